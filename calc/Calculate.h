@@ -1,0 +1,26 @@
+#pragma once
+// The Calculate button: reads the main window, runs the engine and applies its label writes in
+// order, then ends the run as the engine says.
+
+#include <cstdint>
+#include <functional>
+
+#include "calc/Inputs.h"
+#include "common/Commissions.h"
+#include "common/Locale.h"
+#include "ui/Form.h"
+
+namespace ksv {
+
+struct CalcContext {
+  int16_t operationCode = 0;
+  Commissions fees;
+  const Locale* locale = nullptr;
+  // Told of every run that wrote all its results: the history.
+  std::function<void()> onComputed;
+};
+
+CalcInputs ReadInputs(const ui::Form& mainForm, const CalcContext& context);
+void Calculate(ui::Form& mainForm, const CalcContext& context);
+
+}  // namespace ksv

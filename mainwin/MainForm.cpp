@@ -1,0 +1,86 @@
+#include "mainwin/MainForm.h"
+
+#include <string>
+
+#include "calc/Calculate.h"
+#include "mainwin/MainFormLayout.h"
+#include "settings/Settings.h"
+#include "ui/CenterForm.h"
+
+namespace ksv {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr int kPickerYears = 11;
+
+}  // namespace
+
+MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& state)
+    : host_(host),
+      services_(services),
+      state_(state),
+      form_(host, MainFormSpec(), MainFormControls()) {
+  WireEvents();
+}
+
+void MainForm::WireEvents() {
+  form_.onLoad = [this] { Load(); };
+  // Closing the main window ends the program at once, whatever else is open.
+  form_.onClose = [this] { host_.EndProgram(); };
+  (*this)["mnuExit"].onClick = [this] { host_.EndProgram(); };
+  (*this)["Command1"].onClick = [this] { Calculate(); };
+  (*this)["Command3"].onClick = [this] { TodayClick(); };
+  for (const OperationLayout& layout : kOperationLayouts) {
+    (*this)[layout.button].onClick = [this, &layout] { OperationChange(layout); };
+  }
+  (*this)["Combo1"].onClick = [this] { CalcThirdFriday(); };
+  (*this)["Combo2"].onClick = [this] { CalcThirdFriday(); };
+  (*this)["Text1"].onGotFocus = [this] {
+    text1HadFocus_ = true;
+    text2HadFocus_ = false;
+  };
+  (*this)["Text2"].onGotFocus = [this] {
+    text2HadFocus_ = true;
+    text1HadFocus_ = false;
+  };
+  (*this)["Text5"].onChange = [this] { SharesChanged(); };
+}
+
+void MainForm::Load() {
+  state_.windowsFolder = FindFolders(services_.folders);
+  state_.programFolder = services_.folders.ProgramFolder();
+  LoadSettings(state_.programFolder, state_.commissions);
+  state_.versionText = services_.version.VersionText();
+  locale_ = services_.regional.UserLocale();
+  FillPickers();
+  EmptyBoxes();
+  state_.operationCode = 1;
+  ui::CenterForm(form_);
+  form_.Show();
+  host_.ProcessPendingMessages();
+  (*this)["Option1"].SetValue(true);
+  (*this)["Text1"].SetFocus();
+}
+
+void MainForm::FillPickers() {
+  const int year = services_.clock.Today().year;
+  for (int i = 0; i < kPickerYears; ++i) (*this)["Combo1"].AddEntry(std::to_string(year + i));
+  for (std::string_view month : kMonthNames) (*this)["Combo2"].AddEntry(std::string(month));
+}
+
+void MainForm::EmptyBoxes() {
+  // In this order: emptying Text5 writes 0 into Text7, which is then emptied too.
+  for (int i = 1; i <= 9; ++i) (*this)["Text" + std::to_string(i)].SetText("");
+}
+
+void MainForm::Calculate() {
+  CalcContext context;
+  context.operationCode = state_.operationCode;
+  context.fees = state_.commissions;
+  context.locale = &locale_;
+  ksv::Calculate(form_, context);
+}
+
+}  // namespace ksv

@@ -1,0 +1,60 @@
+#pragma once
+// The calculator's main window: the choice of transaction, the boxes, the buttons, the results
+// panel and the menus. Loading it is the program's start; closing it is the end.
+
+#include <cstdint>
+
+#include "common/Calendar.h"
+#include "common/Locale.h"
+#include "mainwin/OperationLayouts.h"
+#include "mainwin/ProgramState.h"
+#include "platform/Services.h"
+#include "ui/Form.h"
+#include "ui/Host.h"
+
+namespace ksv {
+
+class MainForm {
+ public:
+  MainForm(ui::Host& host, platform::Services services, ProgramState& state);
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  ui::Form& Form() { return form_; }
+  // Loads the window, which starts the program.
+  void Start() { form_.Load(); }
+
+  void Calculate();
+  void ClearNumbers();
+  void CalcThirdFriday();
+
+ private:
+  void WireEvents();
+  void Load();
+  void FillPickers();
+  void EmptyBoxes();
+
+  void OperationChange(const OperationLayout& layout);
+  void ShowSwitched(Switched group, bool flag);
+  void ShowStockPrice1(bool flag) { ShowSwitched(Switched::kStockPrice1, flag); }
+  void ShowStockPrice2(bool flag) { ShowSwitched(Switched::kStockPrice2, flag); }
+  void ShowShares(bool flag) { ShowSwitched(Switched::kShares, flag); }
+  void ShowStrikePrice(bool flag) { ShowSwitched(Switched::kStrikePrice, flag); }
+  void ShowExpirationPickers(bool flag) { ShowSwitched(Switched::kPickers, flag); }
+  void BringUpPickers();
+
+  void TodayClick();
+  void SharesChanged();
+
+  ui::Control& operator[](std::string_view name) { return form_[name]; }
+
+  ui::Host& host_;
+  platform::Services services_;
+  ProgramState& state_;
+  Locale locale_;
+  ui::Form form_;
+  bool text1HadFocus_ = false;  // Text1HadFocus
+  bool text2HadFocus_ = false;  // Text2HadFocus
+};
+
+}  // namespace ksv

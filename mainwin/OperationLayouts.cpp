@@ -1,0 +1,74 @@
+#include "mainwin/OperationLayouts.h"
+
+namespace ksv {
+namespace {
+
+constexpr Shown S = Shown::kShow;
+constexpr Shown H = Shown::kHide;
+constexpr Shown X = Shown::kLeave;  // inside a frame that the same operation hides
+
+using Names = std::array<std::string_view, 4>;
+
+struct Group {
+  Names names;
+  int count;
+};
+
+constexpr std::array<Group, kSwitchedCount> kGroups = {{
+    {{"Frame4"}, 1},
+    {{"FrameStock"}, 1},
+    {{"FrameOption"}, 1},
+    {{"FrameTotal"}, 1},
+    {{"FrameLoss"}, 1},
+    {{"FrameProtection"}, 1},
+    {{"Label5", "Text3"}, 2},
+    {{"Label6", "Text4"}, 2},
+    {{"Label7", "Text5"}, 2},
+    {{"Label11", "Text9"}, 2},
+    {{"Label15", "lblOptionROR"}, 2},
+    {{"Label3", "Label4", "Combo1", "Combo2"}, 4},
+}};
+
+constexpr std::array<std::string_view, kCaptionedCount> kCaptionedControls = {
+    "Label1", "Label2", "Label5", "Label6", "Label8", "Label11", "FrameStock"};
+
+constexpr std::string_view kExecuted = "Stock profit if option is executed";
+
+}  // namespace
+
+// clang-format off
+const std::array<OperationLayout, 7> kOperationLayouts = {{
+    //          Frame4 Stock Option Total Loss Prot. Price1 Price2 Shares Strike OptROR Pickers
+    {1, "Option1", {H,     S,    H,     H,    S,   H,    S,     S,     S,     X,     X,     H},
+     {"Stock Purchase Date", "Stock Sale Date", "Stock Purchase Price", "Stock Sale Price", "",
+      "", "Stock profit"}},
+    {2, "Option2", {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
+     {"Call Purchase Date", "Call Expiration Date", "Stock Price When Call Sold", "",
+      "Call Sale Price", "Option Strike Price", kExecuted}},
+    {3, "Option3", {S,     H,    S,     H,    S,   H,    H,     S,     H,     S,     S,     S},
+     {"Call Purchase Date", "Call Expiration Date", "", "Expected Stock Price at Call Expiration",
+      "Call Purchase Price", "Option Strike Price", ""}},
+    {4, "Option4", {S,     H,    S,     H,    S,   H,    H,     H,     H,     S,     S,     S},
+     {"Put Sale Date", "Put Expiration Date", "", "", "Put Sale Price", "Option Strike Price", ""}},
+    {5, "Option5", {S,     H,    S,     H,    S,   H,    H,     H,     H,     H,     H,     S},
+     {"Call Sale Date", "Call Expiration Date", "", "", "Call Sale Price", "Option Strike Price",
+      ""}},
+    {6, "Option6", {S,     H,    S,     H,    H,   H,    H,     H,     H,     S,     S,     S},
+     {"Option Purchase Date", "Option Sale Date", "", "", "Option Purchase Price",
+      "Option Sale Price", ""}},
+    {7, "Option7", {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
+     {"Call Purchase Date", "Call Expiration Date", "Stock Price When Call Sold", "",
+      "Call Sale Price", "Option Strike Price", kExecuted}},
+}};
+// clang-format on
+
+std::span<const std::string_view> SwitchedControls(Switched group) {
+  const Group& g = kGroups[static_cast<int>(group)];
+  return {g.names.data(), static_cast<size_t>(g.count)};
+}
+
+std::string_view CaptionedControl(Captioned caption) {
+  return kCaptionedControls[static_cast<int>(caption)];
+}
+
+}  // namespace ksv

@@ -1,0 +1,22 @@
+#pragma once
+// The calculator's program-wide values. One instance lives as long as the program; the
+// subsystems receive the parts they need.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/Commissions.h"
+
+namespace ksv {
+
+struct ProgramState {
+  int16_t operationCode = 0;  // OperationCode, 1 to 7 once started
+  std::string programFolder;  // ProgramFolder, ends in "\"
+  std::string windowsFolder;  // WindowsFolder, ends in "\"
+  std::string versionText;    // VersionText, major.minor.revision
+  Commissions commissions;
+  std::vector<std::string> historyLines;  // HistoryLines
+};
+
+}  // namespace ksv

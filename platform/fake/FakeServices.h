@@ -1,0 +1,45 @@
+#pragma once
+// Services for the tests and the headless scenario runner: fixed answers that a test sets.
+
+#include <string>
+
+#include "platform/Services.h"
+
+namespace ksv::platform {
+
+class FakeClock final : public Clock {
+ public:
+  CivilDate today{2009, 1, 5};
+  CivilDate Today() override { return today; }
+};
+
+class FakeRegional final : public Regional {
+ public:
+  Locale locale = EnglishUnitedStates();
+  Locale UserLocale() override { return locale; }
+};
+
+class FakeFolders final : public Folders {
+ public:
+  std::string programFolder = "C:\\Program Files\\Kestrova\\";
+  std::string windowsFolder = "C:\\Windows\\";
+  std::string ProgramFolder() override { return programFolder; }
+  std::string WindowsFolder() override { return windowsFolder; }
+};
+
+class FakeVersion final : public VersionInfo {
+ public:
+  std::string versionText = "1.0.0";
+  std::string VersionText() override { return versionText; }
+};
+
+// All four in one object, for a test that needs them together.
+struct FakeServices {
+  FakeClock clock;
+  FakeRegional regional;
+  FakeFolders folders;
+  FakeVersion version;
+  Services Get() { return {clock, regional, folders, version}; }
+};
+
+}  // namespace ksv::platform

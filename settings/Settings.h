@@ -1,0 +1,31 @@
+#pragma once
+// The settings file KSV.INI in the program folder: the five fees, one to a line, then fourteen
+// reserved lines. It is read as a sequence of numbers, not as an INI file.
+
+#include <string>
+#include <string_view>
+
+#include "common/Commissions.h"
+#include "platform/Services.h"
+
+namespace ksv {
+
+inline constexpr const char* kSettingsFileName = "KSV.INI";
+
+// The Windows folder with "\" appended.
+std::string FindFolders(platform::Folders& folders);
+
+// The first five amounts of the text, in the file's order. Returns how many it could read;
+// those it could not stay as they were.
+int ReadSettingsText(std::string_view text, Commissions& fees);
+
+// A fee as the file holds it: a blank or "-", the plain decimal amount without a digit ahead of
+// the point below one, then a blank: " 9.99 ", " .75 ", "-3 ".
+std::string SettingsAmountText(Money amount);
+// The whole file: the five fees, then fourteen reserved "0" lines, each line ended by CR LF.
+std::string SettingsFileText(const Commissions& fees);
+
+// Reads the file in programFolder, when there is one.
+void LoadSettings(const std::string& programFolder, Commissions& fees);
+
+}  // namespace ksv

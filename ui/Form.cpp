@@ -1,0 +1,100 @@
+#include "ui/Form.h"
+
+#include <cassert>
+#include <utility>
+
+namespace ksv::ui {
+
+Form::Form(Host& host, FormSpec spec, std::span<const ControlSpec> controls)
+    : host_(host), spec_(std::move(spec)), caption_(spec_.caption), size_(spec_.size) {
+  controls_.reserve(controls.size());
+  for (const ControlSpec& row : controls) {
+    Control* parent = row.parent.empty() ? nullptr : Find(row.parent);
+    assert((row.parent.empty() || parent) && "a parent must come before its children");
+    controls_.push_back(std::make_unique<Control>(*this, parent, row));
+    byName_.emplace(controls_.back()->Name(), controls_.back().get());
+  }
+}
+
+Form::~Form() {
+  if (loaded_) host_.Detach(*this);
+}
+
+Control& Form::operator[](std::string_view name) const {
+  Control* control = Find(name);
+  assert(control && "no control of that name");
+  return *control;
+}
+
+Control* Form::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void Form::SetLeft(int left) {
+  left_ = left;
+  Changed();
+}
+
+void Form::SetTop(int top) {
+  top_ = top;
+  Changed();
+}
+
+void Form::SetState(WindowState state) {
+  state_ = state;
+  Changed();
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  host_.Attach(*this);
+  if (onLoad) onLoad();
+}
+
+void Form::Show() {
+  Load();
+  if (!loaded_) return;  // its Load unloaded it again
+  visible_ = true;
+  Changed();
+}
+
+void Form::Hide() {
+  visible_ = false;
+  Changed();
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  if (onUnload) onUnload();
+  visible_ = false;
+  loaded_ = false;
+  activeControl_ = nullptr;
+  host_.Detach(*this);
+}
+
+void Form::HostResized(int width, int height) {
+  size_ = {width, height};
+  if (onResize) onResize();
+}
+
+void Form::HostMoved(int left, int top) {
+  left_ = left;
+  top_ = top;
+}
+
+void Form::HostClosed() {
+  if (onClose) {
+    onClose();
+  } else {
+    Unload();
+  }
+}
+
+}  // namespace ksv::ui

@@ -1,0 +1,25 @@
+#include "ui/HeadlessHost.h"
+
+#include "ui/Form.h"
+
+namespace ksv::ui {
+
+Answer HeadlessHost::ShowMessage(const MessageBoxSpec& box) {
+  Answer answer = DefaultAnswer(box);
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  messages_.push_back({box, answer});
+  return answer;
+}
+
+void HeadlessHost::SetFocus(Control& control) {
+  // As on the screen, a control that cannot be seen cannot take the focus.
+  if (!control.Owner().Visible() || !control.Showing()) return;
+  control.HostGotFocus();
+}
+
+void HeadlessHost::ShowTopmost(Form& form) { form.Show(); }
+
+}  // namespace ksv::ui

@@ -1,0 +1,43 @@
+#pragma once
+// A host without a screen, for the tests and the scenario runner: message boxes are recorded
+// and answered from a script, focus moves at once, nothing is drawn.
+
+#include <deque>
+#include <vector>
+
+#include "ui/Host.h"
+
+namespace ksv::ui {
+
+struct ShownMessage {
+  MessageBoxSpec box;
+  Answer answer;
+};
+
+class HeadlessHost final : public Host {
+ public:
+  void SetScreenSize(Size size) { screen_ = size; }
+  // The next message box gets this answer; one without a scripted answer gets its default.
+  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  bool Ended() const { return ended_; }
+
+  void Attach(Form&) override {}
+  void Detach(Form&) override {}
+  void FormChanged(Form&) override {}
+  void ControlChanged(Control&, Change) override {}
+  Answer ShowMessage(const MessageBoxSpec& box) override;
+  void SetFocus(Control& control) override;
+  Size ScreenSize() override { return screen_; }
+  void ProcessPendingMessages() override {}
+  void ShowTopmost(Form& form) override;
+  void EndProgram() override { ended_ = true; }
+
+ private:
+  Size screen_{15360, 11520};
+  std::deque<Answer> answers_;
+  std::vector<ShownMessage> messages_;
+  bool ended_ = false;
+};
+
+}  // namespace ksv::ui

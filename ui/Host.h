@@ -1,0 +1,55 @@
+#pragma once
+// What needs a screen. Form code reaches it only through Form and Control; the scenario
+// runner and the programs choose the host.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Geometry.h"
+
+namespace ksv::ui {
+
+class Control;
+class Form;
+enum class Change : uint8_t;
+
+enum class MessageButtons : uint8_t { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class MessageIcon : uint8_t { kNone, kExclamation, kStop, kInformation, kQuestion };
+enum class Answer : uint8_t { kOk, kCancel, kYes, kNo };
+
+struct MessageBoxSpec {
+  std::string text;
+  std::string title;
+  MessageButtons buttons = MessageButtons::kOk;
+  MessageIcon icon = MessageIcon::kNone;
+  int defaultButton = 0;  // 0 for the first button, 1 for the second, ...
+};
+
+// The answer that pressing the default button gives.
+Answer DefaultAnswer(const MessageBoxSpec& box);
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A form was loaded: make its window, hidden. Unloaded: destroy it.
+  virtual void Attach(Form& form) = 0;
+  virtual void Detach(Form& form) = 0;
+  // Bring the window in step with the form's Visible, caption, place and state.
+  virtual void FormChanged(Form& form) = 0;
+  // Bring the native control in step with the model.
+  virtual void ControlChanged(Control& control, Change change) = 0;
+
+  // Modal; returns when the user has closed the box.
+  virtual Answer ShowMessage(const MessageBoxSpec& box) = 0;
+  // The control's GotFocus runs before this returns, as SetFocus does on Windows.
+  virtual void SetFocus(Control& control) = 0;
+  virtual Size ScreenSize() = 0;  // twips
+  virtual void ProcessPendingMessages() = 0;
+  // Above every window that is not itself topmost; shown without activating it.
+  virtual void ShowTopmost(Form& form) = 0;
+  // Ends the program at once: every window goes, no closing logic runs.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace ksv::ui
