@@ -78,6 +78,20 @@ long long ExponentValue(std::string_view digits, bool negative) {
   return negative ? -value : value;
 }
 
+// Appends an exponent such as "E-3" or "D2" at pos to number and returns its value. An
+// exponent without digits ("1E", "1E+") is not part of the number.
+long long AppendExponent(std::string_view text, size_t pos, std::string& number) {
+  if (pos >= text.size() || (Upper(text[pos]) != 'E' && Upper(text[pos]) != 'D')) return 0;
+  ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  const std::string_view digits = TakeWhile(text, pos, IsDigit);
+  if (digits.empty()) return 0;
+  number += negative ? "e-" : "e";
+  number += digits;
+  return ExponentValue(digits, negative);
+}
+
 double ReadDecimal(std::string_view text) {
   size_t pos = 0;
   bool negative = false;
@@ -92,21 +106,7 @@ double ReadDecimal(std::string_view text) {
     number += '.';
     number += fraction;
   }
-  long long exponent = 0;
-  if (pos < text.size() && (Upper(text[pos]) == 'E' || Upper(text[pos]) == 'D')) {
-    size_t expPos = pos + 1;
-    bool expNegative = false;
-    if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
-      expNegative = text[expPos++] == '-';
-    }
-    // An exponent without digits ("1E", "1E+") is not part of the number.
-    const std::string_view expDigits = TakeWhile(text, expPos, IsDigit);
-    if (!expDigits.empty()) {
-      number += expNegative ? "e-" : "e";
-      number += expDigits;
-      exponent = ExponentValue(expDigits, expNegative);
-    }
-  }
+  const long long exponent = AppendExponent(text, pos, number);
   return Convert(number, DecimalOrder(integer, fraction, exponent), negative,
                  std::chars_format::general);
 }

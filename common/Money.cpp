@@ -60,7 +60,7 @@ std::string Money::PlainText() const {
 }
 
 CheckedMoney M(double x) {
-  // Beyond 2^50 (about 1.1e15) is far outside the range; below it the exact product fits.
+  // From 2^50 (about 1.1e15) on, x is outside the range; below it the exact product fits.
   if (!std::isfinite(x) || std::fabs(x) >= 0x1p50) return CheckedMoney::Failed(Fault::kOutOfRange);
   if (x == 0) return Money{};
   // x = mantissa * 2^exponent exactly, so x * 10000 is rounded from its exact value and not
