@@ -14,7 +14,9 @@ using enum ResultLabel;
 
 const Locale kEnglish = EnglishUnitedStates();
 
-Money Amount(double value) { return M(value).value(); }
+Money Amount(double value) {
+  return M(value).value();
+}
 
 Commissions Fees(double sf, double of, double op, double xf, double xp) {
   return {Amount(sf), Amount(of), Amount(op), Amount(xf), Amount(xp)};
@@ -31,8 +33,8 @@ struct Screen {
   CalcInputs Inputs() const {
     CalcInputs in;
     in.texts = {text1, text2, text3, text4, text5, text6, text7, text8, text9};
-    in.captions = {"", "", "", "", "Number of shares", "", "Number of options",
-                   "Stock Symbol (optional)", ""};
+    in.captions = {
+        "", "", "", "", "Number of shares", "", "Number of options", "Stock Symbol (optional)", ""};
     const OperationLayout* layout = nullptr;
     for (const auto& row : kOperationLayouts) {
       if (row.code == code) layout = &row;
@@ -90,66 +92,71 @@ struct WorkedExample {
   std::vector<LabelWrite> writes;
 };
 
+std::vector<LabelWrite> CallOnStockOwnedWrites() {
+  return {{kID, "Sell 5 XYZ Feb 4, 1998 covered call strike $50.00 for $2.50"},
+          {kStockProfit, "$11,816.91"},
+          {kStockTransactionProfit, "$971.25"},
+          {kStockROR, "49.2 %"},
+          {kOptionProfit, "$14,949.83"},
+          {kOptionTransactionProfit, "$1,228.75"},
+          {kOptionROR, "70352.2 %"},
+          {kTransactionLoss, "$22,781.25"},
+          {kAnnualizedLoss, "$277,172.63"},
+          {kTotalProfit, "$26,766.74"},
+          {kTotalTransactionProfit, "$2,200.00"},
+          {kTotalROR, "111.3 %"},
+          {kPercentProtection, "5.1 %"}};
+}
+
+std::vector<LabelWrite> BuyStockSellCallWrites() {
+  std::vector<LabelWrite> writes = CallOnStockOwnedWrites();
+  writes[0].text =
+      "Buy 500 shares of XYZ Jan 5, 1998 for $48.00, sell 5 XYZ Feb 4, 1998 calls strike $50.00 "
+      "for $2.50";
+  writes[6] = {kOptionROR, "62.2 %"};
+  return writes;
+}
+
 std::vector<WorkedExample> WorkedExamples() {
   return {
-      {"buy and sell stock", StockExample(),
+      {"buy and sell stock",
+       StockExample(),
        {{kID, "Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00"},
         {kStockTransactionProfit, "$980.00"},
         {kStockProfit, "$11,923.37"},
         {kStockROR, "237.5 %"},
         {kTransactionLoss, "$5,010.00"},
         {kAnnualizedLoss, "$60,955.17"}}},
-      {"sell a call on stock owned", CoveredCallExample(2),
-       {{kID, "Sell 5 XYZ Feb 4, 1998 covered call strike $50.00 for $2.50"},
-        {kStockProfit, "$11,816.91"},
-        {kStockTransactionProfit, "$971.25"},
-        {kStockROR, "49.2 %"},
-        {kOptionProfit, "$14,949.83"},
-        {kOptionTransactionProfit, "$1,228.75"},
-        {kOptionROR, "70352.2 %"},
-        {kTransactionLoss, "$22,781.25"},
-        {kAnnualizedLoss, "$277,172.63"},
-        {kTotalProfit, "$26,766.74"},
-        {kTotalTransactionProfit, "$2,200.00"},
-        {kTotalROR, "111.3 %"},
-        {kPercentProtection, "5.1 %"}}},
-      {"buy stock, sell a call", CoveredCallExample(7),
-       {{kID,
-         "Buy 500 shares of XYZ Jan 5, 1998 for $48.00, sell 5 XYZ Feb 4, 1998 calls strike "
-         "$50.00 for $2.50"},
-        {kStockProfit, "$11,816.91"},
-        {kStockTransactionProfit, "$971.25"},
-        {kStockROR, "49.2 %"},
-        {kOptionProfit, "$14,949.83"},
-        {kOptionTransactionProfit, "$1,228.75"},
-        {kOptionROR, "62.2 %"},
-        {kTransactionLoss, "$22,781.25"},
-        {kAnnualizedLoss, "$277,172.63"},
-        {kTotalProfit, "$26,766.74"},
-        {kTotalTransactionProfit, "$2,200.00"},
-        {kTotalROR, "111.3 %"},
-        {kPercentProtection, "5.1 %"}}},
-      {"buy a call", OptionExample(3, "2.50", "50"),
+      {"sell a call on stock owned", CoveredCallExample(2), CallOnStockOwnedWrites()},
+      {
+          "buy stock, sell a call", CoveredCallExample(7),
+          BuyStockSellCallWrites(),  // the same but for the description and the option percentage
+      },
+      {"buy a call",
+       OptionExample(3, "2.50", "50"),
        {{kID, "Buy 5 XYZ Feb 4, 1998 calls strike $50.00 for $2.50"},
         {kOptionProfit, "$20,774.64"},
         {kOptionTransactionProfit, "$1,707.50"},
         {kOptionROR, "1634.2 %"},
         {kTransactionLoss, "$1,271.25"},
         {kAnnualizedLoss, "$15,466.92"}}},
-      {"sell a put", OptionExample(4, "1.50", "45"),
+      {"sell a put",
+       OptionExample(4, "1.50", "45"),
        {{kOptionProfit, "$8,866.48"},
         {kOptionTransactionProfit, "$728.75"},
         {kOptionROR, "39.4 %"},
         {kTransactionLoss, "$21,790.00"},
         {kAnnualizedLoss, "$265,112.39"},
         {kID, "Sell  5 XYZ Feb 4, 1998 put strike $45.00 for $1.50"}}},
-      {"sell a naked call", OptionExample(5, "1.00", "55"),
+      {"sell a naked call",
+       OptionExample(5, "1.00", "55"),
        {{kOptionProfit, "$5,824.81"},
         {kOptionTransactionProfit, "$478.75"},
         {kTransactionLoss, "Infinite"},
         {kAnnualizedLoss, "Infinite"},
         {kID, "Sell  5 XYZ Feb 4, 1998 naked call strike $55.00 for $1.00"}}},
-      {"buy and sell an option", OptionExample(6, "2.00", "3.50"),
+      {"buy and sell an option",
+       OptionExample(6, "2.00", "3.50"),
        {{kOptionProfit, "$8,607.94"},
         {kOptionTransactionProfit, "$707.50"},
         {kOptionROR, "825.7 %"},
@@ -361,7 +368,9 @@ std::vector<FailureCase> FailureCases() {
       {"stock bought for nothing", freeStock, RunEnd::kMessage, {}},
       {"zero over zero", nothing, RunEnd::kSilent, {}},
       {"covered shares worth nothing", worthless, RunEnd::kMessage, {kID}},
-      {"no protection to measure", unprotected, RunEnd::kMessage,
+      {"no protection to measure",
+       unprotected,
+       RunEnd::kMessage,
        {kID, kStockProfit, kStockTransactionProfit, kStockROR, kOptionProfit,
         kOptionTransactionProfit, kOptionROR, kTransactionLoss, kAnnualizedLoss, kTotalProfit,
         kTotalTransactionProfit, kTotalROR}},
