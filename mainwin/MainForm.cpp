@@ -21,7 +21,9 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
     : host_(host),
       services_(services),
       state_(state),
-      form_(host, MainFormSpec(), MainFormControls()) {
+      form_(host, MainFormSpec(), MainFormControls()),
+      instructions_(host, services.files, state.programFolder),
+      commissions_(form_, state.commissions, state.programFolder, services.files, instructions_) {
   WireEvents();
 }
 
@@ -30,6 +32,10 @@ void MainForm::WireEvents() {
   // Closing the main window ends the program at once, whatever else is open.
   form_.onClose = [this] { host_.EndProgram(); };
   (*this)["mnuExit"].onClick = [this] { host_.EndProgram(); };
+  (*this)["mnuCommissions"].onClick = [this] { commissions_.Open(); };
+  (*this)["mnuInstructions"].onClick = [this] {
+    instructions_.ShowInstructions("What Kestrova Does", "");
+  };
   (*this)["Command1"].onClick = [this] { Calculate(); };
   (*this)["Command3"].onClick = [this] { TodayClick(); };
   for (const OperationLayout& layout : kOperationLayouts) {
@@ -51,7 +57,7 @@ void MainForm::WireEvents() {
 void MainForm::Load() {
   state_.windowsFolder = FindFolders(services_.folders);
   state_.programFolder = services_.folders.ProgramFolder();
-  LoadSettings(state_.programFolder, state_.commissions);
+  LoadSettings(state_.programFolder, state_.commissions, services_.files, host_);
   state_.versionText = services_.version.VersionText();
   locale_ = services_.regional.UserLocale();
   FillPickers();
@@ -62,6 +68,10 @@ void MainForm::Load() {
   host_.ProcessPendingMessages();
   (*this)["Option1"].SetValue(true);
   (*this)["Text1"].SetFocus();
+  // Every start without fees counts as a first one.
+  if (state_.commissions.AllZero()) {
+    instructions_.ShowInstructions("Setting up Kestrova", "The main screen");
+  }
 }
 
 void MainForm::FillPickers() {

@@ -6,9 +6,11 @@
 
 #include "common/Calendar.h"
 #include "common/Locale.h"
+#include "help/InstructionViewer.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
 #include "platform/Services.h"
+#include "settings/CommissionForm.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
 
@@ -21,6 +23,8 @@ class MainForm {
   MainForm& operator=(const MainForm&) = delete;
 
   ui::Form& Form() { return form_; }
+  InstructionViewer& Instructions() { return instructions_; }
+  CommissionForm& Commissions() { return commissions_; }
   // Loads the window, which starts the program.
   void Start() { form_.Load(); }
 
@@ -53,6 +57,8 @@ class MainForm {
   ProgramState& state_;
   Locale locale_;
   ui::Form form_;
+  InstructionViewer instructions_;
+  CommissionForm commissions_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
 };

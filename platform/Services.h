@@ -6,6 +6,7 @@
 
 #include "common/Calendar.h"
 #include "common/Locale.h"
+#include "platform/Files.h"
 
 namespace ksv::platform {
 
@@ -41,6 +42,7 @@ struct Services {
   Regional& regional;
   Folders& folders;
   VersionInfo& version;
+  Files& files;
 };
 
 }  // namespace ksv::platform

@@ -2,15 +2,19 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
+#include <memory>
 #include <optional>
-
-#include "common/FileExists.h"
 
 namespace ksv {
 namespace {
+
+constexpr int kReservedLines = 14;
+
+std::array<Money*, 5> InFileOrder(Commissions& fees) {
+  return {&fees.stockTrade, &fees.optionTrade, &fees.perOptionTrade, &fees.optionExecute,
+          &fees.perOptionExecute};
+}
 
 bool IsSeparator(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -22,22 +26,32 @@ std::optional<Money> ReadAmount(std::string_view& text) {
   size_t end = at;
   while (end < text.size() && !IsSeparator(text[end]) && text[end] != ',') ++end;
   std::string number(text.substr(at, end - at));
-  text.remove_prefix(end < text.size() ? end + 1 : end);
+  // The blanks after a number and one comma behind them belong to it as its delimiter.
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+  if (end < text.size() && text[end] == ',') ++end;
+  text.remove_prefix(end);
   if (number.empty()) return std::nullopt;
 
   const bool negative = number[0] == '-';
   if (negative || number[0] == '+') number.erase(0, 1);
-  if (!number.empty() && number[0] == '.') number.insert(0, "0");
+  if (!number.empty() && number[0] == '.') number.insert(number.begin(), '0');
+  if (!number.empty() && number.back() == '.') number.pop_back();
   double value = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                          std::chars_format::fixed);
-  if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+  if (number.empty() || ec != std::errc() || ptr != number.data() + number.size()) {
+    return std::nullopt;
+  }
   const CheckedMoney amount = M(negative ? -value : value);
   if (!amount.ok()) return std::nullopt;
   return amount.value();
 }
 
+void ReportLoad(ui::Host& host, const std::string& text) { host.ShowMessage({text, "Error"}); }
+
 }  // namespace
+
+std::string FindFolders(platform::Folders& folders) { return folders.WindowsFolder(); }
 
 std::string SettingsAmountText(Money amount) {
   std::string text = amount.PlainText();
@@ -48,37 +62,76 @@ std::string SettingsAmountText(Money amount) {
 }
 
 std::string SettingsFileText(const Commissions& fees) {
+  Commissions copy = fees;
   std::string text;
-  for (Money fee : {fees.stockTrade, fees.optionTrade, fees.perOptionTrade, fees.optionExecute,
-                    fees.perOptionExecute}) {
-    text += SettingsAmountText(fee) + "\r\n";
-  }
-  for (int i = 0; i < 14; ++i) text += "0\r\n";
+  for (const Money* fee : InFileOrder(copy)) text += SettingsAmountText(*fee) + "\r\n";
+  for (int i = 0; i < kReservedLines; ++i) text += "0\r\n";
   return text;
 }
 
-std::string FindFolders(platform::Folders& folders) { return folders.WindowsFolder(); }
-
 int ReadSettingsText(std::string_view text, Commissions& fees) {
-  const std::array<Money*, 5> order = {&fees.stockTrade, &fees.optionTrade, &fees.perOptionTrade,
-                                       &fees.optionExecute, &fees.perOptionExecute};
+  const std::array<Money*, 5> order = InFileOrder(fees);
   int read = 0;
-  for (Money* fee : order) {
+  for (; read < 5; ++read) {
     const auto amount = ReadAmount(text);
     if (!amount) break;
-    *fee = *amount;
-    ++read;
+    *order[read] = *amount;
   }
+  // The reader is positional and has no way back: every fee from a fault on is unknown.
+  for (int i = read; i < 5; ++i) *order[i] = Money();
   return read;
 }
 
-void LoadSettings(const std::string& programFolder, Commissions& fees) {
+void LoadSettings(const std::string& programFolder, Commissions& fees, platform::Files& files,
+                  ui::Host& host) {
   const std::string path = programFolder + kSettingsFileName;
-  if (!FileExists(path)) return;
-  const std::u8string utf8(path.begin(), path.end());
-  std::ifstream file(std::filesystem::path(utf8), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ReadSettingsText(text, fees);
+  if (!files.Exists(path)) return;
+  const platform::ReadResult file = files.ReadAll(path);
+  if (!file.ok) {
+    fees = {};
+    ReportLoad(host, std::string("The settings file ") + kSettingsFileName +
+                         " could not be read (" + file.error + "). All five fees were set to 0.");
+    return;
+  }
+  const int read = ReadSettingsText(file.content, fees);
+  if (read < 5) {
+    ReportLoad(host, std::string("The settings file ") + kSettingsFileName + " holds only " +
+                         std::to_string(read) +
+                         " of its five fees. The fees that could not be read were set to 0.");
+  }
+}
+
+void SaveSettings(const std::string& programFolder, const Commissions& fees,
+                  platform::Files& files, ui::Host& host) {
+  const std::string path = programFolder + kSettingsFileName;
+  std::string createError;
+  std::unique_ptr<platform::FileWriter> writer;
+
+  // Each step is reported by itself and the save goes on; a file that could not be created
+  // makes every later step fail in turn, for the same reason.
+  const auto report = [&](const char* name, const platform::Failure& failure) {
+    if (failure) host.ShowMessage({*failure + " saving INI file doing " + name, "Error"});
+  };
+  const auto step = [&](const char* name, const std::function<platform::Failure()>& action) {
+    report(name, writer ? action() : platform::Failure(createError));
+  };
+  const auto writeLine = [&](Money fee) {
+    return [&writer, fee] { return writer->Write(SettingsAmountText(fee) + "\r\n"); };
+  };
+
+  writer = files.BeginReplace(path, createError);
+  report("saving program INI file", writer ? platform::Failure() : platform::Failure(createError));
+  step("StockTradeCommission", writeLine(fees.stockTrade));
+  step("OptionTradeCommission", writeLine(fees.optionTrade));
+  step("PerOptionTradeCommission", writeLine(fees.perOptionTrade));
+  step("OptionExecuteCommission", writeLine(fees.optionExecute));
+  step("PerOptionExecuteCommission", writeLine(fees.perOptionExecute));
+  step("0", [&]() -> platform::Failure {
+    for (int i = 0; i < kReservedLines; ++i) {
+      if (auto failure = writer->Write("0\r\n")) return failure;
+    }
+    return writer->Commit();
+  });
 }
 
 }  // namespace ksv

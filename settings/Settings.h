@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "common/Commissions.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
+#include "ui/Host.h"
 
 namespace ksv {
 
@@ -15,17 +17,24 @@ inline constexpr const char* kSettingsFileName = "KSV.INI";
 // The Windows folder with "\" appended.
 std::string FindFolders(platform::Folders& folders);
 
-// The first five amounts of the text, in the file's order. Returns how many it could read;
-// those it could not stay as they were.
-int ReadSettingsText(std::string_view text, Commissions& fees);
-
 // A fee as the file holds it: a blank or "-", the plain decimal amount without a digit ahead of
 // the point below one, then a blank: " 9.99 ", " .75 ", "-3 ".
 std::string SettingsAmountText(Money amount);
 // The whole file: the five fees, then fourteen reserved "0" lines, each line ended by CR LF.
 std::string SettingsFileText(const Commissions& fees);
 
-// Reads the file in programFolder, when there is one.
-void LoadSettings(const std::string& programFolder, Commissions& fees);
+// The first five amounts of the text, in the file's order. Returns how many it could read;
+// the fees it could not read are set to 0.
+int ReadSettingsText(std::string_view text, Commissions& fees);
+
+// Reads the file in programFolder, when there is one. A file that cannot be read whole is
+// reported once; the fees it could not give are 0.
+void LoadSettings(const std::string& programFolder, Commissions& fees, platform::Files& files,
+                  ui::Host& host);
+
+// Writes the five fees to the file, step by step, reporting each failing step. The old file
+// keeps its content unless the new one was written whole.
+void SaveSettings(const std::string& programFolder, const Commissions& fees,
+                  platform::Files& files, ui::Host& host);
 
 }  // namespace ksv

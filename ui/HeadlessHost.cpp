@@ -20,6 +20,15 @@ void HeadlessHost::SetFocus(Control& control) {
   control.HostGotFocus();
 }
 
+Form* HeadlessHost::FindForm(std::string_view name) const {
+  for (Form* form : forms_) {
+    if (form->Name() == name) return form;
+  }
+  return nullptr;
+}
+
+void HeadlessHost::Detach(Form& form) { std::erase(forms_, &form); }
+
 void HeadlessHost::ShowTopmost(Form& form) { form.Show(); }
 
 }  // namespace ksv::ui

@@ -3,6 +3,7 @@
 // and answered from a script, focus moves at once, nothing is drawn.
 
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "ui/Host.h"
@@ -22,8 +23,11 @@ class HeadlessHost final : public Host {
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   bool Ended() const { return ended_; }
 
-  void Attach(Form&) override {}
-  void Detach(Form&) override {}
+  // The loaded form of that name, or nullptr.
+  Form* FindForm(std::string_view name) const;
+
+  void Attach(Form& form) override { forms_.push_back(&form); }
+  void Detach(Form& form) override;
   void FormChanged(Form&) override {}
   void ControlChanged(Control&, Change) override {}
   Answer ShowMessage(const MessageBoxSpec& box) override;
@@ -37,6 +41,7 @@ class HeadlessHost final : public Host {
   Size screen_{15360, 11520};
   std::deque<Answer> answers_;
   std::vector<ShownMessage> messages_;
+  std::vector<Form*> forms_;
   bool ended_ = false;
 };
 

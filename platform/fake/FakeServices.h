@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Services.h"
+#include "platform/StdFiles.h"
 
 namespace ksv::platform {
 
@@ -33,13 +34,14 @@ class FakeVersion final : public VersionInfo {
   std::string VersionText() override { return versionText; }
 };
 
-// All four in one object, for a test that needs them together.
+// All of them in one object, for a test that needs them together.
 struct FakeServices {
   FakeClock clock;
   FakeRegional regional;
   FakeFolders folders;
   FakeVersion version;
-  Services Get() { return {clock, regional, folders, version}; }
+  StdFiles files;
+  Services Get() { return {clock, regional, folders, version, files}; }
 };
 
 }  // namespace ksv::platform

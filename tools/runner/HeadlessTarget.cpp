@@ -61,8 +61,7 @@ Status HeadlessTarget::Start() {
 
 ui::Form* HeadlessTarget::FindForm(const std::string& name) {
   if (!mainForm_ || host_.Ended()) return nullptr;
-  if (name == "MainForm") return &mainForm_->Form();
-  return nullptr;
+  return host_.FindForm(name);
 }
 
 Reading<ui::Control*> HeadlessTarget::Find(const ObjectName& name) {

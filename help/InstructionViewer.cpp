@@ -1,0 +1,80 @@
+#include "help/InstructionViewer.h"
+
+#include <vector>
+
+#include "common/TextCut.h"
+#include "ui/CenterForm.h"
+
+namespace ksv {
+namespace {
+
+ui::FormSpec HelpFormSpec() {
+  ui::FormSpec spec;
+  spec.name = "HelpForm";
+  spec.caption = "Help";
+  spec.size = {7800, 5940};
+  spec.border = ui::BorderStyle::kFixedSingle;
+  spec.minButton = false;
+  spec.maxButton = false;
+  spec.controlBox = false;
+  return spec;
+}
+
+std::vector<ui::ControlSpec> HelpFormControls() {
+  ui::ControlSpec text;
+  text.kind = ui::ControlKind::kTextBox;
+  text.name = "Text1";
+  text.text = "Text1\r\n";
+  text.bounds = {240, 120, 7215, 4815};
+  text.multiLine = true;
+  text.readOnly = true;
+
+  ui::ControlSpec ok;
+  ok.kind = ui::ControlKind::kCommandButton;
+  ok.name = "Command1";
+  ok.text = "&Ok";
+  ok.bounds = {3240, 5160, 1335, 615};
+  ok.font = ui::CaptionFont();
+  // With no close box, Ok is the one way out: Enter and Esc both press it.
+  ok.isDefault = true;
+  ok.isCancel = true;
+  return {text, ok};
+}
+
+}  // namespace
+
+InstructionViewer::InstructionViewer(ui::Host& host, platform::Files& files,
+                                     const std::string& programFolder)
+    : host_(host), files_(files), programFolder_(programFolder) {}
+
+std::string InstructionViewer::ReadInstructions() const {
+  const std::string path = programFolder_ + kInstructionFileName;
+  if (!files_.Exists(path)) {
+    return "*************  Unable to find instruction file.  *************";
+  }
+  const platform::ReadResult file = files_.ReadAnsiText(path);
+  if (!file.ok) return "The instruction file " + path + " could not be read: " + file.error;
+  return file.content;
+}
+
+void InstructionViewer::Create() {
+  form_ = std::make_unique<ui::Form>(host_, HelpFormSpec(), HelpFormControls());
+  ui::Form& form = *form_;
+  form.onLoad = [&form] {
+    ui::CenterForm(form);
+    // It floats above the other windows without taking the activation from them.
+    form.GetHost().ShowTopmost(form);
+  };
+  form["Command1"].onClick = [&form] { form.Unload(); };
+}
+
+void InstructionViewer::ShowInstructions(std::string_view startText, std::string_view endText) {
+  const std::string text = ReadInstructions();
+  if (!Form()) Create();
+  form_->Load();
+  form_->SetCaption("Kestrova Help");
+  form_->Show();
+  (*form_)["Text1"].SetText(std::string(CutBetweenMarkers(text, startText, endText)));
+}
+
+}  // namespace ksv

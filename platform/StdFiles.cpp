@@ -1,0 +1,132 @@
+#include "platform/StdFiles.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "common/FileExists.h"
+
+namespace ksv::platform {
+namespace {
+
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Describe(int error) { return std::strerror(error); }
+
+std::FILE* Open(const std::filesystem::path& path, bool write) {
+#ifdef _WIN32
+  return _wfopen(path.c_str(), write ? L"wb" : L"rb");
+#else
+  return std::fopen(path.c_str(), write ? "wb" : "rb");
+#endif
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
+
+class StdFileWriter final : public FileWriter {
+ public:
+  StdFileWriter(std::filesystem::path target, std::filesystem::path temporary, UniqueFile file)
+      : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+
+  ~StdFileWriter() override {
+    if (committed_) return;
+    file_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+  }
+
+  Failure Write(std::string_view bytes) override {
+    if (!file_) return Describe(EBADF);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+      return Describe(errno);
+    }
+    return std::nullopt;
+  }
+
+  Failure Commit() override {
+    if (!file_) return Describe(EBADF);
+    const bool flushed = std::fflush(file_.get()) == 0;
+    const int flushError = errno;
+    if (std::fclose(file_.release()) != 0 || !flushed) return Describe(flushed ? errno : flushError);
+    std::error_code error;
+    std::filesystem::rename(temporary_, target_, error);
+    if (error) return error.message();
+    committed_ = true;
+    return std::nullopt;
+  }
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  UniqueFile file_;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+bool StdFiles::Exists(const std::string& path) { return FileExists(path); }
+
+ReadResult StdFiles::ReadAll(const std::string& path) {
+  UniqueFile file(Open(PathOf(path), false));
+  if (!file) return {false, {}, Describe(errno)};
+  ReadResult result{true, {}, {}};
+  std::array<char, 4096> buffer;
+  size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+    result.content.append(buffer.data(), got);
+  }
+  if (std::ferror(file.get())) return {false, {}, Describe(errno)};
+  return result;
+}
+
+ReadResult StdFiles::ReadAnsiText(const std::string& path) {
+  ReadResult result = ReadAll(path);
+  if (result.ok) result.content = Windows1252ToUtf8(result.content);
+  return result;
+}
+
+std::unique_ptr<FileWriter> StdFiles::BeginReplace(const std::string& path, std::string& error) {
+  const std::filesystem::path target = PathOf(path);
+  std::filesystem::path temporary = target;
+  temporary += ".new";
+  UniqueFile file(Open(temporary, true));
+  if (!file) {
+    error = Describe(errno);
+    return nullptr;
+  }
+  return std::make_unique<StdFileWriter>(target, temporary, std::move(file));
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+  // 0x80 to 0x9F are not Latin-1 in Windows-1252; the five holes stay as replacement marks.
+  static constexpr std::array<char16_t, 32> kHigh = {
+      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  for (unsigned char byte : bytes) {
+    const char32_t c = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+}  // namespace ksv::platform

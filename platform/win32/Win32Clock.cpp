@@ -1,0 +1,13 @@
+#include <windows.h>
+
+#include "platform/win32/Win32Services.h"
+
+namespace ksv::platform {
+
+CivilDate Win32Clock::Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay};
+}
+
+}  // namespace ksv::platform

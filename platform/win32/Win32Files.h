@@ -1,0 +1,19 @@
+#pragma once
+// Files through the Windows API, with the system's own descriptions of its failures.
+
+#include "platform/Files.h"
+
+namespace ksv::platform {
+
+class Win32Files final : public Files {
+ public:
+  bool Exists(const std::string& path) override;
+  ReadResult ReadAll(const std::string& path) override;
+  ReadResult ReadAnsiText(const std::string& path) override;
+  std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) override;
+};
+
+// What FormatMessage says of a system error code, without its line end.
+std::string SystemErrorText(unsigned long code);
+
+}  // namespace ksv::platform

@@ -1,0 +1,50 @@
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/LocaleText.h"
+#include "platform/win32/Utf8.h"
+#include "platform/win32/Win32Services.h"
+
+namespace ksv::platform {
+namespace {
+
+// An empty result when the value is missing, so that the caller keeps its default.
+std::string LocaleValue(LCTYPE type) {
+  wchar_t buffer[128] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, buffer, 128);
+  if (length <= 1) return {};
+  return win32::ToUtf8(std::wstring_view(buffer, static_cast<size_t>(length - 1)));
+}
+
+void SetIfPresent(std::string& target, LCTYPE type) {
+  std::string value = LocaleValue(type);
+  if (!value.empty()) target = std::move(value);
+}
+
+int TwoDigitYearMax(int fallback) {
+  DWORD year = 0;
+  const int got = GetCalendarInfoEx(LOCALE_NAME_USER_DEFAULT, CAL_GREGORIAN, nullptr,
+                                    CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER, nullptr, 0, &year);
+  return got != 0 && year >= 99 && year <= 9999 ? static_cast<int>(year) : fallback;
+}
+
+}  // namespace
+
+Locale Win32Regional::UserLocale() {
+  Locale locale;
+  SetIfPresent(locale.number.decimalPoint, LOCALE_SDECIMAL);
+  SetIfPresent(locale.number.groupSeparator, LOCALE_STHOUSAND);
+  locale.number.grouping = ParseGrouping(LocaleValue(LOCALE_SGROUPING));
+  // The month name constants of each kind are consecutive numbers.
+  for (int i = 0; i < 12; ++i) {
+    SetIfPresent(locale.date.monthNames[i], LOCALE_SMONTHNAME1 + i);
+    SetIfPresent(locale.date.abbreviatedMonthNames[i], LOCALE_SABBREVMONTHNAME1 + i);
+  }
+  locale.date.shortDateOrder = DateOrderFromPattern(LocaleValue(LOCALE_SSHORTDATE));
+  SetIfPresent(locale.date.dateSeparator, LOCALE_SDATE);
+  locale.date.twoDigitYearMax = TwoDigitYearMax(2029);
+  return locale;
+}
+
+}  // namespace ksv::platform

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/StdFiles.h"
+#include "settings/Settings.h"
+#include "ui/HeadlessHost.h"
+
+namespace ksv {
+namespace {
+
+Money Amount(double value) { return M(value).value(); }
+
+TEST(SettingsTest, AmountsAreWrittenAsTheFileHoldsThem) {
+  const std::pair<double, const char*> cases[] = {
+      {9.99, " 9.99 "}, {15, " 15 "}, {1.25, " 1.25 "}, {0.75, " .75 "},
+      {-3, "-3 "},      {-0.5, "-.5 "}, {0, " 0 "},     {0.0001, " .0001 "}};
+  for (const auto& [amount, text] : cases) {
+    EXPECT_EQ(SettingsAmountText(Amount(amount)), text) << amount;
+  }
+}
+
+TEST(SettingsTest, WhatIsWrittenReadsBackTheSame) {
+  const Commissions fees{Amount(9.99), Amount(-3), Amount(0.75), Amount(0), Amount(1234.5678)};
+  Commissions read;
+  EXPECT_EQ(ReadSettingsText(SettingsFileText(fees), read), 5);
+  EXPECT_EQ(read.stockTrade, fees.stockTrade);
+  EXPECT_EQ(read.optionTrade, fees.optionTrade);
+  EXPECT_EQ(read.perOptionTrade, fees.perOptionTrade);
+  EXPECT_EQ(read.optionExecute, fees.optionExecute);
+  EXPECT_EQ(read.perOptionExecute, fees.perOptionExecute);
+  EXPECT_EQ(SettingsFileText({}).size(), 5 * 5 + 14 * 3u);  // " 0 \r\n" five times, "0\r\n"
+}
+
+TEST(SettingsTest, TheReaderIsPositionalAndStopsAtAFault) {
+  struct Case {
+    const char* text;
+    int read;
+    double third;
+  };
+  const Case cases[] = {
+      {"1\r\n2\r\n3\r\n4\r\n5", 5, 3},    // five lines only
+      {" 1 , 2 ,3.,4 5", 5, 3},           // commas and blanks separate; a bare point is fine
+      {"1\r\n2\r\n", 2, 0},               // too short
+      {"1\r\n2\r\nthree\r\n4\r\n5", 2, 0},  // text where an amount should be
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    Commissions fees{Amount(9), Amount(9), Amount(9), Amount(9), Amount(9)};
+    EXPECT_EQ(ReadSettingsText(c.text, fees), c.read) << c.text;
+    EXPECT_EQ(fees.perOptionTrade, Amount(c.third)) << c.text;
+  }
+}
+
+// Files whose writes fail from a given call on, with a description of its own.
+class FailingFiles final : public platform::Files {
+ public:
+  int failCreate = false;
+  int failFromWrite = -1;  // the write that fails first, counting from 0; -1 for none
+  int failCommit = false;
+  std::string committed;
+
+  bool Exists(const std::string&) override { return true; }
+  platform::ReadResult ReadAll(const std::string&) override { return {}; }
+  platform::ReadResult ReadAnsiText(const std::string&) override { return {}; }
+  std::unique_ptr<platform::FileWriter> BeginReplace(const std::string&,
+                                                     std::string& error) override {
+    if (failCreate) {
+      error = "Access is denied.";
+      return nullptr;
+    }
+    return std::make_unique<Writer>(*this);
+  }
+
+ private:
+  class Writer final : public platform::FileWriter {
+   public:
+    explicit Writer(FailingFiles& files) : files_(files) {}
+    platform::Failure Write(std::string_view bytes) override {
+      if (files_.failFromWrite >= 0 && writes_++ >= files_.failFromWrite) {
+        return "There is not enough space on the disk.";
+      }
+      content_ += bytes;
+      return std::nullopt;
+    }
+    platform::Failure Commit() override {
+      if (files_.failCommit) return "The file is in use.";
+      files_.committed = content_;
+      return std::nullopt;
+    }
+
+   private:
+    FailingFiles& files_;
+    std::string content_;
+    int writes_ = 0;
+  };
+};
+
+std::vector<std::string> MessageTexts(const ui::HeadlessHost& host) {
+  std::vector<std::string> texts;
+  for (const ui::ShownMessage& message : host.Messages()) {
+    EXPECT_EQ(message.box.title, "Error");
+    texts.push_back(message.box.text);
+  }
+  return texts;
+}
+
+TEST(SettingsTest, AFolderThatCannotBeWrittenGivesOneMessagePerStep) {
+  FailingFiles files;
+  files.failCreate = true;
+  ui::HeadlessHost host;
+  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  const std::string why = "Access is denied. saving INI file doing ";
+  EXPECT_EQ(MessageTexts(host),
+            (std::vector<std::string>{why + "saving program INI file", why + "StockTradeCommission",
+                                      why + "OptionTradeCommission",
+                                      why + "PerOptionTradeCommission",
+                                      why + "OptionExecuteCommission",
+                                      why + "PerOptionExecuteCommission", why + "0"}));
+  EXPECT_TRUE(files.committed.empty());
+}
+
+TEST(SettingsTest, AFailedWriteIsReportedUnderItsStepAndNothingReplacesTheFile) {
+  FailingFiles files;
+  files.failFromWrite = 3;  // the fourth fee line
+  ui::HeadlessHost host;
+  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  const std::string why = "There is not enough space on the disk. saving INI file doing ";
+  EXPECT_EQ(MessageTexts(host),
+            (std::vector<std::string>{why + "OptionExecuteCommission",
+                                      why + "PerOptionExecuteCommission", why + "0"}));
+  EXPECT_TRUE(files.committed.empty());
+}
+
+TEST(SettingsTest, AReplaceThatFailsIsTheLastStepsFailure) {
+  FailingFiles files;
+  files.failCommit = true;
+  ui::HeadlessHost host;
+  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  EXPECT_EQ(MessageTexts(host),
+            (std::vector<std::string>{"The file is in use. saving INI file doing 0"}));
+}
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ksv-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    programFolder_ = folder_.string() + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string FileText() const {
+    std::ifstream file(folder_ / kSettingsFileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path folder_;
+  std::string programFolder_;
+  platform::StdFiles files_;
+  ui::HeadlessHost host_;
+};
+
+TEST_F(SettingsFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+  std::ofstream(folder_ / kSettingsFileName) << "old";
+  const Commissions fees{Amount(9.99), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
+  SaveSettings(programFolder_, fees, files_, host_);
+  EXPECT_TRUE(host_.Messages().empty());
+  EXPECT_EQ(FileText(), SettingsFileText(fees));
+  EXPECT_TRUE(FileText().starts_with(" 9.99 \r\n 15 \r\n 1.25 \r\n 15 \r\n .75 \r\n0\r\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  Commissions loaded;
+  LoadSettings(programFolder_, loaded, files_, host_);
+  EXPECT_EQ(loaded.perOptionExecute, Amount(0.75));
+  EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(SettingsFileTest, NoFileIsNoErrorAndKeepsTheFeesAtZero) {
+  Commissions fees;
+  LoadSettings(programFolder_, fees, files_, host_);
+  EXPECT_TRUE(fees.AllZero());
+  EXPECT_TRUE(host_.Messages().empty());
+}
+
+}  // namespace
+}  // namespace ksv

@@ -1,0 +1,164 @@
+#include "tools/driver/ProgramWindows.h"
+
+#include <string_view>
+
+#include "platform/win32/Utf8.h"
+
+namespace ksv::driver {
+namespace {
+
+// The names that ui/win32/AutomationNames.h publishes; the two programs share only these.
+constexpr wchar_t kNameProperty[] = L"KsvName";
+constexpr wchar_t kMenuCommandMessage[] = L"KsvMenuCommand";
+constexpr UINT kReadTimeoutMs = 5000;
+
+// The atom that names `name` exactly: atoms compare without case, model names with it.
+ATOM ExactAtom(const std::wstring& name) {
+  const ATOM atom = GlobalFindAtomW(name.c_str());
+  if (atom == 0) return 0;
+  wchar_t text[256] = {};
+  const UINT length = GlobalGetAtomNameW(atom, text, 256);
+  return std::wstring_view(text, length) == name ? atom : 0;
+}
+
+ATOM NameAtomOf(HWND hwnd) {
+  return static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+}
+
+struct Search {
+  DWORD processId = 0;
+  ATOM atom = 0;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchForm(HWND hwnd, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  if (owner != search.processId || NameAtomOf(hwnd) != search.atom) return TRUE;
+  search.found = hwnd;
+  return FALSE;
+}
+
+BOOL CALLBACK MatchChild(HWND hwnd, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  if (NameAtomOf(hwnd) != search.atom) return TRUE;
+  search.found = hwnd;
+  return FALSE;
+}
+
+std::wstring ClassName(HWND hwnd) {
+  wchar_t name[128] = {};
+  const int length = GetClassNameW(hwnd, name, 128);
+  std::wstring_view view(name, length > 0 ? static_cast<size_t>(length) : 0);
+  // Classes of a manifest's side-by-side assembly read "6.0.x.y!Button".
+  if (const size_t bang = view.rfind(L'!'); bang != std::wstring_view::npos) {
+    view.remove_prefix(bang + 1);
+  }
+  return std::wstring(view);
+}
+
+bool SameClass(const std::wstring& a, const wchar_t* b) {
+  return lstrcmpiW(a.c_str(), b) == 0;
+}
+
+}  // namespace
+
+std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                           kReadTimeoutMs, &result)) {
+    return std::nullopt;
+  }
+  return static_cast<LRESULT>(result);
+}
+
+HWND FindForm(DWORD processId, const std::string& name) {
+  Search search{processId, ExactAtom(win32::ToUtf16(name)), nullptr};
+  if (search.atom == 0) return nullptr;
+  EnumWindows(MatchForm, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND FindControl(HWND form, const std::string& name) {
+  Search search{0, ExactAtom(win32::ToUtf16(name)), nullptr};
+  if (search.atom == 0 || !form) return nullptr;
+  EnumChildWindows(form, MatchChild, reinterpret_cast<LPARAM>(&search));
+  // Only the form's own controls: a combo box's inner edit has no name anyway.
+  if (search.found && GetAncestor(search.found, GA_PARENT) != form) return nullptr;
+  return search.found;
+}
+
+UINT MenuCommandId(HWND form, const std::string& name) {
+  static const UINT message = RegisterWindowMessageW(kMenuCommandMessage);
+  // Added, not found: the host need not have made an atom for a menu item.
+  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
+  if (atom == 0) return 0;
+  const auto id = SendWithin(form, message, atom, 0);
+  GlobalDeleteAtom(atom);
+  return id ? static_cast<UINT>(*id) : 0;
+}
+
+bool IsMessageBox(HWND hwnd, DWORD processId) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  return owner == processId && IsWindowVisible(hwnd) && NameAtomOf(hwnd) == 0 &&
+         SameClass(ClassName(hwnd), L"#32770");
+}
+
+NativeKind KindOf(HWND control) {
+  const std::wstring name = ClassName(control);
+  if (SameClass(name, L"Edit")) return NativeKind::kEdit;
+  if (SameClass(name, L"ComboBox")) return NativeKind::kCombo;
+  if (SameClass(name, L"ListBox")) return NativeKind::kList;
+  if (SameClass(name, L"Static")) return NativeKind::kStatic;
+  if (!SameClass(name, L"Button")) return NativeKind::kOther;
+  switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return NativeKind::kRadioButton;
+    case BS_GROUPBOX:
+      return NativeKind::kGroupBox;
+    default:
+      return NativeKind::kPushButton;
+  }
+}
+
+std::optional<std::string> ControlText(HWND control) {
+  const auto length = SendWithin(control, WM_GETTEXTLENGTH, 0, 0);
+  if (!length) return std::nullopt;
+  std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
+  const auto copied =
+      SendWithin(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  if (!copied) return std::nullopt;
+  text.resize(static_cast<size_t>(*copied));
+  return win32::ToUtf8(text);
+}
+
+std::optional<std::string> EntryText(HWND control, NativeKind kind, int index) {
+  const bool combo = kind == NativeKind::kCombo;
+  const auto length = SendWithin(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+  if (!length || *length < 0) return std::nullopt;
+  std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
+  const auto copied = SendWithin(control, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
+                                 reinterpret_cast<LPARAM>(text.data()));
+  if (!copied || *copied < 0) return std::nullopt;
+  text.resize(static_cast<size_t>(*copied));
+  return win32::ToUtf8(text);
+}
+
+std::optional<int> EntryCount(HWND control, NativeKind kind) {
+  const auto count =
+      SendWithin(control, kind == NativeKind::kCombo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  if (!count) return std::nullopt;
+  return static_cast<int>(*count);
+}
+
+std::optional<int> SelectedEntry(HWND control, NativeKind kind) {
+  const auto index =
+      SendWithin(control, kind == NativeKind::kCombo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+  if (!index) return std::nullopt;
+  return static_cast<int>(*index);
+}
+
+}  // namespace ksv::driver

@@ -1,0 +1,44 @@
+#pragma once
+// The calculator's windows as another process sees them: forms are its top-level windows and
+// controls their direct children, each named by the window property "KsvName" (a global atom),
+// as ui/win32/AutomationNames.h sets them.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace ksv::driver {
+
+// The kinds of native control the host makes, by window class and style.
+enum class NativeKind {
+  kEdit,
+  kCombo,
+  kList,
+  kPushButton,
+  kRadioButton,
+  kGroupBox,
+  kStatic,
+  kOther
+};
+
+HWND FindForm(DWORD processId, const std::string& name);
+HWND FindControl(HWND form, const std::string& name);
+// The WM_COMMAND id of a menu item of the form, asked through "KsvMenuCommand"; 0 if none.
+UINT MenuCommandId(HWND form, const std::string& name);
+// The process's own message boxes that are on the screen: dialogs without a model name.
+bool IsMessageBox(HWND hwnd, DWORD processId);
+
+NativeKind KindOf(HWND control);
+
+// Readings through messages, which cross the process boundary; nullopt when the program does
+// not answer in time.
+std::optional<std::string> ControlText(HWND control);  // WM_GETTEXT
+std::optional<std::string> EntryText(HWND control, NativeKind kind, int index);
+std::optional<int> EntryCount(HWND control, NativeKind kind);
+std::optional<int> SelectedEntry(HWND control, NativeKind kind);
+
+// SendMessage with a time limit, for readings; nullopt when the program does not answer.
+std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace ksv::driver

@@ -1,0 +1,22 @@
+#pragma once
+// Twips, pixels and dots per inch. The programs are per-monitor aware: every window has the
+// DPI of the monitor it stands on.
+
+#include <windows.h>
+
+namespace ksv::ui::win32 {
+
+inline constexpr int kTwipsPerInch = 1440;
+
+// GetDpiForWindow where the system has it (Windows 10), else the system DPI.
+int WindowDpi(HWND hwnd);
+// The DPI of the primary monitor when the user signed in; 96 when it cannot be read.
+int SystemDpi();
+
+inline int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, kTwipsPerInch); }
+inline int PixelsToTwips(int pixels, int dpi) { return MulDiv(pixels, kTwipsPerInch, dpi); }
+
+// The font of message boxes, sized for the given DPI.
+LOGFONTW MessageFont(int dpi);
+
+}  // namespace ksv::ui::win32

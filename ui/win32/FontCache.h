@@ -1,0 +1,26 @@
+#pragma once
+// The fonts of the host's windows: one GDI font per face, size, weight, underline and DPI,
+// made when first asked for and kept until the host goes.
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "ui/Control.h"
+#include "ui/win32/Handles.h"
+
+namespace ksv::ui::win32 {
+
+class FontCache {
+ public:
+  // An empty face means the system's message font (of the given size, when one is given).
+  HFONT Get(const Font& font, int dpi);
+
+ private:
+  using Key = std::tuple<std::string, double, bool, bool, int>;
+  std::map<Key, UniqueFont> fonts_;
+};
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,346 @@
+#include "ui/win32/FormWindow.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/Utf8.h"
+#include "ui/win32/AutomationNames.h"
+#include "ui/win32/Dpi.h"
+#include "ui/win32/MenuBar.h"
+#include "ui/win32/NativeState.h"
+#include "ui/win32/NativeStyles.h"
+#include "ui/win32/Win32Host.h"
+
+namespace ksv::ui::win32 {
+namespace {
+
+using ksv::win32::ToUtf16;
+
+int Depth(const Control& control) {
+  int depth = 0;
+  for (const Control* c = control.Parent(); c; c = c->Parent()) ++depth;
+  return depth;
+}
+
+bool IsWithin(const Control& control, const Control& container) {
+  for (const Control* c = &control; c; c = c->Parent()) {
+    if (c == &container) return true;
+  }
+  return false;
+}
+
+bool CanTakeFocus(ControlKind kind) {
+  return kind != ControlKind::kLabel && kind != ControlKind::kFrame && !IsMenuKind(kind);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Win32Host& host, Form& form) : host_(host), form_(&form) {
+  natives_.resize(form.Controls().size());
+  for (size_t i = 0; i < form.Controls().size(); ++i) indexOf_.emplace(form.Controls()[i].get(), i);
+}
+
+FormWindow::~FormWindow() {
+  if (!hwnd_) return;
+  // From here on the window's messages go to DefWindowProc.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  for (const Native& native : natives_) {
+    if (native.hwnd) UnnameWindow(native.hwnd);
+  }
+  UnnameWindow(hwnd_);
+  DestroyWindow(hwnd_);
+}
+
+void FormWindow::Leave(FormWindow* self) noexcept {
+  if (--self->depth_ == 0 && !self->form_) self->host_.Reap(self);
+}
+
+void FormWindow::ReportStrayException() noexcept {
+  OutputDebugStringW(L"Kestrova: an exception reached a window procedure and was dropped\n");
+}
+
+bool FormWindow::Create(HWND owner) {
+  const WindowStyles styles = FormStyles(form_->Spec());
+  const int dpi = SystemDpi();
+  Guard placing(placing_);
+  Guard quiet(quiet_);
+  // WM_NCCREATE sets hwnd_.
+  if (!CreateWindowExW(styles.exStyle, kClassName, ToUtf16(form_->Caption()).c_str(), styles.style,
+                       TwipsToPixels(form_->Left(), dpi), TwipsToPixels(form_->Top(), dpi),
+                       TwipsToPixels(form_->Width(), dpi), TwipsToPixels(form_->Height(), dpi),
+                       owner, nullptr, GetModuleHandleW(nullptr), this)) {
+    return false;
+  }
+  dpi_ = WindowDpi(hwnd_);
+  name_ = NameWindow(hwnd_, form_->Name());
+  RebuildMenu();
+  ApplyFormBounds();
+  CreateControls();
+  return true;
+}
+
+void FormWindow::Detach() {
+  form_ = nullptr;
+  ShowWindow(hwnd_, SW_HIDE);
+}
+
+void FormWindow::CreateControls() {
+  // Children made later lie lower in the z-order. So the tab order is the model's order, and
+  // the group boxes, made last and the innermost first, lie beneath what they hold.
+  const Control* previous = nullptr;
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    const Control& control = ControlAt(i);
+    if (IsMenuKind(control.Kind()) || control.Kind() == ControlKind::kFrame) continue;
+    const bool continuesOptions = control.Kind() == ControlKind::kOptionButton && previous &&
+                                  previous->Kind() == ControlKind::kOptionButton &&
+                                  previous->Parent() == control.Parent();
+    CreateControl(i, !continuesOptions);
+    previous = &control;
+  }
+  std::vector<size_t> frames;
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    if (ControlAt(i).Kind() == ControlKind::kFrame) frames.push_back(i);
+  }
+  std::stable_sort(frames.begin(), frames.end(),
+                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) > Depth(ControlAt(b)); });
+  for (size_t i : frames) CreateControl(i, true);
+}
+
+void FormWindow::CreateControl(size_t index, bool startsGroup) {
+  const Control& control = ControlAt(index);
+  const WindowStyles styles = ControlStyles(control.Spec(), startsGroup);
+  const DWORD style =
+      styles.style | WS_CHILD | WS_CLIPSIBLINGS | (control.Showing() ? WS_VISIBLE : 0);
+  const RECT bounds = PixelBounds(control);
+  HWND hwnd = CreateWindowExW(styles.exStyle, styles.className, ToUtf16(control.Text()).c_str(),
+                              style, bounds.left, bounds.top, bounds.right - bounds.left,
+                              bounds.bottom - bounds.top, hwnd_,
+                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(CommandId(index))),
+                              GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd) return;
+  Native& native = natives_[index];
+  native.hwnd = hwnd;
+  native.name = NameWindow(hwnd, control.Name());
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)),
+               FALSE);
+
+  ApplyEntries(hwnd, control);
+  // Selecting no entry would empty a combo box's edit field.
+  if (control.ListIndex() >= 0) ApplyListIndex(hwnd, control);
+  if (control.Kind() == ControlKind::kComboBox) {
+    ApplyText(hwnd, control);
+    Place(index);  // its drop-down list is measured in the font's items
+  }
+  // Checking only: an unchecked option button would lose the tab stop it opens its group with.
+  if (control.Value()) ApplyValue(hwnd, control);
+  if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int FormWindow::Px(int twips) const { return TwipsToPixels(twips, dpi_); }
+
+RECT FormWindow::PixelBounds(const Control& control) const {
+  int left = 0;
+  int top = 0;
+  for (const Control* c = &control; c; c = c->Parent()) {
+    left += c->Bounds().left;
+    top += c->Bounds().top;
+  }
+  // Both edges from the absolute position, so that neighbours meet without rounding gaps.
+  const Rect& own = control.Bounds();
+  return {Px(left), Px(top), Px(left + own.width), Px(top + own.height)};
+}
+
+void FormWindow::Place(size_t index) {
+  HWND hwnd = natives_[index].hwnd;
+  if (!hwnd) return;
+  const RECT bounds = PixelBounds(ControlAt(index));
+  int height = bounds.bottom - bounds.top;
+  if (ControlAt(index).Kind() == ControlKind::kComboBox) height += ComboListHeight(hwnd);
+  SetWindowPos(hwnd, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::PlaceWithin(const Control& container) {
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    if (IsWithin(ControlAt(i), container)) Place(i);
+  }
+}
+
+void FormWindow::ApplyFonts() {
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    if (!natives_[i].hwnd) continue;
+    HFONT font = host_.Fonts().Get(ControlAt(i).Spec().font, dpi_);
+    SendMessageW(natives_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+}
+
+void FormWindow::ApplyFormBounds() {
+  // A form's design size is the size of its inside: the layout tables fill it to within a
+  // margin, and a frame as thick as Windows 10 draws it would hide their bottom rows. So the
+  // frame, caption and menu bar, whatever this system makes of them, come on top of it; the
+  // model learns the outer size when the window first shows (ReportOuterSize).
+  const int width = Px(form_->Width());
+  const int height = Px(form_->Height());
+  SetWindowPos(hwnd_, nullptr, Px(form_->Left()), Px(form_->Top()), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT outer{};
+  RECT inner{};
+  GetWindowRect(hwnd_, &outer);
+  GetClientRect(hwnd_, &inner);
+  SetWindowPos(hwnd_, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
+               height + (outer.bottom - outer.top) - inner.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::ReportOuterSize() {
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  form_->HostResized(PixelsToTwips(outer.right - outer.left, dpi_),
+                     PixelsToTwips(outer.bottom - outer.top, dpi_));
+}
+
+void FormWindow::UpdateVisibility() {
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    HWND hwnd = natives_[i].hwnd;
+    if (!hwnd) continue;
+    const bool wanted = ControlAt(i).Showing();
+    const bool shown = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (wanted != shown) ShowWindow(hwnd, wanted ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
+void FormWindow::RebuildMenu() {
+  HMENU bar = BuildMenuBar(*form_, [this](const Control& c) { return CommandId(*IndexOf(c)); });
+  HMENU old = GetMenu(hwnd_);
+  if (!bar && !old) return;
+  SetMenu(hwnd_, bar);
+  if (old) DestroyMenu(old);
+}
+
+HWND FormWindow::FirstTabStop() const {
+  for (const Native& native : natives_) {
+    if (!native.hwnd) continue;
+    const LONG_PTR style = GetWindowLongPtrW(native.hwnd, GWL_STYLE);
+    if ((style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) && !(style & WS_DISABLED)) {
+      return native.hwnd;
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::RestoreFocus() {
+  HWND target = requestedFocus_;
+  if (!target && savedFocus_ && IsChild(hwnd_, savedFocus_) && IsWindowVisible(savedFocus_)) {
+    target = savedFocus_;
+  }
+  if (!target) target = FirstTabStop();
+  if (!target) return;
+  const bool focusOnly = focusOnly_;
+  focusOnly_ = true;
+  ::SetFocus(target);
+  focusOnly_ = focusOnly;
+}
+
+std::optional<size_t> FormWindow::IndexOf(const Control& control) const {
+  auto it = indexOf_.find(&control);
+  if (it == indexOf_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<size_t> FormWindow::IndexOfId(int id) const {
+  if (id < static_cast<int>(kFirstCommandId)) return std::nullopt;
+  const size_t index = static_cast<size_t>(id) - kFirstCommandId;
+  if (index >= natives_.size()) return std::nullopt;
+  return index;
+}
+
+void FormWindow::SyncForm(bool activate) {
+  Dispatch(this, [&] {
+    if (!form_) return;
+    Guard placing(placing_);
+    if (ksv::win32::WindowText(hwnd_) != form_->Caption()) {
+      SetWindowTextW(hwnd_, ToUtf16(form_->Caption()).c_str());
+    }
+    if (!IsIconic(hwnd_)) {
+      RECT now{};
+      GetWindowRect(hwnd_, &now);
+      const int left = Px(form_->Left());
+      const int top = Px(form_->Top());
+      if (now.left != left || now.top != top) {
+        SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+    }
+    const bool shown = IsWindowVisible(hwnd_) != FALSE;
+    if (!form_->Visible()) {
+      if (shown) ShowWindow(hwnd_, SW_HIDE);
+      return;
+    }
+    int command = -1;
+    switch (form_->State()) {
+      case WindowState::kMinimized:
+        if (!IsIconic(hwnd_)) command = activate ? SW_SHOWMINIMIZED : SW_SHOWMINNOACTIVE;
+        break;
+      case WindowState::kMaximized:
+        if (!IsZoomed(hwnd_)) command = SW_SHOWMAXIMIZED;
+        break;
+      case WindowState::kNormal:
+        if (IsIconic(hwnd_) || IsZoomed(hwnd_)) {
+          command = SW_RESTORE;
+        } else if (!shown) {
+          command = activate ? SW_SHOW : SW_SHOWNOACTIVATE;
+        }
+        break;
+    }
+    if (command < 0) return;
+    ShowWindow(hwnd_, command);
+    // Resize runs when the window first shows, with the outer size it has on this system.
+    if (!shown && !sizeReported_ && form_) {
+      sizeReported_ = true;
+      ReportOuterSize();
+    }
+  });
+}
+
+void FormWindow::SyncControl(const Control& control, Change change) {
+  Dispatch(this, [&] {
+    if (!form_) return;
+    const std::optional<size_t> index = IndexOf(control);
+    if (!index) return;
+    if (IsMenuKind(control.Kind())) {
+      if (change == Change::kText || change == Change::kVisible) RebuildMenu();
+      return;
+    }
+    HWND hwnd = natives_[*index].hwnd;
+    if (!hwnd) return;
+    Guard quiet(quiet_);
+    switch (change) {
+      case Change::kText: ApplyText(hwnd, control); break;
+      case Change::kVisible: UpdateVisibility(); break;  // a frame hides what it holds
+      case Change::kBounds: PlaceWithin(control); break;
+      case Change::kValue: ApplyValue(hwnd, control); break;
+      case Change::kEntries: ApplyEntries(hwnd, control); break;
+      case Change::kListIndex: ApplyListIndex(hwnd, control); break;
+      case Change::kSelection: ApplySelection(hwnd, control); break;
+    }
+  });
+}
+
+void FormWindow::Focus(const Control& control) {
+  Dispatch(this, [&] {
+    if (!form_ || !form_->Visible() || !control.Showing() || !CanTakeFocus(control.Kind())) return;
+    const std::optional<size_t> index = IndexOf(control);
+    if (!index || !natives_[*index].hwnd) return;
+    // Activating the window on the way must not give the focus to another control first.
+    requestedFocus_ = natives_[*index].hwnd;
+    focusOnly_ = true;
+    ::SetFocus(requestedFocus_);
+    focusOnly_ = false;
+    requestedFocus_ = nullptr;
+  });
+}
+
+}  // namespace ksv::ui::win32

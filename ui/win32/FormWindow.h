@@ -1,0 +1,137 @@
+#pragma once
+// The native window of one form: a top-level window, and one native child for each control
+// that is not a menu item, all children of that window so that every notification reaches its
+// procedure. Frames are group boxes beside what they hold, placed at the absolute client
+// position that the model's parent chain gives.
+
+#include <windows.h>
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/win32/Handles.h"
+
+namespace ksv::ui::win32 {
+
+class Win32Host;
+
+class FormWindow {
+ public:
+  static constexpr wchar_t kClassName[] = L"KsvForm";
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+
+  FormWindow(Win32Host& host, Form& form);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  // Makes the window and its controls, hidden; false when Windows refused.
+  bool Create(HWND owner);
+  // The model goes away: the window hides now and is never again told of the model. The host
+  // destroys it once none of its messages is running (see InMessage).
+  void Detach();
+
+  HWND Hwnd() const { return hwnd_; }
+  Form* Model() const { return form_; }
+  bool InMessage() const { return depth_ > 0; }
+
+  // Each of these may run form code (a GotFocus, say) that unloads the form: the host must
+  // not touch this object after calling one of them.
+  void SyncForm(bool activate);
+  void SyncControl(const Control& control, Change change);
+  void Focus(const Control& control);
+
+ private:
+  struct Native {
+    HWND hwnd = nullptr;
+    UniqueGlobalAtom name;
+  };
+
+  // Counts a program-made change in progress, while its echoes are no user events.
+  class Guard {
+   public:
+    explicit Guard(int& count) : count_(count) { ++count_; }
+    ~Guard() { --count_; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+   private:
+    int& count_;
+  };
+
+  // Runs work as one message of this window: exceptions stop here, and a window whose model
+  // went away meanwhile is destroyed once the outermost call ends.
+  template <typename Work>
+  static void Dispatch(FormWindow* self, Work&& work) noexcept {
+    ++self->depth_;
+    try {
+      work();
+    } catch (...) {
+      ReportStrayException();
+    }
+    Leave(self);
+  }
+  // After this, self may be gone.
+  static void Leave(FormWindow* self) noexcept;
+  static void ReportStrayException() noexcept;
+  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR id, DWORD_PTR data) noexcept;
+
+  // FormWindowMessages.cpp: one function per message.
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  void OnControlNotification(Control& control, int code, HWND from);
+  void OnMenuChosen(int id);
+  void OnCancelKey();
+  LRESULT OnCtlColorStatic(HDC dc, HWND child);
+  void OnActivate(WPARAM wParam);
+  void OnSize(WPARAM kind);
+  void OnMove();
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  LRESULT OnDefaultButtonQuery() const;
+  LRESULT OnMenuCommandQuery(WPARAM atom) const;
+  void OnBoxClicked(HWND box);
+
+  // FormWindow.cpp: making the controls and keeping them in step.
+  void CreateControls();
+  void CreateControl(size_t index, bool startsGroup);
+  RECT PixelBounds(const Control& control) const;
+  void Place(size_t index);
+  void PlaceWithin(const Control& container);
+  void ApplyFonts();
+  void ApplyFormBounds();
+  void ReportOuterSize();
+  void UpdateVisibility();
+  void RebuildMenu();
+  void RestoreFocus();
+  HWND FirstTabStop() const;
+  int Px(int twips) const;
+
+  Control& ControlAt(size_t index) const { return *form_->Controls()[index]; }
+  std::optional<size_t> IndexOf(const Control& control) const;
+  std::optional<size_t> IndexOfId(int id) const;
+  static UINT CommandId(size_t index) { return static_cast<UINT>(kFirstCommandId + index); }
+
+  // Below this lie IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
+  static constexpr size_t kFirstCommandId = 100;
+
+  Win32Host& host_;
+  Form* form_;  // null once detached
+  HWND hwnd_ = nullptr;
+  UniqueGlobalAtom name_;
+  std::vector<Native> natives_;  // by the model's index
+  std::unordered_map<const Control*, size_t> indexOf_;
+  int dpi_ = 96;
+  int depth_ = 0;
+  int quiet_ = 0;    // control changes made by the program
+  int placing_ = 0;  // window moves made by the program: not the user's move or resize
+  bool focusOnly_ = false;  // a focus change by the program or by activation is in progress
+  bool sizeReported_ = false;
+  HWND savedFocus_ = nullptr;      // the control that had the focus when the window went inactive
+  HWND requestedFocus_ = nullptr;  // Focus() in progress: activation must not pick another
+};
+
+}  // namespace ksv::ui::win32

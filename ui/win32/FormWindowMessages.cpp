@@ -1,0 +1,215 @@
+// The window procedure of the form windows, one small function per message.
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include "platform/win32/Utf8.h"
+#include "ui/win32/AutomationNames.h"
+#include "ui/win32/Dpi.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/NativeState.h"
+#include "ui/win32/NativeStyles.h"
+#include "ui/win32/Win32Host.h"
+
+namespace ksv::ui::win32 {
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                        LPARAM lParam) noexcept {
+  FormWindow* self = nullptr;
+  if (message == WM_NCCREATE) {
+    self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->hwnd_ = hwnd;
+  } else {
+    self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  }
+  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+  LRESULT result = 0;
+  Dispatch(self, [&] { result = self->Handle(message, wParam, lParam); });
+  return result;
+}
+
+// Text boxes run their Click when a mouse click in them ends.
+LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR data) noexcept {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BoxProc, id);
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (message == WM_LBUTTONUP) {
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
+  }
+  return result;
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!form_) {
+    // Detached and waiting to be destroyed: nothing reaches the model, and nothing closes it.
+    if (message == WM_CLOSE) return 0;
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+  if (message == MenuCommandMessage()) return OnMenuCommandQuery(wParam);
+  switch (message) {
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ACTIVATE: OnActivate(wParam); return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
+    case WM_SIZE: OnSize(wParam); return 0;
+    case WM_MOVE: OnMove(); return 0;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_CLOSE: form_->HostClosed(); return 0;
+    case DM_GETDEFID: return OnDefaultButtonQuery();
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  HWND from = reinterpret_cast<HWND>(lParam);
+  if (!from) {
+    // The dialog manager sends IDCANCEL for Esc, and IDOK for Enter when DM_GETDEFID named no
+    // button; menus send their items' ids.
+    if (id == IDCANCEL) {
+      OnCancelKey();
+    } else if (code == 0) {
+      OnMenuChosen(id);
+    }
+    return;
+  }
+  const std::optional<size_t> index = IndexOfId(id);
+  if (!index || natives_[*index].hwnd != from) return;
+  OnControlNotification(ControlAt(*index), code, from);
+}
+
+void FormWindow::OnControlNotification(Control& control, int code, HWND from) {
+  switch (control.Kind()) {
+    case ControlKind::kCommandButton:
+      // With BS_NOTIFY the second click of a double click comes as BN_DOUBLECLICKED.
+      if (code == BN_CLICKED || code == BN_DOUBLECLICKED) control.UserClick();
+      if (code == BN_SETFOCUS) control.HostGotFocus();
+      break;
+    case ControlKind::kOptionButton:
+      // The arrow keys choose the option button they move to. Some systems report that focus
+      // as BN_CLICKED, some do not; so it is chosen at BN_SETFOCUS, and no focus that the
+      // program or the window's activation gives counts as a click.
+      if (code == BN_CLICKED && !focusOnly_ && !host_.ArrowKeyInProgress()) control.UserClick();
+      if (code == BN_SETFOCUS) {
+        control.HostGotFocus();
+        if (host_.ArrowKeyInProgress() && !control.Value()) control.UserClick();
+      }
+      break;
+    case ControlKind::kTextBox:
+      if (code == EN_CHANGE && !quiet_) control.UserEditedText(ksv::win32::WindowText(from));
+      if (code == EN_SETFOCUS) control.HostGotFocus();
+      break;
+    case ControlKind::kComboBox:
+    case ControlKind::kListBox: {
+      const bool combo = control.Kind() == ControlKind::kComboBox;
+      if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE) && !quiet_) {
+        control.UserChoseEntry(ChosenIndex(from, control));
+      }
+      if (combo && code == CBN_EDITCHANGE && !quiet_) {
+        control.UserEditedText(ksv::win32::WindowText(from));
+      }
+      if (code == (combo ? CBN_SETFOCUS : LBN_SETFOCUS)) control.HostGotFocus();
+      break;
+    }
+    case ControlKind::kLabel:
+    case ControlKind::kFrame:
+    case ControlKind::kMenu:
+    case ControlKind::kSeparator:
+      break;
+  }
+}
+
+void FormWindow::OnMenuChosen(int id) {
+  const std::optional<size_t> index = IndexOfId(id);
+  if (!index) return;
+  Control& control = ControlAt(*index);
+  if (control.Kind() == ControlKind::kMenu && control.Showing()) control.UserClick();
+}
+
+void FormWindow::OnCancelKey() {
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    Control& control = ControlAt(i);
+    if (control.Spec().isCancel && control.Showing()) {
+      control.UserClick();
+      return;
+    }
+  }
+}
+
+LRESULT FormWindow::OnDefaultButtonQuery() const {
+  for (size_t i = 0; i < natives_.size(); ++i) {
+    const Control& control = ControlAt(i);
+    if (control.Spec().isDefault && control.Showing() && natives_[i].hwnd) {
+      return MAKELRESULT(CommandId(i), DC_HASDEFID);
+    }
+  }
+  return 0;
+}
+
+LRESULT FormWindow::OnMenuCommandQuery(WPARAM atom) const {
+  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
+  if (!control || control->Kind() != ControlKind::kMenu) return 0;
+  return CommandId(*IndexOf(*control));
+}
+
+LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
+  const LRESULT standard = DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                          reinterpret_cast<LPARAM>(child));
+  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(child));
+  if (!index || natives_[*index].hwnd != child) return standard;
+  const Control& control = ControlAt(*index);
+  if (control.IsBox()) {
+    // A read-only box keeps the white of a box rather than the grey of a caption.
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  }
+  if (const auto& color = control.Spec().foreColor) {
+    SetTextColor(dc, RGB(color->red, color->green, color->blue));
+  }
+  return standard;
+}
+
+void FormWindow::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus)) savedFocus_ = focus;
+    return;
+  }
+  if (HIWORD(wParam) == 0) RestoreFocus();  // not while minimized
+}
+
+void FormWindow::OnSize(WPARAM kind) {
+  if (placing_ || kind == SIZE_MINIMIZED || !IsWindowVisible(hwnd_)) return;
+  ReportOuterSize();
+}
+
+void FormWindow::OnMove() {
+  if (placing_ || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  form_->HostMoved(PixelsToTwips(outer.left, dpi_), PixelsToTwips(outer.top, dpi_));
+}
+
+void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  Guard placing(placing_);
+  dpi_ = dpi > 0 ? dpi : 96;
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyFonts();
+  for (size_t i = 0; i < natives_.size(); ++i) Place(i);
+}
+
+void FormWindow::OnBoxClicked(HWND box) {
+  if (!form_) return;
+  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(box));
+  if (index && natives_[*index].hwnd == box) ControlAt(*index).UserClick();
+}
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,51 @@
+#pragma once
+// Owners of the few kinds of Windows handle the host keeps: each closes its handle once.
+
+#include <windows.h>
+
+#include <utility>
+
+namespace ksv::ui::win32 {
+
+template <typename Handle, typename Closer>
+class Unique {
+ public:
+  Unique() = default;
+  explicit Unique(Handle handle) : handle_(handle) {}
+  Unique(Unique&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
+  Unique& operator=(Unique&& other) noexcept {
+    if (this != &other) Reset(std::exchange(other.handle_, Handle{}));
+    return *this;
+  }
+  ~Unique() { Reset(); }
+
+  Handle Get() const { return handle_; }
+  explicit operator bool() const { return handle_ != Handle{}; }
+  void Reset(Handle handle = Handle{}) {
+    if (handle_ != Handle{}) Closer{}(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  Handle handle_{};
+};
+
+struct WindowCloser {
+  void operator()(HWND hwnd) const noexcept { DestroyWindow(hwnd); }
+};
+struct FontCloser {
+  void operator()(HFONT font) const noexcept { DeleteObject(font); }
+};
+struct KernelCloser {
+  void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+struct GlobalAtomCloser {
+  void operator()(ATOM atom) const noexcept { GlobalDeleteAtom(atom); }
+};
+
+using UniqueHwnd = Unique<HWND, WindowCloser>;
+using UniqueFont = Unique<HFONT, FontCloser>;
+using UniqueHandle = Unique<HANDLE, KernelCloser>;
+using UniqueGlobalAtom = Unique<ATOM, GlobalAtomCloser>;
+
+}  // namespace ksv::ui::win32

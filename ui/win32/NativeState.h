@@ -1,0 +1,24 @@
+#pragma once
+// Bringing one native control in step with its model control. None of these fires a user
+// event by itself; the caller still holds its suppressNotify guard for what the controls echo.
+
+#include <windows.h>
+
+#include "ui/Control.h"
+
+namespace ksv::ui::win32 {
+
+void ApplyText(HWND hwnd, const Control& control);
+void ApplyValue(HWND hwnd, const Control& control);
+// The model only appends entries or clears them all, so the native list is a prefix of it.
+void ApplyEntries(HWND hwnd, const Control& control);
+void ApplyListIndex(HWND hwnd, const Control& control);
+void ApplySelection(HWND hwnd, const Control& control);
+
+// The entry that the user chose in a combo or list box; -1 for none.
+int ChosenIndex(HWND hwnd, const Control& control);
+
+// A combo box's window includes its drop-down list: this much below the edit field.
+int ComboListHeight(HWND combo);
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,237 @@
+#include "ui/win32/Win32Host.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "platform/win32/Utf8.h"
+#include "ui/Form.h"
+#include "ui/win32/AutomationNames.h"
+#include "ui/win32/Dpi.h"
+#include "ui/win32/FormWindow.h"
+
+namespace ksv::ui::win32 {
+namespace {
+
+using ksv::win32::ToUtf16;
+
+void RegisterFormClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = FormWindow::WindowProc;
+  windowClass.hInstance = instance;
+  // The program's own icon, resource 1, where the program has one.
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXICON),
+                                                    GetSystemMetrics(SM_CYICON), 0));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = FormWindow::kClassName;
+  RegisterClassExW(&windowClass);
+}
+
+UINT MessageBoxFlags(const MessageBoxSpec& box) {
+  UINT flags = 0;
+  switch (box.buttons) {
+    case MessageButtons::kOk: flags |= MB_OK; break;
+    case MessageButtons::kOkCancel: flags |= MB_OKCANCEL; break;
+    case MessageButtons::kYesNo: flags |= MB_YESNO; break;
+    case MessageButtons::kYesNoCancel: flags |= MB_YESNOCANCEL; break;
+  }
+  switch (box.icon) {
+    case MessageIcon::kNone: break;
+    case MessageIcon::kExclamation: flags |= MB_ICONEXCLAMATION; break;
+    case MessageIcon::kStop: flags |= MB_ICONSTOP; break;
+    case MessageIcon::kInformation: flags |= MB_ICONINFORMATION; break;
+    case MessageIcon::kQuestion: flags |= MB_ICONQUESTION; break;
+  }
+  static constexpr UINT kDefaultButton[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
+  if (box.defaultButton > 0 && box.defaultButton < 3) flags |= kDefaultButton[box.defaultButton];
+  return flags;
+}
+
+Answer AnswerOf(int result, const MessageBoxSpec& box) {
+  switch (result) {
+    case IDOK: return Answer::kOk;
+    case IDCANCEL: return Answer::kCancel;
+    case IDYES: return Answer::kYes;
+    case IDNO: return Answer::kNo;
+    default: return DefaultAnswer(box);
+  }
+}
+
+}  // namespace
+
+Win32Host::Win32Host() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  RegisterFormClass(GetModuleHandleW(nullptr));
+}
+
+Win32Host::~Win32Host() = default;
+
+FormWindow* Win32Host::WindowOf(const Form& form) const {
+  for (const auto& window : windows_) {
+    if (window->Model() == &form) return window.get();
+  }
+  return nullptr;
+}
+
+bool Win32Host::IsFormWindow(HWND hwnd) const {
+  return std::any_of(windows_.begin(), windows_.end(),
+                     [hwnd](const auto& window) { return window->Hwnd() == hwnd; });
+}
+
+HWND Win32Host::HiddenOwner() {
+  // An owned window has no taskbar button; its owner never shows.
+  if (!hiddenOwner_) {
+    hiddenOwner_.Reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr));
+  }
+  return hiddenOwner_.Get();
+}
+
+void Win32Host::Attach(Form& form) {
+  if (WindowOf(form)) return;
+  auto window = std::make_unique<FormWindow>(*this, form);
+  FormWindow* made = window.get();
+  windows_.push_back(std::move(window));
+  if (!made->Create(form.Spec().showInTaskbar ? nullptr : HiddenOwner())) {
+    std::erase_if(windows_, [made](const auto& w) { return w.get() == made; });
+  }
+}
+
+void Win32Host::Detach(Form& form) {
+  auto it = std::find_if(windows_.begin(), windows_.end(),
+                         [&form](const auto& window) { return window->Model() == &form; });
+  if (it == windows_.end()) return;
+  std::unique_ptr<FormWindow> window = std::move(*it);
+  windows_.erase(it);
+  window->Detach();
+  // A window is never destroyed inside one of its own messages: that one ends first.
+  if (window->InMessage()) {
+    detached_.push_back(std::move(window));
+  } else {
+    window.reset();
+  }
+  if (windows_.empty() && running_) PostQuitMessage(0);
+}
+
+void Win32Host::Reap(FormWindow* window) {
+  std::erase_if(detached_, [window](const auto& w) { return w.get() == window; });
+}
+
+void Win32Host::FormChanged(Form& form) {
+  if (FormWindow* window = WindowOf(form)) window->SyncForm(!showingTopmost_);
+}
+
+void Win32Host::ControlChanged(Control& control, Change change) {
+  if (FormWindow* window = WindowOf(control.Owner())) window->SyncControl(control, change);
+}
+
+void Win32Host::SetFocus(Control& control) {
+  if (FormWindow* window = WindowOf(control.Owner())) window->Focus(control);
+}
+
+HWND Win32Host::MessageBoxOwner() const {
+  HWND active = GetActiveWindow();
+  if (active && IsFormWindow(active) && IsWindowVisible(active)) return active;
+  for (const auto& window : windows_) {
+    if (IsWindowVisible(window->Hwnd())) return window->Hwnd();
+  }
+  return nullptr;
+}
+
+Answer Win32Host::ShowMessage(const MessageBoxSpec& box) {
+  HWND owner = MessageBoxOwner();
+  // The box blocks every form, as the owner alone would not be.
+  std::vector<HWND> disabled;
+  for (const auto& window : windows_) {
+    HWND hwnd = window->Hwnd();
+    if (hwnd != owner && IsWindowEnabled(hwnd)) disabled.push_back(hwnd);
+  }
+  for (HWND hwnd : disabled) EnableWindow(hwnd, FALSE);
+  const int result = MessageBoxW(owner, ToUtf16(box.text).c_str(), ToUtf16(box.title).c_str(),
+                                 MessageBoxFlags(box) | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+  for (HWND hwnd : disabled) {
+    if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
+  }
+  return AnswerOf(result, box);
+}
+
+Size Win32Host::ScreenSize() {
+  const int dpi = SystemDpi();
+  return {PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi),
+          PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), dpi)};
+}
+
+void Win32Host::Deliver(MSG& message) {
+  HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  // IsDialogMessageW gives Tab, arrow keys, Enter (DM_GETDEFID), Esc (IDCANCEL) and button
+  // mnemonics to the form; what it does not take it translates and dispatches itself, so an
+  // Alt key that names no control still reaches the menu bar.
+  if (root && IsFormWindow(root)) {
+    const bool arrow = message.message == WM_KEYDOWN &&
+                       (message.wParam == VK_UP || message.wParam == VK_DOWN ||
+                        message.wParam == VK_LEFT || message.wParam == VK_RIGHT);
+    const bool outer = arrowKey_;
+    arrowKey_ = arrow;
+    const BOOL handled = IsDialogMessageW(root, &message);
+    arrowKey_ = outer;
+    if (handled) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+void Win32Host::ProcessPendingMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The loop that waits for it is further out: leave it there.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Deliver(message);
+  }
+}
+
+void Win32Host::ShowTopmost(Form& form) {
+  showingTopmost_ = true;
+  form.Show();
+  showingTopmost_ = false;
+  if (FormWindow* window = WindowOf(form)) {
+    SetWindowPos(window->Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+}
+
+void Win32Host::EndProgram() { ExitProcess(0); }
+
+int Win32Host::Run() {
+  if (!idleEvent_) {
+    idleEvent_.Reset(CreateEventW(nullptr, TRUE, FALSE, IdleEventName(GetCurrentProcessId()).c_str()));
+    if (idleEvent_) SetEvent(idleEvent_.Get());
+  }
+  running_ = true;
+  if (windows_.empty()) PostQuitMessage(0);
+  MSG message{};
+  int result = 0;
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) {
+      result = got == 0 ? static_cast<int>(message.wParam) : 1;
+      break;
+    }
+    Deliver(message);
+  }
+  running_ = false;
+  return result;
+}
+
+}  // namespace ksv::ui::win32

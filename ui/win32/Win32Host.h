@@ -1,0 +1,66 @@
+#pragma once
+// The host of the real program: a native window for each loaded form, kept in step with the
+// model, and the native notifications turned into the model's events.
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/Host.h"
+#include "ui/win32/FontCache.h"
+#include "ui/win32/Handles.h"
+
+namespace ksv::ui::win32 {
+
+class FormWindow;
+
+class Win32Host final : public Host {
+ public:
+  Win32Host();
+  ~Win32Host() override;
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
+
+  void Attach(Form& form) override;
+  void Detach(Form& form) override;
+  void FormChanged(Form& form) override;
+  void ControlChanged(Control& control, Change change) override;
+  Answer ShowMessage(const MessageBoxSpec& box) override;
+  void SetFocus(Control& control) override;
+  Size ScreenSize() override;
+  void ProcessPendingMessages() override;
+  void ShowTopmost(Form& form) override;
+  [[noreturn]] void EndProgram() override;
+
+  // The message loop, until WM_QUIT (posted once the last form is unloaded); returns its code.
+  // Just before it first waits, it sets the event "Local\KsvIdle-<process id>": the hand-shake
+  // that tells a test driver that startup is over (see AutomationNames.h).
+  int Run();
+
+  // For the form windows.
+  FontCache& Fonts() { return fonts_; }
+  // Destroys a detached window whose last message has ended.
+  void Reap(FormWindow* window);
+  // An arrow key is moving the focus within a group of option buttons.
+  bool ArrowKeyInProgress() const { return arrowKey_; }
+
+ private:
+  FormWindow* WindowOf(const Form& form) const;
+  bool IsFormWindow(HWND hwnd) const;
+  HWND HiddenOwner();
+  HWND MessageBoxOwner() const;
+  // Sends one message on its way, through the dialog manager for Tab, Enter, Esc and Alt keys.
+  void Deliver(MSG& message);
+
+  FontCache fonts_;
+  UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them
+  std::vector<std::unique_ptr<FormWindow>> windows_;    // of loaded forms, in loading order
+  std::vector<std::unique_ptr<FormWindow>> detached_;  // waiting for their last message to end
+  UniqueHandle idleEvent_;
+  bool running_ = false;
+  bool showingTopmost_ = false;
+  bool arrowKey_ = false;
+};
+
+}  // namespace ksv::ui::win32

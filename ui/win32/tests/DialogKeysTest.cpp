@@ -1,0 +1,92 @@
+// The keys that the dialog manager gives meaning to, posted as the keyboard posts them and
+// run through the host's own message pump.
+
+#include "ui/win32/tests/TestForm.h"
+
+namespace ksv::ui::win32::test {
+namespace {
+
+constexpr LPARAM kAltDown = LPARAM{1} << 29;
+
+class DialogKeysTest : public HostTest {
+ protected:
+  void Post(HWND to, UINT message, WPARAM key, LPARAM flags = 1) {
+    PostMessageW(to, message, key, flags);
+    host_.ProcessPendingMessages();
+  }
+};
+
+TEST_F(DialogKeysTest, EnterInABoxPressesTheDefaultButton) {
+  int calculated = 0;
+  (*this)["Command1"].onClick = [&] { ++calculated; };
+  (*this)["Text1"].SetFocus();
+  Post(Native("Text1"), WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(calculated, 1);
+  // A default button that is hidden is not pressed.
+  (*this)["Command1"].SetVisible(false);
+  Post(Native("Text1"), WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(calculated, 1);
+}
+
+TEST_F(DialogKeysTest, EscPressesTheCancelButton) {
+  int cancelled = 0;
+  (*this)["Command2"].onClick = [&] { ++cancelled; };
+  (*this)["Text2"].SetFocus();
+  Post(Native("Text2"), WM_KEYDOWN, VK_ESCAPE);
+  EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(DialogKeysTest, AltLetterPressesTheButtonOfThatMnemonic) {
+  int calculated = 0;
+  (*this)["Command1"].onClick = [&] { ++calculated; };
+  (*this)["Text1"].SetFocus();
+  Post(Native("Text1"), WM_SYSCHAR, 'c', kAltDown | 1);
+  EXPECT_EQ(calculated, 1);
+}
+
+// Notes which drop-down menu opened, and closes it again so that its loop ends.
+HMENU gOpenedMenu = nullptr;
+LRESULT CALLBACK CloseOpenedMenu(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == WM_INITMENUPOPUP) {
+    gOpenedMenu = reinterpret_cast<HMENU>(message->wParam);
+    EndMenu();
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(DialogKeysTest, AltLetterWithoutAButtonOpensTheMenu) {
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CloseOpenedMenu, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  gOpenedMenu = nullptr;
+  (*this)["Text1"].SetFocus();
+  Post(Native("Text1"), WM_SYSCHAR, 'f', kAltDown | 1);
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(gOpenedMenu, GetSubMenu(GetMenu(FormHwnd()), 0));
+}
+
+TEST_F(DialogKeysTest, TabFollowsTheModelsOrderAndSkipsHiddenControls) {
+  int text2Focus = 0;
+  (*this)["Text2"].onGotFocus = [&] { ++text2Focus; };
+  (*this)["Text1"].SetFocus();
+  Post(Native("Text1"), WM_KEYDOWN, VK_TAB);
+  EXPECT_EQ(GetFocus(), Native("Text2"));
+  EXPECT_EQ(text2Focus, 1);
+  (*this)["Combo1"].SetVisible(false);
+  Post(Native("Text2"), WM_KEYDOWN, VK_TAB);
+  EXPECT_EQ(GetFocus(), Native("List1"));
+}
+
+TEST_F(DialogKeysTest, ArrowKeysChooseAmongTheOptionButtons) {
+  int clicks = 0;
+  (*this)["Option2"].onClick = [&] { ++clicks; };
+  (*this)["Option1"].SetValue(true);
+  (*this)["Option1"].SetFocus();
+  Post(Native("Option1"), WM_KEYDOWN, VK_DOWN);
+  EXPECT_EQ(GetFocus(), Native("Option2"));
+  EXPECT_TRUE((*this)["Option2"].Value());
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace ksv::ui::win32::test

@@ -1,0 +1,114 @@
+#pragma once
+// A small form with one control of each kind, shown on a real Win32Host, and ways to reach
+// its native windows by the names they carry, as another process would.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/win32/AutomationNames.h"
+#include "ui/win32/Dpi.h"
+#include "ui/win32/Win32Host.h"
+
+namespace ksv::ui::win32::test {
+
+inline ControlSpec Row(ControlKind kind, std::string name, std::string parent, std::string text,
+                       Rect bounds = {}) {
+  ControlSpec spec;
+  spec.kind = kind;
+  spec.name = std::move(name);
+  spec.parent = std::move(parent);
+  spec.text = std::move(text);
+  spec.bounds = bounds;
+  if (kind != ControlKind::kTextBox && kind != ControlKind::kComboBox &&
+      kind != ControlKind::kListBox) {
+    spec.font = CaptionFont();
+  }
+  return spec;
+}
+
+inline std::vector<ControlSpec> TestControls() {
+  using enum ControlKind;
+  std::vector<ControlSpec> rows = {
+      Row(kMenu, "mnuFile", "", "&File"),
+      Row(kMenu, "mnuOpen", "mnuFile", "&Open"),
+      Row(kSeparator, "mnuLine", "mnuFile", "-"),
+      Row(kMenu, "mnuQuit", "mnuFile", "&Quit"),
+      Row(kMenu, "mnuQuick", "", "Qu&ick"),
+      Row(kFrame, "Frame1", "", "Group", {120, 120, 2600, 1500}),
+      Row(kOptionButton, "Option1", "Frame1", "One", {120, 240, 2000, 255}),
+      Row(kOptionButton, "Option2", "Frame1", "Two", {120, 480, 2000, 255}),
+      Row(kLabel, "Label1", "Frame1", "A & B", {120, 900, 2000, 255}),
+      Row(kTextBox, "Text1", "", "", {3000, 120, 1600, 285}),
+      Row(kTextBox, "Text2", "", "", {3000, 480, 1600, 285}),
+      Row(kComboBox, "Combo1", "", "", {3000, 840, 1600, 315}),
+      Row(kListBox, "List1", "", "", {3000, 1260, 1600, 900}),
+      Row(kCommandButton, "Command1", "", "&Calculate", {120, 2400, 1400, 375}),
+      Row(kCommandButton, "Command2", "", "Cancel", {1700, 2400, 1400, 375}),
+  };
+  for (ControlSpec& row : rows) {
+    if (row.name == "Label1") {
+      row.align = Align::kRight;
+      row.foreColor = Color{0, 0, 255};
+    }
+    row.isDefault = row.name == "Command1";
+    row.isCancel = row.name == "Command2";
+  }
+  return rows;
+}
+
+inline FormSpec TestFormSpec() {
+  FormSpec spec;
+  spec.name = "TestForm";
+  spec.caption = "Host test";
+  spec.size = {5000, 3200};
+  return spec;
+}
+
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest() : controls_(TestControls()), form_(host_, TestFormSpec(), controls_) {}
+
+  void SetUp() override {
+    form_.Show();
+    host_.ProcessPendingMessages();
+  }
+
+  HWND FormHwnd() const { return FindWindowW(L"KsvForm", L"Host test"); }
+
+  // The native window of a control, found by its KsvName property.
+  HWND Native(const std::string& name) const {
+    struct Search {
+      std::string name;
+      HWND found = nullptr;
+    } search{name};
+    EnumChildWindows(
+        FormHwnd(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+          if (atom != 0 && GlobalAtomText(atom) == s->name) {
+            s->found = hwnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  int Px(int twips) const { return TwipsToPixels(twips, WindowDpi(FormHwnd())); }
+
+  Control& operator[](std::string_view name) { return form_[name]; }
+
+  Win32Host host_;
+  std::vector<ControlSpec> controls_;
+  Form form_;
+};
+
+}  // namespace ksv::ui::win32::test

@@ -1,0 +1,306 @@
+// The Win32 host against real windows: each test changes the model or sends the messages that
+// the user's actions send, then reads the native state back.
+
+#include <string>
+
+#include "platform/win32/Utf8.h"
+#include "ui/win32/tests/TestForm.h"
+
+namespace ksv::ui::win32::test {
+namespace {
+
+using ksv::win32::WindowText;
+
+TEST_F(HostTest, FormAndControlsCarryTheirNames) {
+  HWND form = FormHwnd();
+  ASSERT_NE(form, nullptr);
+  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(form, kNameProperty)));
+  EXPECT_EQ(GlobalAtomText(atom), "TestForm");
+  for (const char* name : {"Frame1", "Option1", "Label1", "Text1", "Combo1", "List1", "Command2"}) {
+    EXPECT_NE(Native(name), nullptr) << name;
+  }
+}
+
+TEST_F(HostTest, ClientAreaIsTheDesignSize) {
+  RECT client{};
+  GetClientRect(FormHwnd(), &client);
+  EXPECT_EQ(client.right, Px(5000));
+  EXPECT_EQ(client.bottom, Px(3200));
+  // The model learned the outer size when the window first showed.
+  RECT outer{};
+  GetWindowRect(FormHwnd(), &outer);
+  EXPECT_EQ(form_.Width(), PixelsToTwips(outer.right - outer.left, WindowDpi(FormHwnd())));
+}
+
+TEST_F(HostTest, ControlsInFramesStandAtTheirAbsolutePlace) {
+  auto clientPos = [&](HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    POINT p{r.left, r.top};
+    ScreenToClient(FormHwnd(), &p);
+    return p;
+  };
+  POINT option = clientPos(Native("Option2"));
+  EXPECT_EQ(option.x, Px(240));
+  EXPECT_EQ(option.y, Px(600));
+  (*this)["Frame1"].Move(240, 240);  // a frame carries what it holds
+  option = clientPos(Native("Option2"));
+  EXPECT_EQ(option.x, Px(360));
+  EXPECT_EQ(option.y, Px(720));
+}
+
+TEST_F(HostTest, ProgramTextRunsChangeOnceAndShows) {
+  int changes = 0;
+  (*this)["Text1"].onChange = [&] { ++changes; };
+  (*this)["Text1"].SetText("12.5");
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(WindowText(Native("Text1")), "12.5");
+  (*this)["Label1"].SetText("Sale & price");
+  EXPECT_EQ(WindowText(Native("Label1")), "Sale & price");
+}
+
+TEST_F(HostTest, TypingRunsChangeWithTheBoxText) {
+  int changes = 0;
+  Control& box = (*this)["Text1"];
+  box.onChange = [&] { ++changes; };
+  box.SetFocus();
+  SendMessageW(Native("Text1"), WM_CHAR, L'7', 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(box.Text(), "7");
+}
+
+TEST_F(HostTest, ButtonClickRunsClick) {
+  int clicks = 0;
+  (*this)["Command2"].onClick = [&] { ++clicks; };
+  SendMessageW(Native("Command2"), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HostTest, OptionButtonsFollowTheModel) {
+  int clicks = 0;
+  (*this)["Option2"].onClick = [&] { ++clicks; };
+  // Showing the window gave the focus to the first option button without choosing it.
+  EXPECT_FALSE((*this)["Option1"].Value());
+  SendMessageW(Native("Option2"), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE((*this)["Option2"].Value());
+  EXPECT_EQ(SendMessageW(Native("Option2"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  (*this)["Option1"].SetValue(true);
+  EXPECT_EQ(SendMessageW(Native("Option1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(Native("Option2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(HostTest, FocusRunsGotFocusBeforeReturning) {
+  int gotFocus = 0;
+  (*this)["Text2"].onGotFocus = [&] { ++gotFocus; };
+  (*this)["Text2"].SetFocus();
+  EXPECT_EQ(gotFocus, 1);
+  EXPECT_EQ(GetFocus(), Native("Text2"));
+  EXPECT_EQ(form_.ActiveControl(), &(*this)["Text2"]);
+
+  (*this)["Text1"].SetVisible(false);
+  (*this)["Text1"].SetFocus();  // a hidden control cannot take it
+  EXPECT_EQ(GetFocus(), Native("Text2"));
+}
+
+TEST_F(HostTest, HidingAFrameHidesWhatItHolds) {
+  (*this)["Frame1"].SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(Native("Frame1")));
+  EXPECT_FALSE(IsWindowVisible(Native("Option1")));
+  EXPECT_FALSE(IsWindowVisible(Native("Label1")));
+  EXPECT_TRUE(IsWindowVisible(Native("Text1")));
+  (*this)["Option2"].SetVisible(false);
+  (*this)["Frame1"].SetVisible(true);
+  EXPECT_TRUE(IsWindowVisible(Native("Option1")));
+  EXPECT_FALSE(IsWindowVisible(Native("Option2")));
+}
+
+TEST_F(HostTest, LabelsKeepAmpersandsAndTheirColour) {
+  HWND label = Native("Label1");
+  const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
+  EXPECT_TRUE(style & SS_NOPREFIX);
+  EXPECT_EQ(style & SS_TYPEMASK, SS_RIGHT);
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(FormHwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(label));
+  EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+  DeleteDC(dc);
+}
+
+TEST_F(HostTest, ComboEntriesFromTheProgramAndTheKeyboard) {
+  Control& combo = (*this)["Combo1"];
+  int clicks = 0;
+  combo.onClick = [&] { ++clicks; };
+  for (const char* entry : {"2009", "2010", "2011"}) combo.AddEntry(entry);
+  combo.SetListIndex(1);
+  HWND native = Native("Combo1");
+  EXPECT_EQ(SendMessageW(native, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(native, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(WindowText(native), "2010");
+  EXPECT_EQ(clicks, 1);  // the model's own Click; the native echo adds none
+
+  combo.SetFocus();
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(combo.ListIndex(), 2);
+  EXPECT_EQ(combo.Text(), "2011");
+  EXPECT_EQ(clicks, 2);
+
+  combo.ClearEntries();
+  EXPECT_EQ(SendMessageW(native, CB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(WindowText(native), "");
+}
+
+TEST_F(HostTest, ListBoxEntriesAndChoice) {
+  Control& list = (*this)["List1"];
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  list.AddEntry("first");
+  list.AddEntry("second");
+  HWND native = Native("List1");
+  EXPECT_EQ(SendMessageW(native, LB_GETCOUNT, 0, 0), 2);
+  list.SetFocus();
+  PostMessageW(native, WM_KEYDOWN, VK_DOWN, 1);
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HostTest, SelectionReachesTheBox) {
+  Control& box = (*this)["Text1"];
+  box.SetText("123.45");
+  box.Select(0, 6);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Native("Text1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 6u);
+}
+
+TEST_F(HostTest, MenuItemsAnswerTheirCommandIds) {
+  int opened = 0;
+  int quick = 0;
+  (*this)["mnuOpen"].onClick = [&] { ++opened; };
+  (*this)["mnuQuick"].onClick = [&] { ++quick; };
+  auto commandId = [&](const wchar_t* name) {
+    const ATOM atom = GlobalAddAtomW(name);
+    const LRESULT id = SendMessageW(FormHwnd(), MenuCommandMessage(), atom, 0);
+    GlobalDeleteAtom(atom);
+    return static_cast<UINT>(id);
+  };
+  HMENU bar = GetMenu(FormHwnd());
+  ASSERT_NE(bar, nullptr);
+  const UINT openId = commandId(L"mnuOpen");
+  EXPECT_NE(openId, 0u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), openId);
+  EXPECT_EQ(GetMenuItemID(bar, 1), commandId(L"mnuQuick"));  // a command on the bar itself
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 3);          // with its separator line
+  EXPECT_EQ(commandId(L"Text1"), 0u);
+  EXPECT_EQ(commandId(L"noSuchMenu"), 0u);
+
+  SendMessageW(FormHwnd(), WM_COMMAND, MAKEWPARAM(openId, 0), 0);
+  SendMessageW(FormHwnd(), WM_COMMAND, MAKEWPARAM(commandId(L"mnuQuick"), 0), 0);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(quick, 1);
+
+  (*this)["mnuOpen"].SetVisible(false);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(GetMenu(FormHwnd()), 0)), 2);
+  SendMessageW(FormHwnd(), WM_COMMAND, MAKEWPARAM(openId, 0), 0);
+  EXPECT_EQ(opened, 1);  // a hidden item cannot be chosen
+}
+
+TEST_F(HostTest, FormFollowsCaptionPlaceAndVisibility) {
+  form_.SetCaption("Renamed");
+  HWND hwnd = FindWindowW(L"KsvForm", L"Renamed");
+  ASSERT_NE(hwnd, nullptr);
+  form_.SetLeft(1500);
+  form_.SetTop(750);
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ(outer.left, TwipsToPixels(1500, WindowDpi(hwnd)));
+  EXPECT_EQ(outer.top, TwipsToPixels(750, WindowDpi(hwnd)));
+  EXPECT_EQ(form_.Left(), 1500);  // a move by the program is not reported back
+  form_.Hide();
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+}
+
+TEST_F(HostTest, TopmostShowsWithoutTakingTheFocus) {
+  (*this)["Text1"].SetFocus();
+  form_.Hide();
+  host_.ShowTopmost(form_);
+  EXPECT_TRUE(form_.Visible());
+  EXPECT_TRUE(IsWindowVisible(FormHwnd()));
+  EXPECT_TRUE(GetWindowLongPtrW(FormHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_NE(GetActiveWindow(), FormHwnd());
+}
+
+TEST_F(HostTest, UnloadFromItsOwnClickWaitsForTheMessageToEnd) {
+  HWND hwnd = FormHwnd();
+  int unloads = 0;
+  form_.onUnload = [&] { ++unloads; };
+  (*this)["Command2"].onClick = [&] { form_.Unload(); };
+  SendMessageW(Native("Command2"), BM_CLICK, 0, 0);
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(IsWindow(hwnd));
+  form_.Show();  // loads afresh
+  EXPECT_TRUE(IsWindowVisible(FormHwnd()));
+  EXPECT_NE(FormHwnd(), hwnd);
+}
+
+TEST_F(HostTest, CloseBoxRunsTheFormsClose) {
+  int closes = 0;
+  form_.onClose = [&] { ++closes; };
+  SendMessageW(FormHwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(IsWindow(FormHwnd()));
+}
+
+// Answers the next message box with No, noting its title.
+std::wstring gBoxTitle;
+LRESULT CALLBACK AnswerNo(int code, WPARAM wParam, LPARAM lParam) {
+  wchar_t className[16] = {};
+  if (code == HCBT_ACTIVATE &&
+      GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) && std::wstring(className) == L"#32770") {
+    HWND box = reinterpret_cast<HWND>(wParam);
+    wchar_t title[64] = {};
+    GetWindowTextW(box, title, 64);
+    gBoxTitle = title;
+    PostMessageW(box, WM_COMMAND, IDNO, 0);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(HostTest, MessageBoxReturnsTheAnswer) {
+  HHOOK hook = SetWindowsHookExW(WH_CBT, AnswerNo, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  MessageBoxSpec box;
+  box.text = "Save?";
+  box.title = "Question";
+  box.buttons = MessageButtons::kYesNo;
+  box.icon = MessageIcon::kQuestion;
+  const Answer answer = host_.ShowMessage(box);
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(answer, Answer::kNo);
+  EXPECT_EQ(gBoxTitle, L"Question");
+  EXPECT_TRUE(IsWindowEnabled(FormHwnd()));
+}
+
+TEST_F(HostTest, ScreenSizeInTwips) {
+  const Size screen = host_.ScreenSize();
+  EXPECT_EQ(screen.width, PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), SystemDpi()));
+  EXPECT_EQ(screen.height, PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), SystemDpi()));
+}
+
+TEST_F(HostTest, RunSetsTheIdleEventAndEndsOnQuit) {
+  PostQuitMessage(7);
+  EXPECT_EQ(host_.Run(), 7);
+  HANDLE idle = OpenEventW(SYNCHRONIZE, FALSE, IdleEventName(GetCurrentProcessId()).c_str());
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(WaitForSingleObject(idle, 0), WAIT_OBJECT_0);
+  CloseHandle(idle);
+}
+
+}  // namespace
+}  // namespace ksv::ui::win32::test

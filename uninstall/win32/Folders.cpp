@@ -1,0 +1,79 @@
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "platform/win32/Utf8.h"
+#include "uninstall/win32/Win32Uninstall.h"
+
+namespace ksv::uninstall::win32 {
+namespace {
+
+std::optional<std::wstring> KnownFolder(REFKNOWNFOLDERID id) {
+  PWSTR path = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path);
+  std::optional<std::wstring> folder;
+  if (SUCCEEDED(result)) folder = path;
+  CoTaskMemFree(path);  // owed even when the call failed
+  return folder;
+}
+
+std::optional<std::wstring> WindowsFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  const UINT length = GetWindowsDirectoryW(path.data(), static_cast<UINT>(path.size()));
+  if (length == 0 || length >= path.size()) return std::nullopt;
+  path.resize(length);
+  return path;
+}
+
+// The long form of a full path; a path that does not exist keeps its own spelling.
+std::wstring Canonical(const std::wstring& path) {
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  if (full.empty()) return path;
+  full.resize(GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  std::wstring longer(GetLongPathNameW(full.c_str(), nullptr, 0), L'\0');
+  if (longer.empty()) return full;
+  longer.resize(GetLongPathNameW(full.c_str(), longer.data(), static_cast<DWORD>(longer.size())));
+  return longer;
+}
+
+}  // namespace
+
+std::optional<SystemFolders> QuerySystemFolders() {
+  // The known folder, not the environment: a 32-bit view would give the x86 folder.
+  const auto programFiles = KnownFolder(FOLDERID_ProgramFiles);
+  const auto desktop = KnownFolder(FOLDERID_Desktop);
+  const auto windows = WindowsFolder();
+  if (!programFiles || !desktop || !windows) return std::nullopt;
+  return SystemFolders{ksv::win32::ToUtf8(*programFiles), ksv::win32::ToUtf8(*desktop),
+                       ksv::win32::ToUtf8(*windows)};
+}
+
+std::wstring ModulePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    // A path that fills the buffer may have been cut short.
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring TempFolder() {
+  std::wstring path(MAX_PATH + 1, L'\0');
+  const DWORD length = GetTempPathW(static_cast<DWORD>(path.size()), path.data());
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return path;
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  const std::wstring left = Canonical(a);
+  const std::wstring right = Canonical(b);
+  return CompareStringOrdinal(left.c_str(), static_cast<int>(left.size()), right.c_str(),
+                              static_cast<int>(right.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace ksv::uninstall::win32

@@ -1,0 +1,118 @@
+#include <windows.h>
+
+#include "platform/win32/Utf8.h"
+#include "uninstall/win32/Win32Uninstall.h"
+
+namespace ksv::uninstall::win32 {
+namespace {
+
+// A calculator that is just ending still holds its files for a moment.
+constexpr ULONGLONG kBusyLimitMs = 5000;
+constexpr DWORD kRetryIntervalMs = 100;
+
+enum class Attempt { kDone, kAbsent, kBusy, kNotEmpty, kFailed };
+
+Attempt FromError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return Attempt::kAbsent;
+    // Windows answers "access denied" for the file of a program that is still running.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED: return Attempt::kBusy;
+    default: return Attempt::kFailed;
+  }
+}
+
+Attempt TryDeleteFile(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FromError(GetLastError());
+  // A folder under one of our file names is not ours.
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Attempt::kFailed;
+  // An installation copied from a read-only medium keeps that attribute.
+  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (readOnly) SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (DeleteFileW(path.c_str())) return Attempt::kDone;
+  const Attempt attempt = FromError(GetLastError());
+  if (readOnly && attempt != Attempt::kAbsent) SetFileAttributesW(path.c_str(), attributes);
+  return attempt;
+}
+
+Attempt TryRemoveFolder(const std::wstring& path) {
+  if (RemoveDirectoryW(path.c_str())) return Attempt::kDone;
+  const DWORD error = GetLastError();
+  return error == ERROR_DIR_NOT_EMPTY ? Attempt::kNotEmpty : FromError(error);
+}
+
+Outcome OutcomeOf(Attempt attempt) {
+  switch (attempt) {
+    case Attempt::kDone: return Outcome::kRemoved;
+    case Attempt::kAbsent: return Outcome::kWasAbsent;
+    case Attempt::kNotEmpty: return Outcome::kKeptNotEmpty;
+    case Attempt::kBusy:
+    case Attempt::kFailed: return Outcome::kFailed;
+  }
+  return Outcome::kFailed;
+}
+
+// Tries every path once, then only the busy ones again until none is busy or the time is up,
+// so that one busy file does not hold up the others.
+std::vector<Attempt> RemoveWhileBusy(const std::vector<std::wstring>& paths,
+                                     Attempt (*tryRemove)(const std::wstring&)) {
+  std::vector<Attempt> attempts(paths.size(), Attempt::kBusy);
+  const ULONGLONG deadline = GetTickCount64() + kBusyLimitMs;
+  for (;;) {
+    bool busy = false;
+    for (size_t i = 0; i < paths.size(); ++i) {
+      if (attempts[i] != Attempt::kBusy) continue;
+      attempts[i] = tryRemove(paths[i]);
+      busy = busy || attempts[i] == Attempt::kBusy;
+    }
+    if (!busy || GetTickCount64() >= deadline) return attempts;
+    Sleep(kRetryIntervalMs);
+  }
+}
+
+Outcome RemoveMachineKey(const std::string& key) {
+  // Deletes the key with its values; a key that has gained subkeys we never wrote stays.
+  const LONG status =
+      RegDeleteKeyExW(HKEY_LOCAL_MACHINE, ksv::win32::ToUtf16(key).c_str(), KEY_WOW64_64KEY, 0);
+  if (status == ERROR_SUCCESS) return Outcome::kRemoved;
+  return status == ERROR_FILE_NOT_FOUND ? Outcome::kWasAbsent : Outcome::kFailed;
+}
+
+// Removes the plan's items of one kind of file-system object, writing their outcomes.
+void RemovePaths(const std::vector<Item>& plan, ItemKind kind,
+                 Attempt (*tryRemove)(const std::wstring&), std::vector<Result>& results) {
+  std::vector<std::wstring> paths;
+  std::vector<size_t> indexes;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    if (plan[i].kind != kind) continue;
+    paths.push_back(ksv::win32::ToUtf16(plan[i].path));
+    indexes.push_back(i);
+  }
+  const std::vector<Attempt> attempts = RemoveWhileBusy(paths, tryRemove);
+  for (size_t j = 0; j < indexes.size(); ++j) {
+    results[indexes[j]].outcome = OutcomeOf(attempts[j]);
+  }
+}
+
+}  // namespace
+
+std::vector<Result> RemoveItems(const std::vector<Item>& plan) {
+  std::vector<Result> results;
+  for (const Item& item : plan) results.push_back({item, Outcome::kFailed});
+  RemovePaths(plan, ItemKind::kFile, TryDeleteFile, results);
+  // Only once the files are gone can their folder be empty.
+  RemovePaths(plan, ItemKind::kEmptyFolder, TryRemoveFolder, results);
+  for (size_t i = 0; i < plan.size(); ++i) {
+    if (plan[i].kind == ItemKind::kMachineKey) results[i].outcome = RemoveMachineKey(plan[i].path);
+  }
+  return results;
+}
+
+Outcome RemoveFileWhenFree(const std::wstring& path) {
+  return OutcomeOf(RemoveWhileBusy({path}, TryDeleteFile).front());
+}
+
+}  // namespace ksv::uninstall::win32

@@ -1,0 +1,127 @@
+// A running program's file cannot be deleted, and MOVEFILE_DELAY_UNTIL_REBOOT alone would
+// leave the uninstaller in the Windows folder until a restart. So the uninstaller copies
+// itself to the temp folder and starts that copy, hidden, with "/DeleteAfter <handle>":
+// the handle is an inherited handle of the uninstaller's own process. The copy waits for
+// it, deletes the installed file (retrying while Windows still holds the image), and hands
+// its own temp file to the next restart, which is acceptable for a temp file. A handle, not
+// a process id: an id may be reused once the process has ended, a handle cannot.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/Utf8.h"
+#include "ui/win32/Handles.h"
+#include "uninstall/Command.h"
+#include "uninstall/win32/Win32Uninstall.h"
+
+namespace ksv::uninstall::win32 {
+namespace {
+
+using ui::win32::UniqueHandle;
+
+constexpr wchar_t kCopyPrefix[] = L"KestrovaRemove-";
+
+std::wstring TempCopyPath() {
+  const std::wstring temp = TempFolder();
+  if (temp.empty()) return {};
+  return temp + kCopyPrefix + std::to_wstring(GetCurrentProcessId()) + L".exe";
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+std::wstring NameOf(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+// Only a copy made by TempCopyPath may hand itself to the restart: a helper started from
+// anywhere else must not delete its own file.
+bool IsTempCopy(const std::wstring& self) {
+  const std::wstring name = NameOf(self);
+  const std::wstring prefix = kCopyPrefix;
+  return SamePath(FolderOf(self), TempFolder()) &&
+         CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                              static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The helper deletes the installed file only after the installed file's own process.
+bool RanFrom(HANDLE process, const std::wstring& installed) {
+  std::wstring image(32768, L'\0');
+  DWORD length = static_cast<DWORD>(image.size());
+  if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) return false;
+  image.resize(length);
+  return SamePath(image, installed);
+}
+
+UniqueHandle InheritableSelf() {
+  HANDLE handle = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &handle,
+                       SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0)) {
+    return {};
+  }
+  return UniqueHandle(handle);
+}
+
+// Starts the helper hidden, letting it inherit the one handle it needs and nothing else (such
+// as the standard handles of whoever started the uninstaller).
+bool StartHelper(const std::wstring& program, HANDLE process) {
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer.data());
+  if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size)) return false;
+  HANDLE inherited[] = {process};
+  const bool listed = UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                                inherited, sizeof(inherited), nullptr, nullptr);
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof(startup);
+  startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+  startup.StartupInfo.wShowWindow = SW_HIDE;
+  startup.lpAttributeList = attributes;
+  std::wstring commandLine = L"\"" + program + L"\" " + ksv::win32::ToUtf16(kDeleteAfterSwitch) +
+                             L" " + std::to_wstring(reinterpret_cast<std::uintptr_t>(process));
+  PROCESS_INFORMATION started{};
+  const bool ok = listed && CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                           TRUE, EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                                           FolderOf(program).c_str(), &startup.StartupInfo,
+                                           &started);
+  DeleteProcThreadAttributeList(attributes);
+  if (!ok) return false;
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return true;
+}
+
+bool StartHelperCopy(const std::wstring& installed) {
+  const std::wstring copy = TempCopyPath();
+  if (copy.empty() || !CopyFileW(installed.c_str(), copy.c_str(), FALSE)) return false;
+  const UniqueHandle self = InheritableSelf();
+  if (self && StartHelper(copy, self.Get())) return true;
+  DeleteFileW(copy.c_str());
+  return false;
+}
+
+}  // namespace
+
+Outcome RemoveAfterExit(const std::wstring& installed) {
+  if (StartHelperCopy(installed)) return Outcome::kRemoved;
+  return MoveFileExW(installed.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? Outcome::kAtRestart
+                                                                              : Outcome::kFailed;
+}
+
+void DeleteAfter(std::uintptr_t process, const std::wstring& installed) {
+  const UniqueHandle waited(reinterpret_cast<HANDLE>(process));
+  if (RanFrom(waited.Get(), installed) &&
+      WaitForSingleObject(waited.Get(), INFINITE) == WAIT_OBJECT_0) {
+    RemoveFileWhenFree(installed);
+  }
+  const std::wstring self = ModulePath();
+  if (IsTempCopy(self)) MoveFileExW(self.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
+}  // namespace ksv::uninstall::win32

@@ -1,0 +1,33 @@
+#pragma once
+// The uninstaller's work on a real system: the folders, the removal of the plan's items,
+// and the removal of the uninstaller's own file once it has ended.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "uninstall/RemovalPlan.h"
+#include "uninstall/Report.h"
+
+namespace ksv::uninstall::win32 {
+
+std::optional<SystemFolders> QuerySystemFolders();
+std::wstring ModulePath();
+std::wstring TempFolder();
+// Two paths of the same file, whatever their case or short names.
+bool SamePath(const std::wstring& a, const std::wstring& b);
+
+// Removes the items in the plan's order; a file or folder that another program holds is
+// tried again for a few seconds.
+std::vector<Result> RemoveItems(const std::vector<Item>& plan);
+Outcome RemoveFileWhenFree(const std::wstring& path);
+
+// Run as the installed uninstaller: arranges for its file to go once this process has ended.
+Outcome RemoveAfterExit(const std::wstring& installed);
+// The helper that RemoveAfterExit starts.
+void DeleteAfter(std::uintptr_t process, const std::wstring& installed);
+
+}  // namespace ksv::uninstall::win32
