@@ -3,6 +3,8 @@
 #include <string>
 
 #include "calc/Calculate.h"
+#include "history/History.h"
+#include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
@@ -23,7 +25,8 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       state_(state),
       form_(host, MainFormSpec(), MainFormControls()),
       instructions_(host, services.files, state.programFolder),
-      commissions_(form_, state.commissions, state.programFolder, services.files, instructions_) {
+      commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
+      previous_(host, state.historyLines, services.printer) {
   WireEvents();
 }
 
@@ -38,6 +41,8 @@ void MainForm::WireEvents() {
   };
   (*this)["Command1"].onClick = [this] { Calculate(); };
   (*this)["Command3"].onClick = [this] { TodayClick(); };
+  (*this)["Command2"].onClick = [this] { PrintResults(form_, services_.printer, host_); };
+  (*this)["Command4"].onClick = [this] { previous_.ShowHistory(); };
   for (const OperationLayout& layout : kOperationLayouts) {
     (*this)[layout.button].onClick = [this, &layout] { OperationChange(layout); };
   }
@@ -90,6 +95,10 @@ void MainForm::Calculate() {
   context.operationCode = state_.operationCode;
   context.fees = state_.commissions;
   context.locale = &locale_;
+  // A full history takes no more, and then the list is not refreshed either.
+  context.onComputed = [this] {
+    if (RecordComputation(form_, state_.historyLines)) previous_.FillHistoryList();
+  };
   ksv::Calculate(form_, context);
 }
 

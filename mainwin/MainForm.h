@@ -7,6 +7,7 @@
 #include "common/Calendar.h"
 #include "common/Locale.h"
 #include "help/InstructionViewer.h"
+#include "history/PreviousForm.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
 #include "platform/Services.h"
@@ -25,6 +26,7 @@ class MainForm {
   ui::Form& Form() { return form_; }
   InstructionViewer& Instructions() { return instructions_; }
   CommissionForm& Commissions() { return commissions_; }
+  PreviousForm& History() { return previous_; }
   // Loads the window, which starts the program.
   void Start() { form_.Load(); }
 
@@ -59,6 +61,7 @@ class MainForm {
   ui::Form form_;
   InstructionViewer instructions_;
   CommissionForm commissions_;
+  PreviousForm previous_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
 };

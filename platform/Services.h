@@ -7,6 +7,7 @@
 #include "common/Calendar.h"
 #include "common/Locale.h"
 #include "platform/Files.h"
+#include "platform/Printer.h"
 
 namespace ksv::platform {
 
@@ -43,6 +44,7 @@ struct Services {
   Folders& folders;
   VersionInfo& version;
   Files& files;
+  Printer& printer;
 };
 
 }  // namespace ksv::platform

@@ -64,6 +64,12 @@ void Control::AddEntry(std::string entry) {
   Notify(Change::kEntries);
 }
 
+void Control::SetEntries(std::vector<std::string> entries) {
+  entries_ = std::move(entries);
+  listIndex_ = -1;
+  Notify(Change::kEntries);
+}
+
 void Control::ClearEntries() {
   entries_.clear();
   listIndex_ = -1;

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/StdFiles.h"
+#include "platform/fake/FakePrinter.h"
 
 namespace ksv::platform {
 
@@ -41,7 +42,8 @@ struct FakeServices {
   FakeFolders folders;
   FakeVersion version;
   StdFiles files;
-  Services Get() { return {clock, regional, folders, version, files}; }
+  FakePrinter printer;
+  Services Get() { return {clock, regional, folders, version, files, printer}; }
 };
 
 }  // namespace ksv::platform

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Printer.h"
 
 namespace ksv::platform {
 
@@ -37,7 +38,8 @@ struct Win32Services {
   Win32Folders folders;
   Win32Version version;
   Win32Files files;
-  Services Get() { return {clock, regional, folders, version, files}; }
+  Win32Printer printer;
+  Services Get() { return {clock, regional, folders, version, files, printer}; }
 };
 
 }  // namespace ksv::platform

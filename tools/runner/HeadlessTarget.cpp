@@ -178,7 +178,9 @@ Reading<std::string> HeadlessTarget::ProgramFile(const std::string& name) {
 }
 
 Reading<std::string> HeadlessTarget::Printout() {
-  return {Status::Failed("nothing has been printed")};
+  const auto& last = services_.printer.last;
+  if (!last) return {Status::Failed("nothing has been printed")};
+  return {Status::Ok(), platform::PrintoutText(*last)};
 }
 
 }  // namespace ksv::scenario

@@ -143,6 +143,13 @@ void FormWindow::OnCancelKey() {
 }
 
 LRESULT FormWindow::OnDefaultButtonQuery() const {
+  // Enter presses the button that has the focus, as in a dialog box; else the default one.
+  HWND focus = GetFocus();
+  const std::optional<size_t> focused = focus ? IndexOfId(GetDlgCtrlID(focus)) : std::nullopt;
+  if (focused && natives_[*focused].hwnd == focus &&
+      ControlAt(*focused).Kind() == ControlKind::kCommandButton) {
+    return MAKELRESULT(CommandId(*focused), DC_HASDEFID);
+  }
   for (size_t i = 0; i < natives_.size(); ++i) {
     const Control& control = ControlAt(i);
     if (control.Spec().isDefault && control.Showing() && natives_[i].hwnd) {
@@ -198,12 +205,16 @@ void FormWindow::OnMove() {
 }
 
 void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
-  Guard placing(placing_);
-  dpi_ = dpi > 0 ? dpi : 96;
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  ApplyFonts();
-  for (size_t i = 0; i < natives_.size(); ++i) Place(i);
+  {
+    Guard placing(placing_);
+    dpi_ = dpi > 0 ? dpi : 96;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFonts();
+    for (size_t i = 0; i < natives_.size(); ++i) Place(i);
+  }
+  // The user moved the window onto another monitor: its place in twips is now another.
+  OnMove();
 }
 
 void FormWindow::OnBoxClicked(HWND box) {

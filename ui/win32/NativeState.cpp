@@ -22,6 +22,16 @@ WPARAM Utf16Offset(const std::string& text, int byteOffset) {
 
 constexpr int kVisibleEntries = 10;
 
+std::string NativeEntry(HWND hwnd, bool combo, size_t index) {
+  const LRESULT length = SendMessageW(hwnd, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+  if (length <= 0) return {};
+  std::wstring entry(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(hwnd, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
+                                      reinterpret_cast<LPARAM>(entry.data()));
+  entry.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return ksv::win32::ToUtf8(entry);
+}
+
 }  // namespace
 
 void ApplyText(HWND hwnd, const Control& control) {
@@ -39,17 +49,24 @@ void ApplyEntries(HWND hwnd, const Control& control) {
   if (!HasEntries(control)) return;
   const bool combo = IsCombo(control);
   const auto& entries = control.Entries();
-  LRESULT count = SendMessageW(hwnd, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-  if (count < 0 || static_cast<size_t>(count) > entries.size()) {
-    SendMessageW(hwnd, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
-    count = 0;
+  const LRESULT nativeCount = SendMessageW(hwnd, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  size_t count = nativeCount > 0 ? static_cast<size_t>(nativeCount) : 0;
+  // Keep the entries that still agree, so that a list that only grew is only appended to.
+  size_t same = 0;
+  while (same < count && same < entries.size() && NativeEntry(hwnd, combo, same) == entries[same]) {
+    ++same;
   }
-  for (size_t i = static_cast<size_t>(count); i < entries.size(); ++i) {
+  while (count > same) {
+    --count;
+    SendMessageW(hwnd, combo ? CB_DELETESTRING : LB_DELETESTRING, count, 0);
+  }
+  for (size_t i = count; i < entries.size(); ++i) {
     const std::wstring entry = ToUtf16(entries[i]);
     SendMessageW(hwnd, combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(entry.c_str()));
   }
-  if (combo && entries.empty()) ApplyText(hwnd, control);
+  if (ChosenIndex(hwnd, control) != control.ListIndex()) ApplyListIndex(hwnd, control);
+  if (combo) ApplyText(hwnd, control);
 }
 
 void ApplyListIndex(HWND hwnd, const Control& control) {

@@ -10,7 +10,7 @@ namespace ksv::ui::win32 {
 
 void ApplyText(HWND hwnd, const Control& control);
 void ApplyValue(HWND hwnd, const Control& control);
-// The model only appends entries or clears them all, so the native list is a prefix of it.
+// Also brings the selection in step, which replacing the entries clears.
 void ApplyEntries(HWND hwnd, const Control& control);
 void ApplyListIndex(HWND hwnd, const Control& control);
 void ApplySelection(HWND hwnd, const Control& control);

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "uninstall/Command.h"
 #include "uninstall/RemovalPlan.h"
 #include "uninstall/Report.h"
 
 namespace ksv::uninstall::win32 {
+
+// The whole program: asks when it should, removes, and tells the user; the exit code is 0
+// when nothing of Kestrova is left.
+int Run(const Command& command);
 
 std::optional<SystemFolders> QuerySystemFolders();
 std::wstring ModulePath();

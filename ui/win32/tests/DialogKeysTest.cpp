@@ -28,6 +28,17 @@ TEST_F(DialogKeysTest, EnterInABoxPressesTheDefaultButton) {
   EXPECT_EQ(calculated, 1);
 }
 
+TEST_F(DialogKeysTest, EnterOnAButtonPressesThatButton) {
+  int calculated = 0;
+  int cancelled = 0;
+  (*this)["Command1"].onClick = [&] { ++calculated; };
+  (*this)["Command2"].onClick = [&] { ++cancelled; };
+  (*this)["Command2"].SetFocus();
+  Post(Native("Command2"), WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(calculated, 0);
+}
+
 TEST_F(DialogKeysTest, EscPressesTheCancelButton) {
   int cancelled = 0;
   (*this)["Command2"].onClick = [&] { ++cancelled; };

@@ -1,0 +1,34 @@
+// Remove.exe: removes Kestrova from the system. Installed as RKSVP.EXE in the Windows folder,
+// started with "/YesSir" by the calculator and without arguments by the system's list of
+// installed programs.
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/Utf8.h"
+#include "uninstall/Command.h"
+#include "uninstall/win32/Win32Uninstall.h"
+
+namespace {
+
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; words && i < count; ++i) arguments.push_back(ksv::win32::ToUtf8(words[i]));
+  LocalFree(words);
+  return arguments;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  try {
+    return ksv::uninstall::win32::Run(ksv::uninstall::ParseCommand(Arguments()));
+  } catch (...) {
+    return 1;  // only an allocation can throw; there is nothing sensible left to show
+  }
+}

@@ -1,0 +1,26 @@
+#include "history/History.h"
+
+#include "history/ResultPanel.h"
+
+namespace ksv {
+namespace {
+
+bool Append(HistoryLines& history, std::string line) {
+  if (history.size() >= kMaxHistoryLines) return false;
+  history.push_back(std::move(line));
+  return true;
+}
+
+}  // namespace
+
+bool RecordComputation(const ui::Form& mainForm, HistoryLines& history) {
+  if (!Append(history, TransactionLine(mainForm))) return false;
+  for (const ResultFrame& frame : kResultFrames) {
+    for (std::string& line : FrameLines(mainForm, frame)) {
+      if (!Append(history, std::move(line))) return false;
+    }
+  }
+  return Append(history, "");
+}
+
+}  // namespace ksv

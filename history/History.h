@@ -1,0 +1,22 @@
+#pragma once
+// The history of computations: every successful calculation leaves a plain-text copy of the
+// results it showed. It lives while the program runs and only ever grows.
+
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace ksv {
+
+using HistoryLines = std::vector<std::string>;
+
+// The count of lines is a signed 16-bit number.
+inline constexpr size_t kMaxHistoryLines = 32767;
+
+// Appends one block: the transaction line, each visible frame with its visible rows, and an
+// empty line. A history that reaches its limit stops there, partway through the block if need
+// be; the result is then false.
+bool RecordComputation(const ui::Form& mainForm, HistoryLines& history);
+
+}  // namespace ksv

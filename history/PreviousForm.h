@@ -1,0 +1,36 @@
+#pragma once
+// PreviousForm, "List of previous computations": the history in a list, with Print and Close.
+// It is made, hidden, by the first refill of its list; History shows it.
+
+#include <memory>
+
+#include "history/History.h"
+#include "platform/Printer.h"
+#include "ui/Form.h"
+#include "ui/Host.h"
+
+namespace ksv {
+
+class PreviousForm {
+ public:
+  PreviousForm(ui::Host& host, const HistoryLines& history, platform::Printer& printer);
+
+  // Empties the list and adds every history line, making the window first when needed.
+  void FillHistoryList();
+  // The History button: the refilled list, shown without blocking, at its normal size.
+  void ShowHistory();
+
+  // nullptr while the window does not exist.
+  ui::Form* Form() const { return form_ && form_->Loaded() ? form_.get() : nullptr; }
+
+ private:
+  void Create();
+  void Resize();
+
+  ui::Host& host_;
+  const HistoryLines& history_;
+  platform::Printer& printer_;
+  std::unique_ptr<ui::Form> form_;
+};
+
+}  // namespace ksv

@@ -1,0 +1,58 @@
+// MakeShortcut.exe LINK TARGET FOLDER DESCRIPTION: writes a real shell link, as an
+// installation leaves on the desktop, through IShellLinkW and IPersistFile.
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cstdio>
+
+namespace {
+
+// Releases a COM interface once.
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_) pointer_->Release();
+  }
+  Interface* operator->() const { return pointer_; }
+  Interface** Out() { return &pointer_; }
+  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+bool MakeShortcut(const wchar_t* link, const wchar_t* target, const wchar_t* folder,
+                  const wchar_t* description) {
+  ComRef<IShellLinkW> shellLink;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              shellLink.OutVoid()))) {
+    return false;
+  }
+  if (FAILED(shellLink->SetPath(target)) || FAILED(shellLink->SetWorkingDirectory(folder)) ||
+      FAILED(shellLink->SetDescription(description))) {
+    return false;
+  }
+  ComRef<IPersistFile> file;
+  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.OutVoid()))) return false;
+  return SUCCEEDED(file->Save(link, TRUE));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 5) {
+    std::fputs("usage: MakeShortcut LINK TARGET FOLDER DESCRIPTION\n", stderr);
+    return 2;
+  }
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  const bool made = MakeShortcut(argv[1], argv[2], argv[3], argv[4]);
+  CoUninitialize();
+  if (!made) std::fputs("MakeShortcut: the link was not saved\n", stderr);
+  return made ? 0 : 1;
+}

@@ -1,0 +1,292 @@
+// RunAnswering.exe [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM [ARG]...
+//
+// Starts PROGRAM in a job of its own and runs until every process of that job has ended, so
+// that whatever the program leaves running (a helper that deletes its file) has finished too.
+// Each message box of the job is written to the standard output (its title, buttons, default
+// button and text) and answered with the next BUTTON (Yes, No, OK, Cancel), or its default
+// button when none is left. With --hold, FILE is kept open without sharing write or delete
+// access while the program runs, or until PATH no longer exists.
+//
+// Output lines: "box: TITLE", "buttons: ...", "default: ...", "text: TEXT" (CR and LF
+// written as \r and \n), "pressed: BUTTON", "released", and at the end "exit: CODE".
+// Exit code: 0 when the program ran to its end, 2 for a bad command line, 3 when it had not
+// ended after a minute (it is then ended), 4 when something could not be started or opened.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Utf8.h"
+
+namespace {
+
+constexpr DWORD kPollMs = 20;
+constexpr ULONGLONG kLimitMs = 60000;
+// MessageBoxW's text is the static control with this id, on Windows and under Wine.
+constexpr int kMessageTextId = 0xFFFF;
+
+struct Button {
+  const wchar_t* name;
+  int id;
+};
+constexpr Button kButtons[] = {{L"OK", IDOK}, {L"Cancel", IDCANCEL}, {L"Yes", IDYES}, {L"No", IDNO}};
+
+struct Options {
+  std::deque<int> answers;
+  std::wstring hold;
+  std::wstring untilGone;
+  std::vector<std::wstring> program;
+};
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Reset(nullptr); }
+  HANDLE Get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = handle;
+  }
+  void Close() { Reset(nullptr); }
+
+ private:
+  HANDLE handle_;
+};
+
+void Print(const std::string& line) {
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+            &written, nullptr);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string NameOf(int id) {
+  for (const Button& button : kButtons) {
+    if (button.id == id) return ksv::win32::ToUtf8(button.name);
+  }
+  return std::to_string(id);
+}
+
+std::optional<int> ButtonNamed(const std::wstring& name) {
+  for (const Button& button : kButtons) {
+    if (name == button.name) return button.id;
+  }
+  return std::nullopt;
+}
+
+std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc && std::wstring(argv[i]) != L"--"; ++i) {
+    const std::wstring option = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    const std::wstring value = argv[++i];
+    if (option == L"--answer") {
+      const auto id = ButtonNamed(value);
+      if (!id) return std::nullopt;
+      options.answers.push_back(*id);
+    } else if (option == L"--hold") {
+      options.hold = value;
+    } else if (option == L"--until-gone") {
+      options.untilGone = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  for (++i; i < argc; ++i) options.program.push_back(argv[i]);
+  if (options.program.empty()) return std::nullopt;
+  return options;
+}
+
+// One argument as CommandLineToArgvW reads it back.
+std::wstring Quoted(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
+  std::wstring quoted = L"\"";
+  size_t backslashes = 0;
+  for (wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(backslashes * 2, L'\\');
+  return quoted + L"\"";
+}
+
+std::wstring CommandLine(const std::vector<std::wstring>& words) {
+  std::wstring line;
+  for (const std::wstring& word : words) line += (line.empty() ? L"" : L" ") + Quoted(word);
+  return line;
+}
+
+bool InJob(HWND window, HANDLE job) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  const Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  BOOL inJob = FALSE;
+  return process.Get() && IsProcessInJob(process.Get(), job, &inJob) && inJob;
+}
+
+struct BoxSearch {
+  HANDLE job;
+  std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<BoxSearch*>(lParam);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) && InJob(window, search.job)) {
+    search.boxes.push_back(window);
+  }
+  return TRUE;
+}
+
+std::optional<int> DefaultButton(HWND box) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(box, DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, 2000, &result)) {
+    return std::nullopt;
+  }
+  if (HIWORD(result) != DC_HASDEFID) return std::nullopt;
+  return LOWORD(result);
+}
+
+class Answerer {
+ public:
+  Answerer(HANDLE job, std::deque<int> answers) : job_(job), answers_(std::move(answers)) {}
+
+  void AnswerShown() {
+    std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
+    BoxSearch search{job_, {}};
+    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
+    for (HWND box : search.boxes) {
+      if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
+      answered_.push_back(box);
+      Answer(box);
+    }
+  }
+
+ private:
+  void Answer(HWND box) {
+    Print("box: " + ksv::win32::WindowText(box));
+    std::string buttons;
+    for (const Button& button : kButtons) {
+      if (GetDlgItem(box, button.id)) buttons += (buttons.empty() ? "" : " ") + NameOf(button.id);
+    }
+    Print("buttons: " + buttons);
+    const std::optional<int> defaultId = DefaultButton(box);
+    Print("default: " + (defaultId ? NameOf(*defaultId) : std::string("none")));
+    HWND text = GetDlgItem(box, kMessageTextId);
+    Print("text: " + Escaped(text ? ksv::win32::WindowText(text) : std::string()));
+    int id = defaultId.value_or(IDOK);
+    if (!answers_.empty()) {
+      id = answers_.front();
+      answers_.pop_front();
+    }
+    Print("pressed: " + NameOf(id));
+    // As a click on the button does: the box ends and MessageBoxW returns this id.
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+  }
+
+  HANDLE job_;
+  std::deque<int> answers_;
+  std::vector<HWND> answered_;  // boxes that may still be closing
+};
+
+DWORD ActiveProcesses(HANDLE job) {
+  JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
+  if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info, sizeof(info),
+                                 nullptr)) {
+    return 0;
+  }
+  return info.ActiveProcesses;
+}
+
+bool StartInJob(const Options& options, HANDLE job, Handle& process) {
+  std::wstring line = CommandLine(options.program);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                      nullptr, &startup, &started)) {
+    return false;
+  }
+  const Handle thread(started.hThread);
+  process.Reset(started.hProcess);
+  if (!AssignProcessToJobObject(job, started.hProcess)) {
+    TerminateProcess(started.hProcess, 1);
+    return false;
+  }
+  ResumeThread(started.hThread);
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    Print("usage: RunAnswering [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM "
+          "[ARG]...");
+    return 2;
+  }
+  Handle held;
+  if (!options->hold.empty()) {
+    held.Reset(CreateFileW(options->hold.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr));
+    if (held.Get() == INVALID_HANDLE_VALUE) {
+      Print("cannot hold " + ksv::win32::ToUtf8(options->hold));
+      return 4;
+    }
+  }
+  const Handle job(CreateJobObjectW(nullptr, nullptr));
+  Handle process;
+  if (!job.Get() || !StartInJob(*options, job.Get(), process)) {
+    Print("cannot start " + ksv::win32::ToUtf8(options->program.front()));
+    return 4;
+  }
+  Answerer answerer(job.Get(), options->answers);
+  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  while (ActiveProcesses(job.Get()) > 0) {
+    if (GetTickCount64() >= deadline) {
+      TerminateJobObject(job.Get(), 1);
+      Print("timeout");
+      return 3;
+    }
+    answerer.AnswerShown();
+    if (held.Get() && !options->untilGone.empty() &&
+        GetFileAttributesW(options->untilGone.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      held.Close();
+      Print("released");
+    }
+    Sleep(kPollMs);
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process.Get(), &code);
+  Print("exit: " + std::to_string(code));
+  return 0;
+}

@@ -1,0 +1,54 @@
+#include <windows.h>
+
+#include "platform/win32/Utf8.h"
+#include "uninstall/win32/Win32Uninstall.h"
+
+namespace ksv::uninstall::win32 {
+namespace {
+
+using ksv::win32::ToUtf16;
+
+constexpr char kQuestion[] =
+    "This option completely removes Kestrova from your system. Are you sure you want to do this?";
+constexpr char kQuestionTitle[] = "ATTENTION!";
+constexpr char kNoFolders[] = "Kestrova was not removed: Windows did not report its folders.";
+
+int Show(const std::string& text, const std::string& title, UINT style) {
+  return MessageBoxW(nullptr, ToUtf16(text).c_str(), ToUtf16(title).c_str(), style);
+}
+
+bool Confirmed() {
+  return Show(kQuestion, kQuestionTitle, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON1) == IDYES;
+}
+
+// The installed uninstaller can only go once it has ended; a copy run from anywhere else
+// removes the installed one at once and leaves its own file alone.
+Result RemoveUninstaller(const SystemFolders& folders) {
+  const std::string installed = InstalledUninstaller(folders);
+  const std::wstring path = ToUtf16(installed);
+  const Outcome outcome =
+      SamePath(ModulePath(), path) ? RemoveAfterExit(path) : RemoveFileWhenFree(path);
+  return {{ItemKind::kFile, installed}, outcome};
+}
+
+}  // namespace
+
+int Run(const Command& command) {
+  const std::optional<SystemFolders> folders = QuerySystemFolders();
+  if (command.mode == Mode::kDeleteAfter) {
+    if (folders) DeleteAfter(command.process, ToUtf16(InstalledUninstaller(*folders)));
+    return 0;
+  }
+  if (command.mode == Mode::kAsk && !Confirmed()) return 0;
+  if (!folders) {
+    Show(kNoFolders, kProgramTitle, MB_OK | MB_ICONERROR);
+    return 1;
+  }
+  std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
+  results.push_back(RemoveUninstaller(*folders));
+  const Message message = FinalMessage(results);
+  Show(message.text, message.title, MB_OK | (message.complete ? MB_ICONINFORMATION : MB_ICONWARNING));
+  return message.complete ? 0 : 1;
+}
+
+}  // namespace ksv::uninstall::win32
