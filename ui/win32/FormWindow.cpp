@@ -128,13 +128,8 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)),
                FALSE);
 
-  ApplyEntries(hwnd, control);
-  // Selecting no entry would empty a combo box's edit field.
-  if (control.ListIndex() >= 0) ApplyListIndex(hwnd, control);
-  if (control.Kind() == ControlKind::kComboBox) {
-    ApplyText(hwnd, control);
-    Place(index);  // its drop-down list is measured in the font's items
-  }
+  ApplyEntries(hwnd, control);  // with the chosen entry and a combo box's text
+  if (control.Kind() == ControlKind::kComboBox) Place(index);  // its list is measured in items
   // Checking only: an unchecked option button would lose the tab stop it opens its group with.
   if (control.Value()) ApplyValue(hwnd, control);
   if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));

@@ -167,6 +167,19 @@ TEST_F(HostTest, ListBoxEntriesAndChoice) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(HostTest, ReplacedEntriesReplaceTheNativeList) {
+  Control& list = (*this)["List1"];
+  list.SetEntries({"a", "b", "c"});
+  list.SetListIndex(2);
+  list.SetEntries({"a", "x", "c", "d"});
+  HWND native = Native("List1");
+  ASSERT_EQ(SendMessageW(native, LB_GETCOUNT, 0, 0), 4);
+  wchar_t entry[8] = {};
+  SendMessageW(native, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(entry));
+  EXPECT_EQ(std::wstring(entry), L"x");
+  EXPECT_EQ(SendMessageW(native, LB_GETCURSEL, 0, 0), LB_ERR);  // replacing chose nothing
+}
+
 TEST_F(HostTest, SelectionReachesTheBox) {
   Control& box = (*this)["Text1"];
   box.SetText("123.45");
