@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/Calculate.h"
+#include "help/Uninstall.h"
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
@@ -26,7 +27,8 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       form_(host, MainFormSpec(), MainFormControls()),
       instructions_(host, services.files, state.programFolder),
       commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
-      previous_(host, state.historyLines, services.printer) {
+      previous_(host, state.historyLines, services.printer),
+      about_(host, services.launcher, state.programFolder, state.versionText) {
   WireEvents();
 }
 
@@ -35,6 +37,10 @@ void MainForm::WireEvents() {
   // Closing the main window ends the program at once, whatever else is open.
   form_.onClose = [this] { host_.EndProgram(); };
   (*this)["mnuExit"].onClick = [this] { host_.EndProgram(); };
+  (*this)["mnuUninstallKestrova"].onClick = [this] {
+    StartUninstaller(state_.windowsFolder, services_.launcher, host_);
+  };
+  (*this)["mnuAbout"].onClick = [this] { about_.Show(); };
   (*this)["mnuCommissions"].onClick = [this] { commissions_.Open(); };
   (*this)["mnuInstructions"].onClick = [this] {
     instructions_.ShowInstructions("What Kestrova Does", "");

@@ -6,6 +6,7 @@
 
 #include "common/Calendar.h"
 #include "common/Locale.h"
+#include "help/AboutBox.h"
 #include "help/InstructionViewer.h"
 #include "history/PreviousForm.h"
 #include "mainwin/OperationLayouts.h"
@@ -27,6 +28,7 @@ class MainForm {
   InstructionViewer& Instructions() { return instructions_; }
   CommissionForm& Commissions() { return commissions_; }
   PreviousForm& History() { return previous_; }
+  AboutBox& About() { return about_; }
   // Loads the window, which starts the program.
   void Start() { form_.Load(); }
 
@@ -62,6 +64,7 @@ class MainForm {
   InstructionViewer instructions_;
   CommissionForm commissions_;
   PreviousForm previous_;
+  AboutBox about_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
 };

@@ -7,6 +7,7 @@
 #include "common/Calendar.h"
 #include "common/Locale.h"
 #include "platform/Files.h"
+#include "platform/Launcher.h"
 #include "platform/Printer.h"
 
 namespace ksv::platform {
@@ -45,6 +46,7 @@ struct Services {
   VersionInfo& version;
   Files& files;
   Printer& printer;
+  Launcher& launcher;
 };
 
 }  // namespace ksv::platform

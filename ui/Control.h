@@ -60,6 +60,7 @@ struct ControlSpec {
   bool multiLine = false;
   bool readOnly = false;
   bool wordWrap = false;
+  bool handCursor = false;  // a link: the pointer turns into a hand over it
 };
 
 // What changed, so that a host can bring its native control in step.

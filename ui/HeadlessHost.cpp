@@ -17,6 +17,8 @@ Answer HeadlessHost::ShowMessage(const MessageBoxSpec& box) {
 void HeadlessHost::SetFocus(Control& control) {
   // As on the screen, a control that cannot be seen cannot take the focus.
   if (!control.Owner().Visible() || !control.Showing()) return;
+  // Nor does a control that has the focus get it again.
+  if (control.Owner().ActiveControl() == &control) return;
   control.HostGotFocus();
 }
 

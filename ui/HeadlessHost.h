@@ -35,6 +35,7 @@ class HeadlessHost final : public Host {
   Size ScreenSize() override { return screen_; }
   void ProcessPendingMessages() override {}
   void ShowTopmost(Form& form) override;
+  void BringToFront(Form&) override {}
   void EndProgram() override { ended_ = true; }
 
  private:

@@ -48,6 +48,8 @@ class Host {
   virtual void ProcessPendingMessages() = 0;
   // Above every window that is not itself topmost; shown without activating it.
   virtual void ShowTopmost(Form& form) = 0;
+  // Brings a shown window to the front of the others.
+  virtual void BringToFront(Form& form) = 0;
   // Ends the program at once: every window goes, no closing logic runs.
   virtual void EndProgram() = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/StdFiles.h"
+#include "platform/fake/FakeLauncher.h"
 #include "platform/fake/FakePrinter.h"
 
 namespace ksv::platform {
@@ -43,7 +44,8 @@ struct FakeServices {
   FakeVersion version;
   StdFiles files;
   FakePrinter printer;
-  Services Get() { return {clock, regional, folders, version, files, printer}; }
+  FakeLauncher launcher;
+  Services Get() { return {clock, regional, folders, version, files, printer, launcher}; }
 };
 
 }  // namespace ksv::platform

@@ -33,7 +33,8 @@ DateOrder DateOrderFromPattern(std::string_view pattern) {
   for (char c : pattern) {
     if (c == '\'') {
       quoted = !quoted;
-    } else if (!quoted && (c == 'd' || c == 'M' || c == 'y') && order.find(c) == std::string::npos) {
+    } else if (!quoted && (c == 'd' || c == 'M' || c == 'y') &&
+               order.find(c) == std::string::npos) {
       order += c;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Launcher.h"
 #include "platform/win32/Win32Printer.h"
 
 namespace ksv::platform {
@@ -39,7 +40,8 @@ struct Win32Services {
   Win32Version version;
   Win32Files files;
   Win32Printer printer;
-  Services Get() { return {clock, regional, folders, version, files, printer}; }
+  Win32Launcher launcher;
+  Services Get() { return {clock, regional, folders, version, files, printer, launcher}; }
 };
 
 }  // namespace ksv::platform

@@ -6,11 +6,14 @@ namespace ksv::ui::win32 {
 
 UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name) {
   const ATOM atom = GlobalAddAtomW(ksv::win32::ToUtf16(name).c_str());
-  if (atom != 0) SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+  if (atom != 0)
+    SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
   return UniqueGlobalAtom(atom);
 }
 
-void UnnameWindow(HWND hwnd) { RemovePropW(hwnd, kNameProperty); }
+void UnnameWindow(HWND hwnd) {
+  RemovePropW(hwnd, kNameProperty);
+}
 
 std::string GlobalAtomText(ATOM atom) {
   wchar_t text[256] = {};

@@ -13,8 +13,12 @@ int WindowDpi(HWND hwnd);
 // The DPI of the primary monitor when the user signed in; 96 when it cannot be read.
 int SystemDpi();
 
-inline int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, kTwipsPerInch); }
-inline int PixelsToTwips(int pixels, int dpi) { return MulDiv(pixels, kTwipsPerInch, dpi); }
+inline int TwipsToPixels(int twips, int dpi) {
+  return MulDiv(twips, dpi, kTwipsPerInch);
+}
+inline int PixelsToTwips(int pixels, int dpi) {
+  return MulDiv(pixels, kTwipsPerInch, dpi);
+}
 
 // The font of message boxes, sized for the given DPI.
 LOGFONTW MessageFont(int dpi);

@@ -125,8 +125,8 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   Native& native = natives_[index];
   native.hwnd = hwnd;
   native.name = NameWindow(hwnd, control.Name());
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)),
-               FALSE);
+  SendMessageW(hwnd, WM_SETFONT,
+               reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)), FALSE);
 
   ApplyEntries(hwnd, control);  // with the chosen entry and a combo box's text
   if (control.Kind() == ControlKind::kComboBox) Place(index);  // its list is measured in items
@@ -135,7 +135,9 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
-int FormWindow::Px(int twips) const { return TwipsToPixels(twips, dpi_); }
+int FormWindow::Px(int twips) const {
+  return TwipsToPixels(twips, dpi_);
+}
 
 RECT FormWindow::PixelBounds(const Control& control) const {
   int left = 0;
@@ -220,7 +222,8 @@ HWND FormWindow::FirstTabStop() const {
   for (const Native& native : natives_) {
     if (!native.hwnd) continue;
     const LONG_PTR style = GetWindowLongPtrW(native.hwnd, GWL_STYLE);
-    if ((style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) && !(style & WS_DISABLED)) {
+    if ((style & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE) &&
+        !(style & WS_DISABLED)) {
       return native.hwnd;
     }
   }
@@ -313,13 +316,27 @@ void FormWindow::SyncControl(const Control& control, Change change) {
     if (!hwnd) return;
     Guard quiet(quiet_);
     switch (change) {
-      case Change::kText: ApplyText(hwnd, control); break;
-      case Change::kVisible: UpdateVisibility(); break;  // a frame hides what it holds
-      case Change::kBounds: PlaceWithin(control); break;
-      case Change::kValue: ApplyValue(hwnd, control); break;
-      case Change::kEntries: ApplyEntries(hwnd, control); break;
-      case Change::kListIndex: ApplyListIndex(hwnd, control); break;
-      case Change::kSelection: ApplySelection(hwnd, control); break;
+      case Change::kText:
+        ApplyText(hwnd, control);
+        break;
+      case Change::kVisible:
+        UpdateVisibility();
+        break;  // a frame hides what it holds
+      case Change::kBounds:
+        PlaceWithin(control);
+        break;
+      case Change::kValue:
+        ApplyValue(hwnd, control);
+        break;
+      case Change::kEntries:
+        ApplyEntries(hwnd, control);
+        break;
+      case Change::kListIndex:
+        ApplyListIndex(hwnd, control);
+        break;
+      case Change::kSelection:
+        ApplySelection(hwnd, control);
+        break;
     }
   });
 }

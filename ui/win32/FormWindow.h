@@ -126,8 +126,8 @@ class FormWindow {
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
   int depth_ = 0;
-  int quiet_ = 0;    // control changes made by the program
-  int placing_ = 0;  // window moves made by the program: not the user's move or resize
+  int quiet_ = 0;           // control changes made by the program
+  int placing_ = 0;         // window moves made by the program: not the user's move or resize
   bool focusOnly_ = false;  // a focus change by the program or by activation is in progress
   bool sizeReported_ = false;
   HWND savedFocus_ = nullptr;      // the control that had the focus when the window went inactive

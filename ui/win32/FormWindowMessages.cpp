@@ -50,17 +50,33 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == MenuCommandMessage()) return OnMenuCommandQuery(wParam);
   switch (message) {
-    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_COMMAND:
+      OnCommand(wParam, lParam);
+      return 0;
     case WM_CTLCOLORSTATIC:
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_ACTIVATE: OnActivate(wParam); return 0;
-    case WM_SETFOCUS: RestoreFocus(); return 0;
-    case WM_SIZE: OnSize(wParam); return 0;
-    case WM_MOVE: OnMove(); return 0;
-    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
-    case WM_CLOSE: form_->HostClosed(); return 0;
-    case DM_GETDEFID: return OnDefaultButtonQuery();
-    default: break;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
+    case WM_SIZE:
+      OnSize(wParam);
+      return 0;
+    case WM_MOVE:
+      OnMove();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_CLOSE:
+      form_->HostClosed();
+      return 0;
+    case DM_GETDEFID:
+      return OnDefaultButtonQuery();
+    default:
+      break;
   }
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

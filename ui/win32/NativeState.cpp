@@ -9,7 +9,9 @@ namespace {
 
 using ksv::win32::ToUtf16;
 
-bool IsCombo(const Control& control) { return control.Kind() == ControlKind::kComboBox; }
+bool IsCombo(const Control& control) {
+  return control.Kind() == ControlKind::kComboBox;
+}
 
 bool HasEntries(const Control& control) {
   return IsCombo(control) || control.Kind() == ControlKind::kListBox;

@@ -5,18 +5,24 @@ namespace {
 
 DWORD StaticAlign(Align align) {
   switch (align) {
-    case Align::kRight: return SS_RIGHT;
-    case Align::kCenter: return SS_CENTER;
-    case Align::kLeft: break;
+    case Align::kRight:
+      return SS_RIGHT;
+    case Align::kCenter:
+      return SS_CENTER;
+    case Align::kLeft:
+      break;
   }
   return SS_LEFT;  // wraps long captions at word breaks, as SS_RIGHT and SS_CENTER do
 }
 
 DWORD EditAlign(Align align) {
   switch (align) {
-    case Align::kRight: return ES_RIGHT;
-    case Align::kCenter: return ES_CENTER;
-    case Align::kLeft: break;
+    case Align::kRight:
+      return ES_RIGHT;
+    case Align::kCenter:
+      return ES_CENTER;
+    case Align::kLeft:
+      break;
   }
   return ES_LEFT;
 }
@@ -48,11 +54,13 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
       // Not an auto radio button: the model decides which one is checked. BS_NOTIFY brings
       // BN_SETFOCUS.
       return {L"BUTTON",
-              static_cast<DWORD>(BS_RADIOBUTTON | BS_NOTIFY | (startsGroup ? WS_GROUP | WS_TABSTOP : 0)),
+              static_cast<DWORD>(BS_RADIOBUTTON | BS_NOTIFY |
+                                 (startsGroup ? WS_GROUP | WS_TABSTOP : 0)),
               0};
     case ControlKind::kCommandButton:
       return {L"BUTTON",
-              (spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY | WS_TABSTOP | group, 0};
+              (spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY | WS_TABSTOP | group,
+              0};
     case ControlKind::kFrame:
       return {L"BUTTON", BS_GROUPBOX | group, 0};
     case ControlKind::kMenu:
@@ -71,8 +79,11 @@ WindowStyles FormStyles(const FormSpec& spec) {
       exStyle |= WS_EX_DLGMODALFRAME;
       canMaximize = false;
       break;
-    case BorderStyle::kFixedSingle: break;
-    case BorderStyle::kSizable: style |= WS_THICKFRAME; break;
+    case BorderStyle::kFixedSingle:
+      break;
+    case BorderStyle::kSizable:
+      style |= WS_THICKFRAME;
+      break;
   }
   // The minimize and maximize boxes stand on the caption only beside a system menu.
   if (spec.controlBox) {

@@ -23,9 +23,9 @@ void RegisterFormClass(HINSTANCE instance) {
   windowClass.lpfnWndProc = FormWindow::WindowProc;
   windowClass.hInstance = instance;
   // The program's own icon, resource 1, where the program has one.
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXICON),
-                                                    GetSystemMetrics(SM_CYICON), 0));
+  windowClass.hIcon =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                       GetSystemMetrics(SM_CXSMICON),
                                                       GetSystemMetrics(SM_CYSMICON), 0));
@@ -38,17 +38,34 @@ void RegisterFormClass(HINSTANCE instance) {
 UINT MessageBoxFlags(const MessageBoxSpec& box) {
   UINT flags = 0;
   switch (box.buttons) {
-    case MessageButtons::kOk: flags |= MB_OK; break;
-    case MessageButtons::kOkCancel: flags |= MB_OKCANCEL; break;
-    case MessageButtons::kYesNo: flags |= MB_YESNO; break;
-    case MessageButtons::kYesNoCancel: flags |= MB_YESNOCANCEL; break;
+    case MessageButtons::kOk:
+      flags |= MB_OK;
+      break;
+    case MessageButtons::kOkCancel:
+      flags |= MB_OKCANCEL;
+      break;
+    case MessageButtons::kYesNo:
+      flags |= MB_YESNO;
+      break;
+    case MessageButtons::kYesNoCancel:
+      flags |= MB_YESNOCANCEL;
+      break;
   }
   switch (box.icon) {
-    case MessageIcon::kNone: break;
-    case MessageIcon::kExclamation: flags |= MB_ICONEXCLAMATION; break;
-    case MessageIcon::kStop: flags |= MB_ICONSTOP; break;
-    case MessageIcon::kInformation: flags |= MB_ICONINFORMATION; break;
-    case MessageIcon::kQuestion: flags |= MB_ICONQUESTION; break;
+    case MessageIcon::kNone:
+      break;
+    case MessageIcon::kExclamation:
+      flags |= MB_ICONEXCLAMATION;
+      break;
+    case MessageIcon::kStop:
+      flags |= MB_ICONSTOP;
+      break;
+    case MessageIcon::kInformation:
+      flags |= MB_ICONINFORMATION;
+      break;
+    case MessageIcon::kQuestion:
+      flags |= MB_ICONQUESTION;
+      break;
   }
   static constexpr UINT kDefaultButton[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
   if (box.defaultButton > 0 && box.defaultButton < 3) flags |= kDefaultButton[box.defaultButton];
@@ -57,11 +74,16 @@ UINT MessageBoxFlags(const MessageBoxSpec& box) {
 
 Answer AnswerOf(int result, const MessageBoxSpec& box) {
   switch (result) {
-    case IDOK: return Answer::kOk;
-    case IDCANCEL: return Answer::kCancel;
-    case IDYES: return Answer::kYes;
-    case IDNO: return Answer::kNo;
-    default: return DefaultAnswer(box);
+    case IDOK:
+      return Answer::kOk;
+    case IDCANCEL:
+      return Answer::kCancel;
+    case IDYES:
+      return Answer::kYes;
+    case IDNO:
+      return Answer::kNo;
+    default:
+      return DefaultAnswer(box);
   }
 }
 
@@ -176,9 +198,9 @@ void Win32Host::Deliver(MSG& message) {
   // mnemonics to the form; what it does not take it translates and dispatches itself, so an
   // Alt key that names no control still reaches the menu bar.
   if (root && IsFormWindow(root)) {
-    const bool arrow = message.message == WM_KEYDOWN &&
-                       (message.wParam == VK_UP || message.wParam == VK_DOWN ||
-                        message.wParam == VK_LEFT || message.wParam == VK_RIGHT);
+    const bool arrow =
+        message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN ||
+                                          message.wParam == VK_LEFT || message.wParam == VK_RIGHT);
     const bool outer = arrowKey_;
     arrowKey_ = arrow;
     const BOOL handled = IsDialogMessageW(root, &message);
@@ -211,11 +233,18 @@ void Win32Host::ShowTopmost(Form& form) {
   }
 }
 
-void Win32Host::EndProgram() { ExitProcess(0); }
+void Win32Host::BringToFront(Form& form) {
+  if (FormWindow* window = WindowOf(form)) SetForegroundWindow(window->Hwnd());
+}
+
+void Win32Host::EndProgram() {
+  ExitProcess(0);
+}
 
 int Win32Host::Run() {
   if (!idleEvent_) {
-    idleEvent_.Reset(CreateEventW(nullptr, TRUE, FALSE, IdleEventName(GetCurrentProcessId()).c_str()));
+    idleEvent_.Reset(
+        CreateEventW(nullptr, TRUE, FALSE, IdleEventName(GetCurrentProcessId()).c_str()));
     if (idleEvent_) SetEvent(idleEvent_.Get());
   }
   running_ = true;

@@ -31,6 +31,7 @@ class Win32Host final : public Host {
   Size ScreenSize() override;
   void ProcessPendingMessages() override;
   void ShowTopmost(Form& form) override;
+  void BringToFront(Form& form) override;
   [[noreturn]] void EndProgram() override;
 
   // The message loop, until WM_QUIT (posted once the last form is unloaded); returns its code.
@@ -55,7 +56,7 @@ class Win32Host final : public Host {
 
   FontCache fonts_;
   UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them
-  std::vector<std::unique_ptr<FormWindow>> windows_;    // of loaded forms, in loading order
+  std::vector<std::unique_ptr<FormWindow>> windows_;   // of loaded forms, in loading order
   std::vector<std::unique_ptr<FormWindow>> detached_;  // waiting for their last message to end
   UniqueHandle idleEvent_;
   bool running_ = false;

@@ -1,6 +1,6 @@
-#include "platform/win32/LocaleText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/win32/LocaleText.h"
 
 namespace ksv::platform {
 namespace {

@@ -1,8 +1,7 @@
 // The Win32 services against the system they run on (Wine here).
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Services.h"
@@ -11,7 +10,9 @@ namespace ksv::platform {
 namespace {
 
 TEST(Utf8, RoundTripsBeyondAscii) {
-  const std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 5";  // Grüße € 5
+  const std::string text =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE2\x82\xAC 5";  // Grüße € 5
   const std::wstring wide = win32::ToUtf16(text);
   EXPECT_EQ(wide, L"Gr\u00FC\u00DFe \u20AC 5");
   EXPECT_EQ(win32::ToUtf8(wide), text);
@@ -28,7 +29,8 @@ TEST(Win32Folders, ProgramFolderHoldsTheProgram) {
   EXPECT_EQ(win32::ToUtf8(path).rfind(folder, 0), 0u);
   const std::string windows = folders.WindowsFolder();
   EXPECT_EQ(windows.back(), '\\');
-  EXPECT_NE(GetFileAttributesW(win32::ToUtf16(windows + "system32").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesW(win32::ToUtf16(windows + "system32").c_str()),
+            INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(Win32Clock, TodayIsTheLocalDate) {

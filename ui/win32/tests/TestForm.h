@@ -2,9 +2,8 @@
 // A small form with one control of each kind, shown on a real Win32Host, and ways to reach
 // its native windows by the names they carry, as another process would.
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <utility>
@@ -91,7 +90,8 @@ class HostTest : public ::testing::Test {
         FormHwnd(),
         [](HWND hwnd, LPARAM data) -> BOOL {
           auto* s = reinterpret_cast<Search*>(data);
-          const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+          const auto atom =
+              static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
           if (atom != 0 && GlobalAtomText(atom) == s->name) {
             s->found = hwnd;
             return FALSE;

@@ -209,7 +209,7 @@ TEST_F(HostTest, MenuItemsAnswerTheirCommandIds) {
   EXPECT_NE(openId, 0u);
   EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), openId);
   EXPECT_EQ(GetMenuItemID(bar, 1), commandId(L"mnuQuick"));  // a command on the bar itself
-  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 3);          // with its separator line
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 3);        // with its separator line
   EXPECT_EQ(commandId(L"Text1"), 0u);
   EXPECT_EQ(commandId(L"noSuchMenu"), 0u);
 
@@ -274,8 +274,8 @@ TEST_F(HostTest, CloseBoxRunsTheFormsClose) {
 std::wstring gBoxTitle;
 LRESULT CALLBACK AnswerNo(int code, WPARAM wParam, LPARAM lParam) {
   wchar_t className[16] = {};
-  if (code == HCBT_ACTIVATE &&
-      GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) && std::wstring(className) == L"#32770") {
+  if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) &&
+      std::wstring(className) == L"#32770") {
     HWND box = reinterpret_cast<HWND>(wParam);
     wchar_t title[64] = {};
     GetWindowTextW(box, title, 64);

@@ -1,0 +1,16 @@
+#pragma once
+// The Files menu's "Uninstall Kestrova": asks, starts the uninstaller and ends the calculator.
+
+#include <string>
+
+#include "platform/Launcher.h"
+#include "ui/Host.h"
+
+namespace ksv {
+
+inline constexpr const char* kUninstallerFileName = "RKSVP.EXE";
+
+void StartUninstaller(const std::string& windowsFolder, platform::Launcher& launcher,
+                      ui::Host& host);
+
+}  // namespace ksv
