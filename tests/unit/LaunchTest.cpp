@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/CommandLine.h"
+#include "help/Uninstall.h"
+#include "help/WebLink.h"
+#include "platform/fake/FakeLauncher.h"
+#include "ui/HeadlessHost.h"
+
+namespace ksv {
+namespace {
+
+TEST(CommandLineTest, TheProgramIsQuotedAndEachArgumentComesBackWhole) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files\\Browser\\browser.exe", {"https://www.kestrova.example/"},
+       "\"C:\\Program Files\\Browser\\browser.exe\" https://www.kestrova.example/"},
+      {"C:\\Windows\\RKSVP.EXE", {"/YesSir"}, "\"C:\\Windows\\RKSVP.EXE\" /YesSir"},
+      {"a.exe", {"two words", "", "say \"hi\"", "end\\", "dir\\ name\\"},
+       "\"a.exe\" \"two words\" \"\" \"say \\\"hi\\\"\" end\\ \"dir\\ name\\\\\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BuildCommandLine(c.program, c.arguments), c.line);
+}
+
+TEST(WebLinkTest, TheBrowserGetsExactlyTheAddress) {
+  platform::FakeLauncher launcher;
+  // What the system answers: blanks around, a NUL inside the buffer.
+  launcher.executable = std::string("  C:\\Program Files\\Browser\\browser.exe\0   ", 42);
+  ui::HeadlessHost host;
+  OpenMakerWebSite("C:\\Kestrova\\", launcher, host);
+  ASSERT_EQ(launcher.started.size(), 1u);
+  EXPECT_EQ(launcher.started[0].program, "C:\\Program Files\\Browser\\browser.exe");
+  EXPECT_EQ(launcher.started[0].arguments, std::vector<std::string>{kMakerWebAddress});
+  EXPECT_TRUE(launcher.opened.empty());
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST(WebLinkTest, WithoutABrowserTheSystemOpensTheAddressOrTheUserIsTold) {
+  platform::FakeLauncher launcher;
+  launcher.executable = std::string(260, ' ');
+  ui::HeadlessHost host;
+  OpenMakerWebSite("C:\\Kestrova\\", launcher, host);
+  EXPECT_TRUE(launcher.started.empty());
+  EXPECT_EQ(launcher.opened, std::vector<std::string>{kMakerWebAddress});
+  EXPECT_TRUE(host.Messages().empty());
+
+  launcher.openSucceeds = false;
+  OpenMakerWebSite("C:\\Kestrova\\", launcher, host);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.title, "Kestrova");
+  EXPECT_NE(host.Messages()[0].box.text.find(kMakerWebAddress), std::string::npos);
+}
+
+TEST(UninstallTest, YesStartsTheUninstallerAndEndsTheCalculatorEvenWhenItIsMissing) {
+  for (bool starts : {true, false}) {
+    platform::FakeLauncher launcher;
+    launcher.startSucceeds = starts;
+    ui::HeadlessHost host;
+    host.QueueAnswer(ui::Answer::kYes);
+    StartUninstaller("C:\\Windows\\", launcher, host);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const ui::MessageBoxSpec& box = host.Messages()[0].box;
+    EXPECT_EQ(box.title, "ATTENTION!");
+    EXPECT_EQ(box.buttons, ui::MessageButtons::kYesNo);
+    EXPECT_EQ(box.icon, ui::MessageIcon::kStop);
+    EXPECT_EQ(ui::DefaultAnswer(box), ui::Answer::kYes);
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, "C:\\Windows\\RKSVP.EXE");
+    EXPECT_EQ(launcher.started[0].arguments, std::vector<std::string>{"/YesSir"});
+    EXPECT_TRUE(host.Ended());
+  }
+}
+
+TEST(UninstallTest, NoDoesNothing) {
+  platform::FakeLauncher launcher;
+  ui::HeadlessHost host;
+  host.QueueAnswer(ui::Answer::kNo);
+  StartUninstaller("C:\\Windows\\", launcher, host);
+  EXPECT_TRUE(launcher.started.empty());
+  EXPECT_FALSE(host.Ended());
+}
+
+}  // namespace
+}  // namespace ksv
