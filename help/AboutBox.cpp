@@ -4,49 +4,35 @@
 
 #include "help/WebLink.h"
 #include "ui/CenterForm.h"
+#include "ui/Specs.h"
 
 namespace ksv {
 namespace {
 
 ui::FormSpec AboutBoxSpec() {
-  ui::FormSpec spec;
-  spec.name = "AboutBox";
-  spec.caption = "About ProgName";
-  spec.size = {7350, 3180};
-  spec.border = ui::BorderStyle::kFixedSingle;
-  spec.minButton = false;
-  spec.maxButton = false;
+  ui::FormSpec spec = ui::FixedWindow("AboutBox", "About ProgName", {7350, 3180});
   spec.controlBox = false;
   spec.showInTaskbar = false;
   return spec;
 }
 
 ui::ControlSpec Label(const char* name, const char* text, ui::Rect bounds, ui::Font font) {
-  ui::ControlSpec spec;
-  spec.kind = ui::ControlKind::kLabel;
-  spec.name = name;
-  spec.text = text;
-  spec.bounds = bounds;
+  ui::ControlSpec spec = ui::Captioned(ui::ControlKind::kLabel, name, "", text, bounds);
   spec.font = std::move(font);
   spec.align = ui::Align::kCenter;
   return spec;
 }
 
 std::vector<ui::ControlSpec> AboutBoxControls() {
-  ui::ControlSpec ok;
-  ok.kind = ui::ControlKind::kCommandButton;
-  ok.name = "Command1";
-  ok.text = "&Ok";
-  ok.bounds = {2520, 2520, 2055, 495};
+  ui::ControlSpec ok = ui::CommandButton("Command1", "&Ok", {2520, 2520, 2055, 495});
   ok.font = {"MS Sans Serif", 9.75, true, false};
   ok.isCancel = true;
 
-  ui::ControlSpec link = Label("Label4", kMakerWebAddress, {120, 2040, 7215, 300},
-                               {"MS Sans Serif", 12, true, true});
+  ui::ControlSpec link =
+      Label("Label4", kMakerWebAddress, {120, 2040, 7215, 300}, {"MS Sans Serif", 12, true, true});
   link.foreColor = ui::Color{0, 0, 255};
   link.handCursor = true;
-  return {ok,
-          Label("Label1", "ProgName", {120, 120, 7215, 495}, {"Arial", 15.75, true, false}),
+  return {ok, Label("Label1", "ProgName", {120, 120, 7215, 495}, {"Arial", 15.75, true, false}),
           Label("Label5", "", {120, 600, 7215, 375}, {"MS Sans Serif", 12, true, false}), link};
 }
 
@@ -54,10 +40,7 @@ std::vector<ui::ControlSpec> AboutBoxControls() {
 
 AboutBox::AboutBox(ui::Host& host, platform::Launcher& launcher, const std::string& programFolder,
                    const std::string& versionText)
-    : host_(host),
-      launcher_(launcher),
-      programFolder_(programFolder),
-      versionText_(versionText) {}
+    : host_(host), launcher_(launcher), programFolder_(programFolder), versionText_(versionText) {}
 
 void AboutBox::Create() {
   form_ = std::make_unique<ui::Form>(host_, AboutBoxSpec(), AboutBoxControls());

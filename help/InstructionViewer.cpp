@@ -4,37 +4,24 @@
 
 #include "common/TextCut.h"
 #include "ui/CenterForm.h"
+#include "ui/Specs.h"
 
 namespace ksv {
 namespace {
 
 ui::FormSpec HelpFormSpec() {
-  ui::FormSpec spec;
-  spec.name = "HelpForm";
-  spec.caption = "Help";
-  spec.size = {7800, 5940};
-  spec.border = ui::BorderStyle::kFixedSingle;
-  spec.minButton = false;
-  spec.maxButton = false;
+  ui::FormSpec spec = ui::FixedWindow("HelpForm", "Help", {7800, 5940});
   spec.controlBox = false;
   return spec;
 }
 
 std::vector<ui::ControlSpec> HelpFormControls() {
-  ui::ControlSpec text;
-  text.kind = ui::ControlKind::kTextBox;
-  text.name = "Text1";
+  ui::ControlSpec text = ui::Box(ui::ControlKind::kTextBox, "Text1", "", {240, 120, 7215, 4815});
   text.text = "Text1\r\n";
-  text.bounds = {240, 120, 7215, 4815};
   text.multiLine = true;
   text.readOnly = true;
 
-  ui::ControlSpec ok;
-  ok.kind = ui::ControlKind::kCommandButton;
-  ok.name = "Command1";
-  ok.text = "&Ok";
-  ok.bounds = {3240, 5160, 1335, 615};
-  ok.font = ui::CaptionFont();
+  ui::ControlSpec ok = ui::CommandButton("Command1", "&Ok", {3240, 5160, 1335, 615});
   // With no close box, Ok is the one way out: Enter and Esc both press it.
   ok.isDefault = true;
   ok.isCancel = true;

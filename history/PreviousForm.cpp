@@ -5,15 +5,15 @@
 
 #include "history/Printing.h"
 #include "ui/CenterForm.h"
+#include "ui/Specs.h"
 
 namespace ksv {
 namespace {
 
+// A sizable window, designed by its outer size.
 ui::FormSpec PreviousFormSpec() {
-  ui::FormSpec spec;
-  spec.name = "PreviousForm";
-  spec.caption = "List of previous computations";
-  spec.size = {6690, 5940};
+  ui::FormSpec spec =
+      ui::FixedWindow("PreviousForm", "List of previous computations", {6690, 5940});
   spec.sizeIsClientArea = false;
   spec.border = ui::BorderStyle::kSizable;
   spec.minButton = true;
@@ -22,33 +22,21 @@ ui::FormSpec PreviousFormSpec() {
   return spec;
 }
 
-ui::ControlSpec Button(const char* name, const char* caption, int left) {
-  ui::ControlSpec spec;
-  spec.kind = ui::ControlKind::kCommandButton;
-  spec.name = name;
-  spec.text = caption;
-  spec.bounds = {left, 5280, 1215, 495};
-  spec.font = ui::CaptionFont();
-  return spec;
-}
-
 std::vector<ui::ControlSpec> PreviousFormControls() {
-  ui::ControlSpec list;
-  list.kind = ui::ControlKind::kListBox;
-  list.name = "List1";
-  list.bounds = {120, 120, 6375, 4935};
-  ui::ControlSpec close = Button("Command1", "&Close", 3960);
+  ui::ControlSpec close = ui::CommandButton("Command1", "&Close", {3960, 5280, 1215, 495});
   close.isCancel = true;
-  return {list, Button("Command2", "&Print", 1680), close};
+  return {ui::Box(ui::ControlKind::kListBox, "List1", "", {120, 120, 6375, 4935}),
+          ui::CommandButton("Command2", "&Print", {1680, 5280, 1215, 495}), close};
 }
 
 // VB-style assignment of a computed twip value: to the nearest whole twip, halves to even.
-int Twips(double value) { return static_cast<int>(std::nearbyint(value)); }
+int Twips(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
-PreviousForm::PreviousForm(ui::Host& host, const HistoryLines& history,
-                           platform::Printer& printer)
+PreviousForm::PreviousForm(ui::Host& host, const HistoryLines& history, platform::Printer& printer)
     : host_(host), history_(history), printer_(printer) {}
 
 void PreviousForm::Create() {

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "ui/Specs.h"
+
 namespace ksv {
 namespace {
 
 using ui::Align;
+using ui::Box;
+using ui::Captioned;
 using ui::ControlKind;
 using ui::ControlSpec;
 using ui::Rect;
@@ -16,18 +20,6 @@ constexpr ui::Color kResultBlue{0, 0, 255};
 constexpr int kLabelGap = 105;
 constexpr int kLabelDrop = 45;
 constexpr int kLabelHeight = 255;
-
-ControlSpec Captioned(ControlKind kind, std::string name, std::string parent, std::string text,
-                      Rect bounds) {
-  ControlSpec spec;
-  spec.kind = kind;
-  spec.name = std::move(name);
-  spec.parent = std::move(parent);
-  spec.text = std::move(text);
-  spec.bounds = bounds;
-  spec.font = ui::CaptionFont();
-  return spec;
-}
 
 ControlSpec Frame(std::string name, std::string parent, std::string caption, Rect bounds) {
   return Captioned(ControlKind::kFrame, std::move(name), std::move(parent), std::move(caption),
@@ -47,21 +39,12 @@ ControlSpec Option(std::string name, std::string caption, int top) {
                    {120, top, 2895, 255});
 }
 
-ControlSpec Box(ControlKind kind, std::string name, std::string parent, Rect bounds) {
-  ControlSpec spec;
-  spec.kind = kind;
-  spec.name = std::move(name);
-  spec.parent = std::move(parent);
-  spec.bounds = bounds;
-  return spec;
-}
-
 // A right-aligned label that names the box standing at boxLeft on the same line.
-ControlSpec NameLabel(std::string name, std::string parent, std::string caption, int left,
-                      int top, int boxLeft) {
-  ControlSpec spec = Captioned(ControlKind::kLabel, std::move(name), std::move(parent),
-                               std::move(caption),
-                               {left, top + kLabelDrop, boxLeft - kLabelGap - left, kLabelHeight});
+ControlSpec NameLabel(std::string name, std::string parent, std::string caption, int left, int top,
+                      int boxLeft) {
+  ControlSpec spec =
+      Captioned(ControlKind::kLabel, std::move(name), std::move(parent), std::move(caption),
+                {left, top + kLabelDrop, boxLeft - kLabelGap - left, kLabelHeight});
   spec.align = Align::kRight;
   return spec;
 }
@@ -70,8 +53,8 @@ ControlSpec NameLabel(std::string name, std::string parent, std::string caption,
 void ResultRow(std::vector<ControlSpec>& rows, std::string frame, std::string label,
                std::string caption, std::string value, std::string design, int top) {
   constexpr int kValueLeft = 2040;
-  rows.push_back(NameLabel(std::move(label), frame, std::move(caption), 120, top - kLabelDrop,
-                           kValueLeft));
+  rows.push_back(
+      NameLabel(std::move(label), frame, std::move(caption), 120, top - kLabelDrop, kValueLeft));
   ControlSpec spec = Captioned(ControlKind::kLabel, std::move(value), std::move(frame),
                                std::move(design), {kValueLeft, top, 1935, kLabelHeight});
   spec.foreColor = kResultBlue;
@@ -90,13 +73,9 @@ ControlSpec Menu(std::string name, std::string parent, std::string caption) {
 }  // namespace
 
 ui::FormSpec MainFormSpec() {
-  ui::FormSpec spec;
-  spec.name = "MainForm";
-  spec.caption = "Kestrova";
-  spec.size = {10425, 6945};
+  ui::FormSpec spec = ui::FixedWindow("MainForm", "Kestrova", {10425, 6945});
   spec.border = ui::BorderStyle::kFixedDialog;
   spec.minButton = true;
-  spec.maxButton = false;
   return spec;
 }
 
@@ -109,11 +88,11 @@ std::vector<ControlSpec> MainFormControls() {
   c.push_back(Frame("Frame5", "", "Results", {6000, 360, 4335, 6495}));
   c.push_back(Frame("FrameStock", "Frame5", "Stock profit", {120, 1200, 4095, 1095}));
   c.push_back(Frame("FrameOption", "Frame5", "Option profit", {120, 2400, 4095, 1095}));
-  c.push_back(Frame("FrameTotal", "Frame5", "Total profit if option is executed",
-                    {120, 3600, 4095, 1095}));
+  c.push_back(
+      Frame("FrameTotal", "Frame5", "Total profit if option is executed", {120, 3600, 4095, 1095}));
   c.push_back(Frame("FrameLoss", "Frame5", "Potential Losses", {120, 4800, 4095, 855}));
-  c.push_back(Frame("FrameProtection", "Frame5", "Protection provided by call",
-                    {120, 5760, 4095, 615}));
+  c.push_back(
+      Frame("FrameProtection", "Frame5", "Protection provided by call", {120, 5760, 4095, 615}));
 
   // Boxes and buttons, in tab order.
   c.push_back(Box(ControlKind::kTextBox, "Text1", "Frame2", {2160, 240, 1575, 285}));
@@ -153,8 +132,8 @@ std::vector<ControlSpec> MainFormControls() {
   c.push_back(NameLabel("Label9", "Frame4", "Number of options", 120, 600, 3240));
   c.push_back(NameLabel("Label11", "Frame4", "", 120, 960, 3240));
 
-  ControlSpec transaction = Captioned(ControlKind::kLabel, "Label19", "Frame5", "Transaction:",
-                                      {120, 240, 4095, kLabelHeight});
+  ControlSpec transaction = Captioned(ControlKind::kLabel, "Label19", "Frame5",
+                                      "Transaction:", {120, 240, 4095, kLabelHeight});
   c.push_back(transaction);
   ControlSpec id = Captioned(ControlKind::kLabel, "lblID", "Frame5", "", {120, 480, 4095, 615});
   id.foreColor = kResultBlue;
@@ -164,8 +143,7 @@ std::vector<ControlSpec> MainFormControls() {
   ResultRow(c, "FrameStock", "Label20", "Transaction", "lblStockTransactionProfit", "$0.00", 240);
   ResultRow(c, "FrameStock", "Label18", "Annualized", "lblStockProfit", "$0.00", 480);
   ResultRow(c, "FrameStock", "Label17", "Annualized percent", "lblStockROR", "0 %", 720);
-  ResultRow(c, "FrameOption", "Label22", "Transaction", "lblOptionTransactionProfit", "$0.00",
-            240);
+  ResultRow(c, "FrameOption", "Label22", "Transaction", "lblOptionTransactionProfit", "$0.00", 240);
   ResultRow(c, "FrameOption", "Label16", "Annualized", "lblOptionProfit", "$0.00", 480);
   ResultRow(c, "FrameOption", "Label15", "Annualized percent", "lblOptionROR", "0 %", 720);
   ResultRow(c, "FrameTotal", "Label24", "Transaction", "lblTotalTransactionProfit", "$0.00", 240);

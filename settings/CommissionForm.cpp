@@ -7,6 +7,7 @@
 #include "common/LeadingNumber.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
+#include "ui/Specs.h"
 
 namespace ksv {
 namespace {
@@ -26,36 +27,16 @@ constexpr std::array<FeeBox, 5> kFeeBoxes = {{
     {"Text5", "Label5", "Option Execution Per Option Fee", &Commissions::perOptionExecute},
 }};
 
-ui::FormSpec CommissionFormSpec() {
-  ui::FormSpec spec;
-  spec.name = "CommissionForm";
-  spec.caption = "Commission Information Form";
-  spec.size = {4935, 2670};
-  spec.border = ui::BorderStyle::kFixedSingle;
-  spec.minButton = false;
-  spec.maxButton = false;
-  return spec;
-}
-
 ui::ControlSpec Button(const char* name, const char* caption, int left) {
-  ui::ControlSpec spec;
-  spec.kind = ui::ControlKind::kCommandButton;
-  spec.name = name;
-  spec.text = caption;
-  spec.bounds = {left, 1920, 975, 495};
-  spec.font = ui::CaptionFont();
-  return spec;
+  return ui::CommandButton(name, caption, {left, 1920, 975, 495});
 }
 
 // The boxes first, then the buttons: the tab order.
 std::vector<ui::ControlSpec> CommissionFormControls() {
   std::vector<ui::ControlSpec> controls;
   for (int i = 0; i < 5; ++i) {
-    ui::ControlSpec box;
-    box.kind = ui::ControlKind::kTextBox;
-    box.name = kFeeBoxes[i].box;
-    box.bounds = {3240, 120 + 360 * i, 1575, 285};
-    controls.push_back(box);
+    controls.push_back(
+        ui::Box(ui::ControlKind::kTextBox, kFeeBoxes[i].box, "", {3240, 120 + 360 * i, 1575, 285}));
   }
   ui::ControlSpec save = Button("Command1", "&Save", 240);
   save.isDefault = true;
@@ -65,12 +46,8 @@ std::vector<ui::ControlSpec> CommissionFormControls() {
   cancel.isCancel = true;
   controls.push_back(cancel);
   for (int i = 0; i < 5; ++i) {
-    ui::ControlSpec label;
-    label.kind = ui::ControlKind::kLabel;
-    label.name = kFeeBoxes[i].label;
-    label.text = kFeeBoxes[i].caption;
-    label.bounds = {120, 120 + 360 * i + 30, 2895, 255};
-    label.font = ui::CaptionFont();
+    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, kFeeBoxes[i].label, "",
+                                          kFeeBoxes[i].caption, {120, 150 + 360 * i, 2895, 255});
     label.align = ui::Align::kRight;
     controls.push_back(label);
   }
@@ -89,8 +66,10 @@ CommissionForm::CommissionForm(ui::Form& mainForm, Commissions& fees,
       viewer_(viewer) {}
 
 void CommissionForm::Create() {
-  form_ = std::make_unique<ui::Form>(mainForm_.GetHost(), CommissionFormSpec(),
-                                     CommissionFormControls());
+  form_ = std::make_unique<ui::Form>(
+      mainForm_.GetHost(),
+      ui::FixedWindow("CommissionForm", "Commission Information Form", {4935, 2670}),
+      CommissionFormControls());
   ui::Form& form = *form_;
   form.onLoad = [this] { Load(); };
   form.onClose = [this] { Close(); };
@@ -130,8 +109,8 @@ void CommissionForm::Save() {
   for (const FeeBox& fee : kFeeBoxes) {
     const CheckedMoney amount = M(LeadingNumber((*form_)[fee.box].Text()));
     if (!amount.ok()) {
-      form_->GetHost().ShowMessage({std::string("Invalid ") + (*form_)[fee.label].Text(),
-                                    "Input error"});
+      form_->GetHost().ShowMessage(
+          {std::string("Invalid ") + (*form_)[fee.label].Text(), "Input error"});
       return;
     }
     typed.*fee.fee = amount.value();
