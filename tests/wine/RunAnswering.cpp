@@ -145,7 +145,8 @@ std::wstring CommandLine(const std::vector<std::wstring>& words) {
 bool InJob(HWND window, HANDLE job) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
-  const Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  // Wine's IsProcessInJob wants the full query right, not the limited one that Windows takes.
+  const Handle process(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId));
   BOOL inJob = FALSE;
   return process.Get() && IsProcessInJob(process.Get(), job, &inJob) && inJob;
 }
@@ -165,13 +166,16 @@ BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
   return TRUE;
 }
 
+// The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
+// buttons, so the style is what tells.
 std::optional<int> DefaultButton(HWND box) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(box, DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, 2000, &result)) {
-    return std::nullopt;
+  for (const Button& button : kButtons) {
+    HWND control = GetDlgItem(box, button.id);
+    if (control && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      return button.id;
+    }
   }
-  if (HIWORD(result) != DC_HASDEFID) return std::nullopt;
-  return LOWORD(result);
+  return std::nullopt;
 }
 
 class Answerer {
