@@ -29,9 +29,12 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
   switch (row.base) {
     case Base::kInstallFolder:
       return JoinPath(JoinPath(folders.programFiles, kFolderName), row.name);
-    case Base::kProgramFiles: return JoinPath(folders.programFiles, row.name);
-    case Base::kDesktop: return JoinPath(folders.desktop, row.name);
-    case Base::kMachine: return std::string(row.name);
+    case Base::kProgramFiles:
+      return JoinPath(folders.programFiles, row.name);
+    case Base::kDesktop:
+      return JoinPath(folders.desktop, row.name);
+    case Base::kMachine:
+      return std::string(row.name);
   }
   return {};
 }

@@ -11,7 +11,9 @@ std::string Shown(const Item& item) {
   return item.kind == ItemKind::kMachineKey ? "HKEY_LOCAL_MACHINE\\" + item.path : item.path;
 }
 
-bool Failed(const Result& result) { return result.outcome == Outcome::kFailed; }
+bool Failed(const Result& result) {
+  return result.outcome == Outcome::kFailed;
+}
 
 std::string Lines(const std::vector<Result>& results, Outcome outcome) {
   std::string lines;
@@ -45,16 +47,17 @@ std::string RestartNote(const std::vector<Result>& results) {
 Message FinalMessage(const std::vector<Result>& results) {
   const std::string failed = Lines(results, Outcome::kFailed);
   if (failed.empty()) {
-    return {kProgramTitle,
-            "Kestrova was removed from your system." + KeptFolderNote(results) + RestartNote(results),
-            true};
+    return {
+        kProgramTitle,
+        "Kestrova was removed from your system." + KeptFolderNote(results) + RestartNote(results),
+        true};
   }
-  return {kProgramTitle,
-          "Kestrova could not be removed completely. These items are still on your system:" +
-              failed + kBreak + kBreak +
-              "Close any program that uses them, then run the uninstaller again." +
-              RestartNote(results),
-          false};
+  return {
+      kProgramTitle,
+      "Kestrova could not be removed completely. These items are still on your system:" + failed +
+          kBreak + kBreak + "Close any program that uses them, then run the uninstaller again." +
+          RestartNote(results),
+      false};
 }
 
 }  // namespace ksv::uninstall

@@ -3,6 +3,7 @@
 // installed programs.
 
 #include <windows.h>
+// After windows.h, which it builds on.
 #include <shellapi.h>
 
 #include <string>

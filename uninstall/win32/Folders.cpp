@@ -1,4 +1,5 @@
 #include <windows.h>
+// After windows.h, which they build on.
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -29,7 +30,8 @@ std::optional<std::wstring> WindowsFolder() {
 std::wstring Canonical(const std::wstring& path) {
   std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
   if (full.empty()) return path;
-  full.resize(GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  full.resize(
+      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
   std::wstring longer(GetLongPathNameW(full.c_str(), nullptr, 0), L'\0');
   if (longer.empty()) return full;
   longer.resize(GetLongPathNameW(full.c_str(), longer.data(), static_cast<DWORD>(longer.size())));

@@ -15,12 +15,15 @@ enum class Attempt { kDone, kAbsent, kBusy, kNotEmpty, kFailed };
 Attempt FromError(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return Attempt::kAbsent;
+    case ERROR_PATH_NOT_FOUND:
+      return Attempt::kAbsent;
     // Windows answers "access denied" for the file of a program that is still running.
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_ACCESS_DENIED: return Attempt::kBusy;
-    default: return Attempt::kFailed;
+    case ERROR_ACCESS_DENIED:
+      return Attempt::kBusy;
+    default:
+      return Attempt::kFailed;
   }
 }
 
@@ -46,11 +49,15 @@ Attempt TryRemoveFolder(const std::wstring& path) {
 
 Outcome OutcomeOf(Attempt attempt) {
   switch (attempt) {
-    case Attempt::kDone: return Outcome::kRemoved;
-    case Attempt::kAbsent: return Outcome::kWasAbsent;
-    case Attempt::kNotEmpty: return Outcome::kKeptNotEmpty;
+    case Attempt::kDone:
+      return Outcome::kRemoved;
+    case Attempt::kAbsent:
+      return Outcome::kWasAbsent;
+    case Attempt::kNotEmpty:
+      return Outcome::kKeptNotEmpty;
     case Attempt::kBusy:
-    case Attempt::kFailed: return Outcome::kFailed;
+    case Attempt::kFailed:
+      return Outcome::kFailed;
   }
   return Outcome::kFailed;
 }

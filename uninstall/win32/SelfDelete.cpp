@@ -86,10 +86,10 @@ bool StartHelper(const std::wstring& program, HANDLE process) {
   std::wstring commandLine = L"\"" + program + L"\" " + ksv::win32::ToUtf16(kDeleteAfterSwitch) +
                              L" " + std::to_wstring(reinterpret_cast<std::uintptr_t>(process));
   PROCESS_INFORMATION started{};
-  const bool ok = listed && CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                           TRUE, EXTENDED_STARTUPINFO_PRESENT, nullptr,
-                                           FolderOf(program).c_str(), &startup.StartupInfo,
-                                           &started);
+  const bool ok =
+      listed && CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                               EXTENDED_STARTUPINFO_PRESENT, nullptr, FolderOf(program).c_str(),
+                               &startup.StartupInfo, &started);
   DeleteProcThreadAttributeList(attributes);
   if (!ok) return false;
   CloseHandle(started.hThread);

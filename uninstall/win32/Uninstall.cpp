@@ -47,7 +47,8 @@ int Run(const Command& command) {
   std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
   results.push_back(RemoveUninstaller(*folders));
   const Message message = FinalMessage(results);
-  Show(message.text, message.title, MB_OK | (message.complete ? MB_ICONINFORMATION : MB_ICONWARNING));
+  Show(message.text, message.title,
+       MB_OK | (message.complete ? MB_ICONINFORMATION : MB_ICONWARNING));
   return message.complete ? 0 : 1;
 }
 
