@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/win32/Utf8.h"
@@ -16,8 +17,7 @@ namespace {
 
 // Two empty lines and 55 history lines: the fullest page the program prints.
 constexpr int kLinesPerPage = 57;
-constexpr int kLargestTenthsOfPoint = 120;
-constexpr int kSmallestTenthsOfPoint = 40;
+constexpr int kLargestHalfPoints = 24;  // 12 points
 
 struct DcDeleter {
   void operator()(HDC dc) const { DeleteDC(dc); }
@@ -29,24 +29,80 @@ struct FontDeleter {
 };
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-Failure LastError() { return SystemErrorText(GetLastError()); }
-
-std::wstring DefaultPrinterName() {
-  DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);
-  if (size == 0) return {};
-  std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) return {};
-  name.resize(size > 0 ? size - 1 : 0);
-  return name;
+// The failure in words of our own, then the system's description when it gave one. GDI's
+// printing calls do not all set the last error, so each call is preceded by a clear one:
+// an older, unrelated code must not be reported as the cause.
+std::string Described(std::string what) {
+  const DWORD code = GetLastError();
+  if (code != ERROR_SUCCESS) what += " " + SystemErrorText(code);
+  return what;
 }
 
-UniqueFont MakeFont(HDC dc, const std::wstring& face, int tenthsOfPoint) {
+std::string Quoted(const std::wstring& printer) {
+  return "\"" + win32::ToUtf8(printer) + "\"";
+}
+
+struct DefaultPrinter {
+  std::wstring name;
+  Failure failure;
+};
+
+DefaultPrinter FindDefaultPrinter() {
+  DWORD size = 0;
+  SetLastError(ERROR_SUCCESS);
+  if (!GetDefaultPrinterW(nullptr, &size) && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    std::wstring name(size, L'\0');
+    SetLastError(ERROR_SUCCESS);
+    if (GetDefaultPrinterW(name.data(), &size)) {
+      name.resize(size > 0 ? size - 1 : 0);
+      if (!name.empty()) return {name, std::nullopt};
+    }
+  }
+  const DWORD code = GetLastError();
+  if (code == ERROR_SUCCESS || code == ERROR_FILE_NOT_FOUND) {
+    return {{},
+            "There is no default printer. Install a printer or make one the default printer, "
+            "then print again."};
+  }
+  return {{}, Described("The default printer could not be found.")};
+}
+
+// Selects a font for as long as it lives and then puts the DC's own font back, so that no
+// font is deleted while a DC still holds it.
+class SelectedFont {
+ public:
+  SelectedFont(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
+  ~SelectedFont() {
+    if (Ok()) SelectObject(dc_, old_);
+  }
+  SelectedFont(const SelectedFont&) = delete;
+  SelectedFont& operator=(const SelectedFont&) = delete;
+  bool Ok() const { return old_ != nullptr && old_ != HGDI_ERROR; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+UniqueFont MakeFont(HDC dc, const wchar_t* face, int halfPoints) {
   LOGFONTW font{};
-  font.lfHeight = -MulDiv(tenthsOfPoint, GetDeviceCaps(dc, LOGPIXELSY), 720);
+  font.lfHeight = -MulDiv(halfPoints, GetDeviceCaps(dc, LOGPIXELSY), 144);
   font.lfCharSet = DEFAULT_CHARSET;
-  face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
   return UniqueFont(CreateFontIndirectW(&font));
+}
+
+// How far a line reaches from where it starts, in the selected font: its advance, and the
+// ink of the last character where that stands out beyond it.
+int LineWidth(HDC dc, const std::wstring& line) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+  int width = extent.cx;
+  ABC abc{};
+  if (!line.empty() && GetCharABCWidthsW(dc, line.back(), line.back(), &abc) && abc.abcC < 0) {
+    width -= abc.abcC;
+  }
+  return width;
 }
 
 struct Layout {
@@ -54,55 +110,85 @@ struct Layout {
   int lineHeight = 0;
 };
 
-// The largest size at which every line and a full page fit; the smallest size when none does,
-// so that as much as possible stays on the paper.
+// The largest size, in half-point steps, at which every line and a full page fit the
+// printable area; no font when even half a point does not, for a line is never cut.
 Layout ChooseLayout(HDC dc, const std::vector<std::wstring>& lines) {
   wchar_t face[LF_FACESIZE] = {};
   GetTextFaceW(dc, LF_FACESIZE, face);
   const int width = GetDeviceCaps(dc, HORZRES);
   const int height = GetDeviceCaps(dc, VERTRES);
-  Layout layout;
-  for (int size = kLargestTenthsOfPoint; size >= kSmallestTenthsOfPoint; size -= 5) {
+  for (int size = kLargestHalfPoints; size > 0; --size) {
     UniqueFont font = MakeFont(dc, face, size);
     if (!font) continue;
-    const HGDIOBJ old = SelectObject(dc, font.get());
+    const SelectedFont selected(dc, font.get());
+    if (!selected.Ok()) continue;
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    if (!GetTextMetricsW(dc, &metrics)) continue;
     int widest = 0;
-    for (const std::wstring& line : lines) {
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
-      widest = std::max<int>(widest, extent.cx);
-    }
-    SelectObject(dc, old);
+    for (const std::wstring& line : lines) widest = std::max(widest, LineWidth(dc, line));
     const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    layout = {std::move(font), lineHeight};
-    if (widest <= width && lineHeight * kLinesPerPage <= height) break;
+    if (widest + metrics.tmOverhang <= width && lineHeight * kLinesPerPage <= height) {
+      return {std::move(font), lineHeight};
+    }
   }
-  return layout;
+  return {};
 }
 
-// Ends the document unless it is abandoned: a failure leaves nothing half-printed.
+// One document on one printer. Every call clears the last error first (see Described), and a
+// document that is not ended is abandoned, so that a failure leaves nothing half-printed.
 class Job {
  public:
-  explicit Job(HDC dc) : dc_(dc) {}
+  Job(HDC dc, std::wstring printer) : dc_(dc), printer_(std::move(printer)) {}
   ~Job() {
     if (started_ && !ended_) AbortDoc(dc_);
   }
-  bool Start() {
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+
+  Failure Start() {
     DOCINFOW info{};
     info.cbSize = sizeof info;
     info.lpszDocName = L"Kestrova";
+    SetLastError(ERROR_SUCCESS);
     started_ = StartDocW(dc_, &info) > 0;
-    return started_;
+    return started_ ? std::nullopt : Failed();
   }
-  bool End() {
+
+  Failure Page(const std::vector<std::wstring>& lines, const Layout& layout) {
+    SetLastError(ERROR_SUCCESS);
+    if (StartPage(dc_) <= 0) return Failed();
+    {
+      // Selected anew on every page: a page may begin with the DC's attributes reset.
+      const SelectedFont selected(dc_, layout.font.get());
+      if (!selected.Ok()) return Failed();
+      SetBkMode(dc_, TRANSPARENT);
+      int y = 0;
+      for (const std::wstring& line : lines) {
+        SetLastError(ERROR_SUCCESS);
+        if (!line.empty() && !TextOutW(dc_, 0, y, line.c_str(), static_cast<int>(line.size()))) {
+          return Failed();
+        }
+        y += layout.lineHeight;
+      }
+    }
+    SetLastError(ERROR_SUCCESS);
+    if (EndPage(dc_) <= 0) return Failed();
+    return std::nullopt;
+  }
+
+  Failure End() {
+    SetLastError(ERROR_SUCCESS);
     ended_ = EndDoc(dc_) > 0;
-    return ended_;
+    return ended_ ? std::nullopt : Failed();
   }
 
  private:
+  Failure Failed() const {
+    return Described("The document could not be printed on " + Quoted(printer_) + ".");
+  }
+
   HDC dc_;
+  std::wstring printer_;
   bool started_ = false;
   bool ended_ = false;
 };
@@ -110,13 +196,11 @@ class Job {
 }  // namespace
 
 Failure Win32Printer::Print(const PrintDocument& document) {
-  const std::wstring printer = DefaultPrinterName();
-  if (printer.empty()) {
-    return std::string("No printer is installed. Add a printer, make it the default printer, "
-                       "and print again.");
-  }
-  UniqueDc dc(CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr));
-  if (!dc) return LastError();
+  const DefaultPrinter printer = FindDefaultPrinter();
+  if (printer.failure) return printer.failure;
+  SetLastError(ERROR_SUCCESS);
+  const UniqueDc dc(CreateDCW(L"WINSPOOL", printer.name.c_str(), nullptr, nullptr));
+  if (!dc) return Described("The printer " + Quoted(printer.name) + " could not be opened.");
 
   std::vector<std::vector<std::wstring>> pages;
   std::vector<std::wstring> allLines;
@@ -128,25 +212,18 @@ Failure Win32Printer::Print(const PrintDocument& document) {
     }
   }
   const Layout layout = ChooseLayout(dc.get(), allLines);
-  if (!layout.font) return LastError();
-
-  Job job(dc.get());
-  if (!job.Start()) return LastError();
-  for (const auto& page : pages) {
-    if (StartPage(dc.get()) <= 0) return LastError();
-    SelectObject(dc.get(), layout.font.get());
-    SetBkMode(dc.get(), TRANSPARENT);
-    int y = 0;
-    for (const std::wstring& line : page) {
-      if (!line.empty() && !TextOutW(dc.get(), 0, y, line.c_str(), static_cast<int>(line.size()))) {
-        return LastError();
-      }
-      y += layout.lineHeight;
-    }
-    if (EndPage(dc.get()) <= 0) return LastError();
+  if (!layout.font) {
+    return "The document does not fit on the paper of the printer " + Quoted(printer.name) +
+           ", even in the smallest print.";
   }
-  if (!job.End()) return LastError();
-  return std::nullopt;
+
+  // Declared after the font, so that an abandoned document is abandoned before its font goes.
+  Job job(dc.get(), printer.name);
+  if (Failure failure = job.Start()) return failure;
+  for (const auto& page : pages) {
+    if (Failure failure = job.Page(page, layout)) return failure;
+  }
+  return job.End();
 }
 
 }  // namespace ksv::platform
