@@ -44,6 +44,9 @@ int Run(const Command& command) {
     Show(kNoFolders, kProgramTitle, MB_OK | MB_ICONERROR);
     return 1;
   }
+  // Started by the calculator or its shortcut, this process works in the installation
+  // folder, and no folder can be removed while a process works in it.
+  SetCurrentDirectoryW(ToUtf16(folders->windows).c_str());
   std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
   results.push_back(RemoveUninstaller(*folders));
   const Message message = FinalMessage(results);
