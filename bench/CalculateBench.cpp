@@ -1,5 +1,5 @@
-// CalculateBench: one press of Calculate on the worked example, on the headless host, with no
-// screen: the cost of the engine and the form model alone. Prints the median per press.
+// CalculateBench: one press of Calculate on the worked example of each kind, on the headless
+// host, with no screen: the cost of the engine and the form model alone. Prints the medians.
 
 #include <stdlib.h>
 
@@ -22,13 +22,34 @@ namespace {
 constexpr int kWarmUp = 1000;
 constexpr int kSamples = 20001;
 
+// The median of one press, in microseconds, for each press changing the kind's changed box.
+// Each press starts from an empty history, so that every one records its block and refills
+// the list as the first calculation of a run does.
+double TimePresses(ksv::ui::Form& form, ksv::HistoryLines& history,
+                   const ksv::bench::KindExample& kind) {
+  form[kind.button].UserClick();
+  for (const auto& [box, text] : kind.boxes) form[box].UserEditedText(std::string(text));
+  ksv::ui::Control& changed = form[kind.changedBox];
+  ksv::ui::Control& calculate = form["Command1"];
+  std::vector<double> microseconds;
+  for (int i = 0; i < kWarmUp + kSamples; ++i) {
+    changed.UserEditedText(std::string(kind.changes[i % 2]));
+    history.clear();
+    const auto start = std::chrono::steady_clock::now();
+    calculate.UserClick();
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    if (i >= kWarmUp) microseconds.push_back(took.count());
+  }
+  return ksv::bench::Median(microseconds);
+}
+
 }  // namespace
 
 int main() {
   std::string folder = (std::filesystem::temp_directory_path() / "ksv-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 1;
   std::ofstream(std::filesystem::path(folder) / ksv::kSettingsFileName, std::ios::binary)
-      << ksv::bench::WorkedExampleSettings();
+      << ksv::bench::AllKindsSettings();
 
   ksv::ui::HeadlessHost host;
   ksv::platform::FakeServices services;
@@ -37,25 +58,16 @@ int main() {
   ksv::MainForm mainForm(host, services.Get(), state);
   mainForm.Start();
   ksv::ui::Form& form = mainForm.Form();
-  for (const auto& [box, text] : ksv::bench::kWorkedExample) {
-    form[box].UserEditedText(std::string(text));
-  }
-  ksv::ui::Control& calculate = form["Command1"];
 
-  ksv::ui::Control& salePrice = form[ksv::bench::kSalePriceBox];
-
-  std::vector<double> microseconds;
-  for (int i = 0; i < kWarmUp + kSamples; ++i) {
-    salePrice.UserEditedText(std::string(ksv::bench::kSalePrices[i % 2]));
-    const auto start = std::chrono::steady_clock::now();
-    calculate.UserClick();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    if (i >= kWarmUp) microseconds.push_back(took.count());
+  for (const ksv::bench::KindExample& kind : ksv::bench::kKindExamples) {
+    const double median = TimePresses(form, state.historyLines, kind);
+    std::printf("Calculate, headless, %-27s %8.3f us median per press  (target < 20 us; %s)\n",
+                (std::string(kind.name) + ":").c_str(), median,
+                form["lblOptionTransactionProfit"].Visible() && kind.button != "Option1"
+                    ? form["lblOptionTransactionProfit"].Text().c_str()
+                    : form["lblStockTransactionProfit"].Text().c_str());
   }
-  std::printf(
-      "Calculate, headless:      %8.3f us median per press  (target < 20 us; %s, %zu messages)\n",
-      ksv::bench::Median(microseconds), form["lblStockTransactionProfit"].Text().c_str(),
-      host.Messages().size());
+  std::printf("  (%zu messages)\n", host.Messages().size());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return 0;

@@ -26,6 +26,54 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kW
 inline constexpr std::string_view kSalePriceBox = "Text4";
 inline constexpr std::array<std::string_view, 2> kSalePrices = {"60", "61"};
 
+// A worked example of each kind of transaction: its option button, its boxes, and the box
+// that a benchmark changes between presses, with the two texts it alternates.
+struct KindExample {
+  std::string_view name;
+  std::string_view button;
+  std::array<std::pair<std::string_view, std::string_view>, 6> boxes;
+  std::string_view changedBox;
+  std::array<std::string_view, 2> changes;
+};
+
+inline constexpr std::array<KindExample, 7> kKindExamples = {{
+    {"buy and sell stock", "Option1",
+     {{{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "50"}, {"Text4", "60"},
+       {"Text5", "100"}, {"Text8", "XYZ"}}},
+     "Text4", {"60", "61"}},
+    {"sell a call on stock owned", "Option2",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text3", "48"}, {"Text6", "2.50"},
+       {"Text7", "5"}, {"Text9", "50"}}},
+     "Text9", {"50", "51"}},
+    {"buy a call", "Option3",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text4", "56"}, {"Text6", "2.50"},
+       {"Text7", "5"}, {"Text9", "50"}}},
+     "Text4", {"56", "57"}},
+    {"sell a put", "Option4",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text6", "1.50"}, {"Text7", "5"},
+       {"Text9", "45"}, {"Text8", "XYZ"}}},
+     "Text9", {"45", "46"}},
+    {"sell a naked call", "Option5",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text6", "1.00"}, {"Text7", "5"},
+       {"Text9", "55"}, {"Text8", "XYZ"}}},
+     "Text6", {"1.00", "1.10"}},
+    {"buy and sell an option", "Option6",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text6", "2.00"}, {"Text7", "5"},
+       {"Text9", "3.50"}, {"Text8", "XYZ"}}},
+     "Text9", {"3.50", "3.60"}},
+    {"buy stock, sell a call", "Option7",
+     {{{"Text1", "Dec 17, 1997"}, {"Text2", "Jan 16, 1998"}, {"Text3", "48"}, {"Text6", "2.50"},
+       {"Text7", "5"}, {"Text9", "50"}}},
+     "Text9", {"50", "51"}},
+}};
+
+// KSV.INI for the fees of the examples of every kind: 10, 15, 1.25, 15 and .75.
+inline std::string AllKindsSettings() {
+  Commissions fees;
+  ReadSettingsText("10\r\n15\r\n1.25\r\n15\r\n.75\r\n", fees);
+  return SettingsFileText(fees);
+}
+
 // KSV.INI as the calculator writes it for the fees 10 0 0 0 0.
 inline std::string WorkedExampleSettings() {
   Commissions fees;
