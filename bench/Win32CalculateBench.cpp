@@ -1,6 +1,8 @@
 // Win32CalculateBench.exe: one press of Calculate on the worked example in the real Win32 host,
-// in this process: the engine, the model and the native label updates, then the same with the
-// repaint that makes them visible. Prints the median of each.
+// in this process: the engine, the model, the native label updates and the refill of the
+// history's list, then the same with the repaint that makes them visible. Three cases: an
+// empty history; a history of 32767 lines with its list window open; and that again with the
+// list refilled the naive way, line by line into a plain list box. Prints the median of each.
 
 #include <fcntl.h>
 #include <io.h>
@@ -9,11 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/Median.h"
 #include "bench/WorkedExample.h"
+#include "history/History.h"
 #include "mainwin/MainForm.h"
 #include "mainwin/ProgramState.h"
 #include "platform/fake/FakeServices.h"
@@ -24,6 +28,7 @@ namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kSamples = 201;
+constexpr int kNaiveSamples = 1;  // one press takes over a minute under Wine
 
 struct Search {
   const wchar_t* name;
@@ -63,6 +68,91 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / frequency;
 }
 
+struct Figures {
+  double calculateMs = 0;  // the press, list refill included
+  double paintedMs = 0;    // and the repaint of every window
+};
+
+class Bench {
+ public:
+  explicit Bench(const std::string& folder) {
+    services_.folders.programFolder = folder;
+    mainForm_.Start();
+    host_.ProcessPendingMessages();
+    window_ = FindNamed(nullptr, L"MainForm");
+    for (const auto& [box, text] : ksv::bench::kWorkedExample) Type(box, text);
+  }
+
+  // Presses Calculate warmUp + samples times; `prepare` runs before each press, untimed, and
+  // `after` right after it, timed with the press.
+  Figures Run(int warmUp, int samples, const std::function<void()>& prepare,
+              const std::function<void()>& after = {}) {
+    ksv::ui::Control& calculate = mainForm_.Form()["Command1"];
+    std::vector<double> calculateMs, paintedMs;
+    for (int i = 0; i < warmUp + samples; ++i) {
+      Type(ksv::bench::kSalePriceBox, ksv::bench::kSalePrices[i % 2]);
+      prepare();
+      host_.ProcessPendingMessages();  // what the typing left, outside the timing
+      LARGE_INTEGER start, calculated, painted;
+      QueryPerformanceCounter(&start);
+      calculate.UserClick();
+      if (after) after();
+      QueryPerformanceCounter(&calculated);
+      for (HWND hwnd : {window_, ListWindow()}) {
+        if (hwnd) RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      }
+      QueryPerformanceCounter(&painted);
+      if (i < warmUp) continue;
+      calculateMs.push_back(Milliseconds(start, calculated));
+      paintedMs.push_back(Milliseconds(start, painted));
+    }
+    return {ksv::bench::Median(calculateMs), ksv::bench::Median(paintedMs)};
+  }
+
+  ksv::ProgramState& State() { return state_; }
+  ksv::MainForm& Main() { return mainForm_; }
+  HWND ListWindow() const { return FindNamed(nullptr, L"PreviousForm"); }
+  std::string Shown(const wchar_t* label) const {
+    return ksv::win32::WindowText(FindNamed(window_, label));
+  }
+
+ private:
+  // Through the native edit controls, as typing goes: EN_CHANGE reaches the model.
+  void Type(std::string_view box, std::string_view text) {
+    const std::wstring wide = ksv::win32::ToUtf16(text);
+    SendMessageW(FindNamed(window_, ksv::win32::ToUtf16(box).c_str()), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+
+  ksv::ui::win32::Win32Host host_;
+  ksv::platform::FakeServices services_;
+  ksv::ProgramState state_;
+  ksv::MainForm mainForm_{host_, services_.Get(), state_};
+  HWND window_ = nullptr;
+};
+
+// A history of `count` lines: the worked example's block over and over.
+ksv::HistoryLines RepeatedHistory(const ksv::HistoryLines& block, size_t count) {
+  ksv::HistoryLines lines;
+  lines.reserve(count);
+  while (lines.size() < count) lines.push_back(block[lines.size() % block.size()]);
+  return lines;
+}
+
+// The refill as a plain list box takes it: emptied, then one LB_ADDSTRING a line, redrawing.
+void NaiveRefill(HWND list, const ksv::HistoryLines& lines) {
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& line : lines) {
+    const std::wstring wide = ksv::win32::ToUtf16(line);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+}
+
+void Print(const char* what, const Figures& figures, const char* note) {
+  std::printf("%-26s%8.3f ms median per press%s\n", what, figures.calculateMs, note);
+  std::printf("  ... and its repaint:    %8.3f ms median\n", figures.paintedMs);
+}
+
 }  // namespace
 
 int main() {
@@ -75,45 +165,37 @@ int main() {
   std::ofstream(folder + ksv::kSettingsFileName, std::ios::binary)
       << ksv::bench::WorkedExampleSettings();
 
-  ksv::ui::win32::Win32Host host;
-  ksv::platform::FakeServices services;
-  services.folders.programFolder = folder;
-  ksv::ProgramState state;
-  ksv::MainForm mainForm(host, services.Get(), state);
-  mainForm.Start();
-  host.ProcessPendingMessages();
+  Bench bench(folder);
+  ksv::HistoryLines& history = bench.State().historyLines;
+  const Figures empty = bench.Run(kWarmUp, kSamples, [&] { history.clear(); });
+  const std::string shown = bench.Shown(L"lblStockTransactionProfit");
+  const std::string note = "  (target < 2 ms; label shows " + shown + ")";
+  Print("Calculate, Win32 host:", empty, note.c_str());
 
-  ksv::ui::Form& form = mainForm.Form();
-  HWND window = FindNamed(nullptr, L"MainForm");
-  // Through the native edit controls, as typing goes: EN_CHANGE reaches the model.
-  const auto type = [&](std::string_view box, std::string_view text) {
-    const std::wstring wide = ksv::win32::ToUtf16(text);
-    SendMessageW(FindNamed(window, ksv::win32::ToUtf16(box).c_str()), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(wide.c_str()));
-  };
-  for (const auto& [box, text] : ksv::bench::kWorkedExample) type(box, text);
-  ksv::ui::Control& calculate = form["Command1"];
+  // One press more fills the history to its limit exactly, so that it is still refreshed.
+  const ksv::HistoryLines block = history;
+  const size_t before = ksv::kMaxHistoryLines - block.size();
+  history = RepeatedHistory(block, before);
+  bench.Main().History().ShowHistory();
+  const auto cut = [&] { history.resize(before); };
+  const Figures full = bench.Run(kWarmUp, kSamples, cut);
+  Print("  32767 lines, list open:", full, "  (target < 50 ms)");
 
-  std::vector<double> calculateMs, repaintMs;
-  for (int i = 0; i < kWarmUp + kSamples; ++i) {
-    type(ksv::bench::kSalePriceBox, ksv::bench::kSalePrices[i % 2]);
-    host.ProcessPendingMessages();  // what the typing left, outside the timing
-    LARGE_INTEGER start, calculated, painted;
-    QueryPerformanceCounter(&start);
-    calculate.UserClick();
-    QueryPerformanceCounter(&calculated);
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    QueryPerformanceCounter(&painted);
-    if (i < kWarmUp) continue;
-    calculateMs.push_back(Milliseconds(start, calculated));
-    repaintMs.push_back(Milliseconds(start, painted));
-  }
-  const std::string shown = ksv::win32::WindowText(FindNamed(window, L"lblStockTransactionProfit"));
-  std::printf(
-      "Calculate, Win32 host:    %8.3f ms median per press  (target < 2 ms; label shows %s)\n",
-      ksv::bench::Median(calculateMs), shown.c_str());
-  std::printf("  ... and its repaint:    %8.3f ms median\n", ksv::bench::Median(repaintMs));
+  // A plain list box as large as the list, over it, refilled as well: the press still refills
+  // the host's list too, which the figure above shows to be small beside this.
+  HWND form = bench.ListWindow();
+  RECT area{};
+  GetClientRect(form, &area);
+  HWND plain = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0,
+                               area.right, area.bottom, form, nullptr, nullptr, nullptr);
+  SendMessageW(plain, WM_SETFONT, SendMessageW(FindNamed(form, L"List1"), WM_GETFONT, 0, 0), 0);
+  const Figures naive = bench.Run(0, kNaiveSamples, cut, [&] { NaiveRefill(plain, history); });
+  Print("  ... refilled naively:", naive, "  (LB_ADDSTRING a line, redraw on)");
+  std::printf("  naive / ours:           %8.1f times\n",
+              full.calculateMs > 0 ? naive.calculateMs / full.calculateMs : 0.0);
   std::fflush(stdout);
+  DestroyWindow(plain);
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(folder), ignored);
   return 0;

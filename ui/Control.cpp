@@ -64,7 +64,13 @@ void Control::AddEntry(std::string entry) {
   Notify(Change::kEntries);
 }
 
-void Control::SetEntries(std::vector<std::string> entries) {
+void Control::SetEntries(const std::vector<std::string>& entries) {
+  entries_ = entries;  // each old entry's storage takes the new one's text
+  listIndex_ = -1;
+  Notify(Change::kEntries);
+}
+
+void Control::SetEntries(std::vector<std::string>&& entries) {
   entries_ = std::move(entries);
   listIndex_ = -1;
   Notify(Change::kEntries);

@@ -101,8 +101,10 @@ class Control {
   // Combo and list boxes. Selecting an entry from code runs Click, as a choice does.
   const std::vector<std::string>& Entries() const { return entries_; }
   void AddEntry(std::string entry);
-  // Replaces every entry at once; no entry is selected afterwards.
-  void SetEntries(std::vector<std::string> entries);
+  // Replaces every entry at once; no entry is selected afterwards. Copied over the entries
+  // before, a list that only grew costs little more than its new entries.
+  void SetEntries(const std::vector<std::string>& entries);
+  void SetEntries(std::vector<std::string>&& entries);
   void ClearEntries();
   int ListIndex() const { return listIndex_; }  // -1: none
   void SetListIndex(int index);

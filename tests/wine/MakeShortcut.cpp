@@ -2,6 +2,7 @@
 // installation leaves on the desktop, through IShellLinkW and IPersistFile.
 
 #include <windows.h>
+// After windows.h, which they build on.
 #include <objbase.h>
 #include <shlobj.h>
 

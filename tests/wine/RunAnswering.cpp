@@ -21,19 +21,17 @@
 #include <vector>
 
 #include "platform/win32/Utf8.h"
+#include "tests/wine/BoxReport.h"
 
 namespace {
 
+using ksv::winetest::ButtonNamed;
+using ksv::winetest::Describe;
+using ksv::winetest::Press;
+using ksv::winetest::Print;
+
 constexpr DWORD kPollMs = 20;
 constexpr ULONGLONG kLimitMs = 60000;
-// MessageBoxW's text is the static control with this id, on Windows and under Wine.
-constexpr int kMessageTextId = 0xFFFF;
-
-struct Button {
-  const wchar_t* name;
-  int id;
-};
-constexpr Button kButtons[] = {{L"OK", IDOK}, {L"Cancel", IDCANCEL}, {L"Yes", IDYES}, {L"No", IDNO}};
 
 struct Options {
   std::deque<int> answers;
@@ -58,41 +56,6 @@ class Handle {
  private:
   HANDLE handle_;
 };
-
-void Print(const std::string& line) {
-  const std::string text = line + "\n";
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
-            &written, nullptr);
-}
-
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '\r') {
-      escaped += "\\r";
-    } else if (c == '\n') {
-      escaped += "\\n";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
-
-std::string NameOf(int id) {
-  for (const Button& button : kButtons) {
-    if (button.id == id) return ksv::win32::ToUtf8(button.name);
-  }
-  return std::to_string(id);
-}
-
-std::optional<int> ButtonNamed(const std::wstring& name) {
-  for (const Button& button : kButtons) {
-    if (name == button.name) return button.id;
-  }
-  return std::nullopt;
-}
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
   Options options;
@@ -160,22 +123,11 @@ BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
   auto& search = *reinterpret_cast<BoxSearch*>(lParam);
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
-  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) && InJob(window, search.job)) {
+  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
+      InJob(window, search.job)) {
     search.boxes.push_back(window);
   }
   return TRUE;
-}
-
-// The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
-// buttons, so the style is what tells.
-std::optional<int> DefaultButton(HWND box) {
-  for (const Button& button : kButtons) {
-    HWND control = GetDlgItem(box, button.id);
-    if (control && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-      return button.id;
-    }
-  }
-  return std::nullopt;
 }
 
 class Answerer {
@@ -195,25 +147,12 @@ class Answerer {
 
  private:
   void Answer(HWND box) {
-    Print("box: " + ksv::win32::WindowText(box));
-    std::string buttons;
-    for (const Button& button : kButtons) {
-      if (GetDlgItem(box, button.id)) buttons += (buttons.empty() ? "" : " ") + NameOf(button.id);
-    }
-    Print("buttons: " + buttons);
-    const std::optional<int> defaultId = DefaultButton(box);
-    Print("default: " + (defaultId ? NameOf(*defaultId) : std::string("none")));
-    HWND text = GetDlgItem(box, kMessageTextId);
-    Print("text: " + Escaped(text ? ksv::win32::WindowText(text) : std::string()));
-    int id = defaultId.value_or(IDOK);
+    int id = Describe(box).value_or(IDOK);
     if (!answers_.empty()) {
       id = answers_.front();
       answers_.pop_front();
     }
-    Print("pressed: " + NameOf(id));
-    // As a click on the button does: the box ends and MessageBoxW returns this id.
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+    Press(box, id);
   }
 
   HANDLE job_;
@@ -254,8 +193,9 @@ bool StartInJob(const Options& options, HANDLE job, Handle& process) {
 int wmain(int argc, wchar_t** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    Print("usage: RunAnswering [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM "
-          "[ARG]...");
+    Print(
+        "usage: RunAnswering [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM "
+        "[ARG]...");
     return 2;
   }
   Handle held;

@@ -1,5 +1,6 @@
 // KsvDriver FILE...: runs scenario files against the real KSV.exe, each in a program folder of
 // its own. KSV_EXE names the program; by default it is the one built beside this driver.
+// KSV_RUN_IN_PLACE=1 runs that program where it is, in its own folder, instead of a copy.
 
 #include <fcntl.h>
 #include <io.h>
@@ -60,6 +61,8 @@ int wmain(int argc, wchar_t** argv) {
   // The interpreter opens it with a narrow name, which is in the ANSI code page.
   if (const char* shipped = std::getenv("KSV_SHIPPED_HELP")) options.shippedHelpFile = shipped;
   const std::wstring program = ProgramFile();
+  const wchar_t* inPlace = _wgetenv(L"KSV_RUN_IN_PLACE");
+  const bool runInPlace = inPlace && std::wstring(inPlace) == L"1";
   int passed = 0, failed = 0, skipped = 0;
   for (int i = 1; i < argc; ++i) {
     const std::wstring path = argv[i];
@@ -69,7 +72,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!readable) {
       result = {ksv::scenario::FileResult::kFail, 0, "cannot read the file"};
     } else {
-      ksv::driver::Win32Target target(program);
+      ksv::driver::Win32Target target(program, runInPlace);
       result = ksv::scenario::RunScript(ksv::scenario::ParseScript(text), target, options);
     }
     PrintLine(ksv::scenario::ReportLine(ksv::win32::ToUtf8(path), result));

@@ -10,7 +10,68 @@ namespace {
 // The names that ui/win32/AutomationNames.h publishes; the two programs share only these.
 constexpr wchar_t kNameProperty[] = L"KsvName";
 constexpr wchar_t kMenuCommandMessage[] = L"KsvMenuCommand";
+constexpr wchar_t kMenuCaptionMessage[] = L"KsvMenuCaption";
+constexpr wchar_t kListTextMessage[] = L"KsvListText";
+constexpr ULONG_PTR kTextReplyTag = 0x4B535654;
+constexpr LRESULT kMenuItemExists = 1;
+constexpr LRESULT kMenuItemShown = 2;
 constexpr UINT kReadTimeoutMs = 5000;
+
+// A message-only window of the asking thread, where the program sends its text replies
+// (WM_COPYDATA) while that thread waits for its question to return.
+class TextReplies {
+ public:
+  TextReplies() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Receive;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KsvDriverReplies";
+    RegisterClassW(&windowClass);  // once per process; later calls fail harmlessly
+    hwnd_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~TextReplies() { DestroyWindow(hwnd_); }
+  TextReplies(const TextReplies&) = delete;
+  TextReplies& operator=(const TextReplies&) = delete;
+
+  // Asks `to` and returns its answer, with the reply it sent meanwhile (nullopt if none).
+  std::optional<LRESULT> Ask(HWND to, UINT message, WPARAM wParam,
+                             std::optional<std::wstring>& reply) {
+    reply_.reset();
+    DWORD_PTR result = 0;
+    // Not SMTO_BLOCK: the reply is sent to this thread while it waits here.
+    const bool answered =
+        hwnd_ && SendMessageTimeoutW(to, message, wParam, reinterpret_cast<LPARAM>(hwnd_),
+                                     SMTO_NORMAL | SMTO_ABORTIFHUNG, kReadTimeoutMs, &result);
+    reply = std::move(reply_);
+    if (!answered) return std::nullopt;
+    return static_cast<LRESULT>(result);
+  }
+
+ private:
+  static LRESULT CALLBACK Receive(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message != WM_COPYDATA) return DefWindowProcW(hwnd, message, wParam, lParam);
+    auto* self = reinterpret_cast<TextReplies*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (!self || data.dwData != kTextReplyTag) return FALSE;
+    try {
+      self->reply_.emplace(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
+    } catch (...) {
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  HWND hwnd_ = nullptr;
+  std::optional<std::wstring> reply_;
+};
+
+// Each thread that asks has its window: a reply reaches only the thread that made it.
+TextReplies& Replies() {
+  thread_local TextReplies replies;
+  return replies;
+}
 
 // The atom that names `name` exactly: atoms compare without case, model names with it.
 ATOM ExactAtom(const std::wstring& name) {
@@ -99,6 +160,22 @@ UINT MenuCommandId(HWND form, const std::string& name) {
   return id ? static_cast<UINT>(*id) : 0;
 }
 
+std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name) {
+  static const UINT message = RegisterWindowMessageW(kMenuCaptionMessage);
+  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
+  if (atom == 0) return std::nullopt;
+  std::optional<std::wstring> caption;
+  const auto answer = Replies().Ask(form, message, atom, caption);
+  GlobalDeleteAtom(atom);
+  if (!answer) return std::nullopt;
+  MenuItem item;
+  item.exists = (*answer & kMenuItemExists) != 0 && caption;
+  if (!item.exists) return item;
+  item.shown = (*answer & kMenuItemShown) != 0;
+  item.caption = win32::ToUtf8(*caption);
+  return item;
+}
+
 bool IsMessageBox(HWND hwnd, DWORD processId) {
   DWORD owner = 0;
   GetWindowThreadProcessId(hwnd, &owner);
@@ -136,12 +213,19 @@ std::optional<std::string> ControlText(HWND control) {
 }
 
 std::optional<std::string> EntryText(HWND control, NativeKind kind, int index) {
-  const bool combo = kind == NativeKind::kCombo;
-  const auto length = SendWithin(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+  if (index < 0) return std::nullopt;
+  if (kind == NativeKind::kList) {
+    static const UINT message = RegisterWindowMessageW(kListTextMessage);
+    std::optional<std::wstring> entry;
+    const auto answer = Replies().Ask(control, message, static_cast<WPARAM>(index), entry);
+    if (!answer || *answer == 0 || !entry) return std::nullopt;
+    return win32::ToUtf8(*entry);
+  }
+  const auto length = SendWithin(control, CB_GETLBTEXTLEN, index, 0);
   if (!length || *length < 0) return std::nullopt;
   std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-  const auto copied = SendWithin(control, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
-                                 reinterpret_cast<LPARAM>(text.data()));
+  const auto copied =
+      SendWithin(control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   if (!copied || *copied < 0) return std::nullopt;
   text.resize(static_cast<size_t>(*copied));
   return win32::ToUtf8(text);

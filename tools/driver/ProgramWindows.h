@@ -24,8 +24,18 @@ enum class NativeKind {
 
 HWND FindForm(DWORD processId, const std::string& name);
 HWND FindControl(HWND form, const std::string& name);
-// The WM_COMMAND id of a menu item of the form, asked through "KsvMenuCommand"; 0 if none.
+// The WM_COMMAND id of a menu item of the form, asked through "KsvMenuCommand"; 0 if none,
+// or if the item is hidden.
 UINT MenuCommandId(HWND form, const std::string& name);
+
+struct MenuItem {
+  bool exists = false;
+  bool shown = false;  // it and every menu above it are visible
+  std::string caption;
+};
+// A menu item of the form, asked through "KsvMenuCaption"; nullopt when the program does not
+// answer in time.
+std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name);
 // The process's own message boxes that are on the screen: dialogs without a model name.
 bool IsMessageBox(HWND hwnd, DWORD processId);
 
@@ -34,6 +44,8 @@ NativeKind KindOf(HWND control);
 // Readings through messages, which cross the process boundary; nullopt when the program does
 // not answer in time.
 std::optional<std::string> ControlText(HWND control);  // WM_GETTEXT
+// A list box's entry through "KsvListText" (its entries are drawn from the program's data),
+// a combo box's through CB_GETLBTEXT.
 std::optional<std::string> EntryText(HWND control, NativeKind kind, int index);
 std::optional<int> EntryCount(HWND control, NativeKind kind);
 std::optional<int> SelectedEntry(HWND control, NativeKind kind);

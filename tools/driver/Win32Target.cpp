@@ -30,6 +30,12 @@ std::wstring MakeFolder() {
   return {};
 }
 
+// The folder of a full file name, ending in a backslash; empty for a bare name.
+std::wstring FolderOf(const std::wstring& file) {
+  const size_t slash = file.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : file.substr(0, slash + 1);
+}
+
 // The hand-shake of ui/win32/AutomationNames.h: set as KSV.exe's message loop first waits.
 std::wstring IdleEventName(DWORD processId) {
   return L"Local\\KsvIdle-" + std::to_wstring(processId);
@@ -71,13 +77,18 @@ Status NoAnswer() {
 
 }  // namespace
 
-Win32Target::Win32Target(std::wstring programFile)
-    : programFile_(std::move(programFile)), folder_(MakeFolder()) {}
+Win32Target::Win32Target(std::wstring programFile, bool inPlace)
+    : programFile_(std::move(programFile)),
+      inPlace_(inPlace),
+      folder_(inPlace_ ? FolderOf(programFile_) : MakeFolder()) {}
 
 Win32Target::~Win32Target() {
   EndProgram();
   std::error_code ignored;
-  if (!folder_.empty()) std::filesystem::remove_all(std::filesystem::path(folder_), ignored);
+  // A folder of the program's own is not ours to remove.
+  if (!folder_.empty() && !inPlace_) {
+    std::filesystem::remove_all(std::filesystem::path(folder_), ignored);
+  }
 }
 
 void Win32Target::EndProgram() {
@@ -111,8 +122,8 @@ Status Win32Target::WriteProgramFile(const std::string& name, const std::string&
 
 Status Win32Target::Start() {
   if (folder_.empty()) return Status::Failed("no program folder");
-  const std::wstring copy = folder_ + L"KSV.exe";
-  if (!CopyFileW(programFile_.c_str(), copy.c_str(), FALSE)) {
+  const std::wstring copy = inPlace_ ? programFile_ : folder_ + L"KSV.exe";
+  if (!inPlace_ && !CopyFileW(programFile_.c_str(), copy.c_str(), FALSE)) {
     return Status::Failed("cannot copy " + win32::ToUtf8(programFile_));
   }
   std::wstring commandLine = L"\"" + copy + L"\"";
@@ -181,9 +192,14 @@ Win32Target::Located Win32Target::Locate(const ObjectName& name) {
     found.kind = KindOf(found.control);
     return found;
   }
-  found.menuId = MenuCommandId(found.form, name.control);
-  if (found.menuId == 0) {
+  const std::optional<MenuItem> menu = MenuItemOf(found.form, name.control);
+  if (!menu) {
+    found.status = NoAnswer();
+  } else if (!menu->exists) {
     found.status = Status::Failed(name.form + " has no control " + name.control);
+  } else {
+    found.menu = menu;
+    if (menu->shown) found.menuId = MenuCommandId(found.form, name.control);
   }
   return found;
 }
@@ -191,7 +207,8 @@ Win32Target::Located Win32Target::Locate(const ObjectName& name) {
 Win32Target::Located Win32Target::LocateUsable(const ObjectName& name) {
   Located found = Locate(name);
   if (found.status.kind != Status::kOk) return found;
-  if (!IsWindowVisible(found.form) || (found.control && !IsWindowVisible(found.control))) {
+  if (!IsWindowVisible(found.form) || (found.control && !IsWindowVisible(found.control)) ||
+      (found.menu && !found.menu->shown)) {
     found.status = Status::Failed(name.control + " is not shown");
   }
   return found;
@@ -200,7 +217,8 @@ Win32Target::Located Win32Target::LocateUsable(const ObjectName& name) {
 Status Win32Target::Click(const ObjectName& name) {
   const Located found = LocateUsable(name);
   if (found.status.kind != Status::kOk) return found.status;
-  if (found.menuId != 0) {
+  if (found.menu) {
+    if (found.menuId == 0) return Status::Failed(name.control + " cannot be chosen");
     return Drive([&] { SendMessageW(found.form, WM_COMMAND, MAKEWPARAM(found.menuId, 0), 0); });
   }
   switch (found.kind) {
@@ -209,11 +227,14 @@ Status Win32Target::Click(const ObjectName& name) {
       // As the mouse does: the button takes the focus, then notifies its form.
       return Drive([&] { SendMessageW(found.control, BM_CLICK, 0, 0); });
     case NativeKind::kStatic:
-      // A label tells its form of clicks only when made to.
-      if (!(GetWindowLongW(found.control, GWL_STYLE) & SS_NOTIFY)) return Status::Ok();
+      // The mouse's own messages, in the middle of the label: a link (SS_NOTIFY) then tells
+      // its form, STN_CLICKED, and any other label lets the click go.
       return Drive([&] {
-        SendMessageW(found.form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(found.control), STN_CLICKED),
-                     reinterpret_cast<LPARAM>(found.control));
+        RECT area{};
+        GetClientRect(found.control, &area);
+        const LPARAM middle = MAKELPARAM(area.right / 2, area.bottom / 2);
+        SendMessageW(found.control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        SendMessageW(found.control, WM_LBUTTONUP, 0, middle);
       });
     default:
       return Status::Unsupported("a click on " + name.control + " is not simulated");
@@ -270,9 +291,7 @@ Reading<std::string> Win32Target::Text(const ObjectName& name) {
   if (found.status.kind != Status::kOk) return {found.status};
   // A caption is kept by the window manager, and read without asking the program.
   if (name.control.empty()) return {Status::Ok(), win32::WindowText(found.form)};
-  if (found.menuId != 0) {
-    return {Status::Unsupported("a menu item's caption cannot be read from another process")};
-  }
+  if (found.menu) return {Status::Ok(), found.menu->caption};
   std::optional<std::string> text;
   if (found.kind == NativeKind::kCombo || found.kind == NativeKind::kList) {
     // A box that lists entries shows the selected one.
@@ -297,15 +316,30 @@ Reading<bool> Win32Target::Shown(const ObjectName& name) {
   }
   const Located found = Locate(name);
   if (found.status.kind != Status::kOk) return {found.status};
-  if (found.menuId != 0) {
-    return {Status::Unsupported("a menu item's visibility cannot be read from another process")};
-  }
   // False too when its form is hidden.
+  if (found.menu) return {Status::Ok(), found.menu->shown && IsWindowVisible(found.form)};
   return {Status::Ok(), IsWindowVisible(found.control) != FALSE};
 }
 
 Reading<std::vector<std::string>> Win32Target::History() {
-  return {Status::Unsupported("the history is not read from the real program")};
+  // HistoryLines as its list window shows them: every calculation that adds to the history
+  // refills that list, making the window, hidden, when it does not exist. Only a full history
+  // holds lines that the list leaves out.
+  const HWND form = Running() ? FindForm(processId_, "PreviousForm") : nullptr;
+  if (!form) {
+    return {Status::Unsupported("the history is read from PreviousForm.List1, which is closed")};
+  }
+  const HWND list = FindControl(form, "List1");
+  const auto count = list ? EntryCount(list, NativeKind::kList) : std::nullopt;
+  if (!count) return {NoAnswer()};
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(*count));
+  for (int i = 0; i < *count; ++i) {
+    auto line = EntryText(list, NativeKind::kList, i);
+    if (!line) return {NoAnswer()};
+    lines.push_back(std::move(*line));
+  }
+  return {Status::Ok(), std::move(lines)};
 }
 
 Reading<int> Win32Target::ListCount(const ObjectName& name) {

@@ -16,7 +16,8 @@ namespace ksv::driver {
 
 class Win32Target final : public scenario::Target {
  public:
-  explicit Win32Target(std::wstring programFile);
+  // inPlace: programFile runs from its own folder, which is neither copied to nor removed.
+  explicit Win32Target(std::wstring programFile, bool inPlace = false);
   ~Win32Target() override;
   Win32Target(const Win32Target&) = delete;
   Win32Target& operator=(const Win32Target&) = delete;
@@ -47,7 +48,8 @@ class Win32Target final : public scenario::Target {
     scenario::Status status;
     HWND form = nullptr;
     HWND control = nullptr;
-    UINT menuId = 0;
+    std::optional<MenuItem> menu;  // when it names a menu item
+    UINT menuId = 0;               // of a menu item that shows and is no separator line
     NativeKind kind = NativeKind::kOther;
   };
   Located Locate(const scenario::ObjectName& name);
@@ -60,8 +62,9 @@ class Win32Target final : public scenario::Target {
   scenario::Status Drive(const std::function<void()>& action);
   void EndProgram();
 
-  std::wstring programFile_;  // the KSV.exe that each run copies
-  std::wstring folder_;       // the program folder, ends in "\"
+  std::wstring programFile_;  // the KSV.exe that each run copies, or runs in place
+  bool inPlace_ = false;
+  std::wstring folder_;  // the program folder, ends in "\"
   HANDLE process_ = nullptr;
   HANDLE mainThread_ = nullptr;
   DWORD processId_ = 0;

@@ -26,8 +26,30 @@ UINT MenuCommandMessage() {
   return message;
 }
 
+UINT MenuCaptionMessage() {
+  static const UINT message = RegisterWindowMessageW(L"KsvMenuCaption");
+  return message;
+}
+
+UINT ListTextMessage() {
+  static const UINT message = RegisterWindowMessageW(L"KsvListText");
+  return message;
+}
+
 std::wstring IdleEventName(DWORD processId) {
   return L"Local\\KsvIdle-" + std::to_wstring(processId);
+}
+
+bool SendTextReply(HWND to, HWND from, std::string_view text) {
+  if (!to || !IsWindow(to)) return false;
+  std::wstring wide = ksv::win32::ToUtf16(text);
+  COPYDATASTRUCT data{kTextReplyTag, static_cast<DWORD>(wide.size() * sizeof(wchar_t)),
+                      wide.data()};
+  DWORD_PTR ignored = 0;
+  // Blocking: nothing else reaches this program while the asking one copies the text.
+  return SendMessageTimeoutW(to, WM_COPYDATA, reinterpret_cast<WPARAM>(from),
+                             reinterpret_cast<LPARAM>(&data), SMTO_BLOCK | SMTO_ABORTIFHUNG, 5000,
+                             &ignored) != 0;
 }
 
 }  // namespace ksv::ui::win32

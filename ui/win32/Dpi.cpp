@@ -58,4 +58,14 @@ LOGFONTW MessageFont(int dpi) {
   return font;
 }
 
+SIZE OuterSize(SIZE client, DWORD style, DWORD exStyle, bool hasMenu, int dpi) {
+  using AdjustForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = User32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+  RECT rect{0, 0, client.cx, client.cy};
+  if (!adjustForDpi || !adjustForDpi(&rect, style, hasMenu, exStyle, static_cast<UINT>(dpi))) {
+    AdjustWindowRectEx(&rect, style, hasMenu, exStyle);
+  }
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 }  // namespace ksv::ui::win32

@@ -23,4 +23,8 @@ inline int PixelsToTwips(int pixels, int dpi) {
 // The font of message boxes, sized for the given DPI.
 LOGFONTW MessageFont(int dpi);
 
+// The outer size of a window of these styles whose client area has the given size, with a
+// menu bar of one line when hasMenu.
+SIZE OuterSize(SIZE client, DWORD style, DWORD exStyle, bool hasMenu, int dpi);
+
 }  // namespace ksv::ui::win32

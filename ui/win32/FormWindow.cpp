@@ -13,6 +13,7 @@
 #include "ui/win32/MenuBar.h"
 #include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
+#include "ui/win32/OwnerDrawnList.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32 {
@@ -68,17 +69,22 @@ bool FormWindow::Create(HWND owner) {
   const int dpi = SystemDpi();
   Guard placing(placing_);
   Guard quiet(quiet_);
+  // Made with its menu bar and at its final size, so that neither changes its frame again.
+  HMENU bar = BuildMenuBar(*form_, [this](const Control& c) { return CommandId(*IndexOf(c)); });
+  SIZE size{TwipsToPixels(form_->Width(), dpi), TwipsToPixels(form_->Height(), dpi)};
+  if (form_->Spec().sizeIsClientArea) {
+    size = OuterSize(size, styles.style, styles.exStyle, bar != nullptr, dpi);
+  }
   // WM_NCCREATE sets hwnd_.
   if (!CreateWindowExW(styles.exStyle, kClassName, ToUtf16(form_->Caption()).c_str(), styles.style,
-                       TwipsToPixels(form_->Left(), dpi), TwipsToPixels(form_->Top(), dpi),
-                       TwipsToPixels(form_->Width(), dpi), TwipsToPixels(form_->Height(), dpi),
-                       owner, nullptr, GetModuleHandleW(nullptr), this)) {
+                       TwipsToPixels(form_->Left(), dpi), TwipsToPixels(form_->Top(), dpi), size.cx,
+                       size.cy, owner, bar, GetModuleHandleW(nullptr), this)) {
+    if (bar) DestroyMenu(bar);
     return false;
   }
   dpi_ = WindowDpi(hwnd_);
   name_ = NameWindow(hwnd_, form_->Name());
-  RebuildMenu();
-  ApplyFormBounds();
+  FitClientArea();
   CreateControls();
   return true;
 }
@@ -128,11 +134,14 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   SendMessageW(hwnd, WM_SETFONT,
                reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)), FALSE);
 
-  ApplyEntries(hwnd, control);  // with the chosen entry and a combo box's text
+  ApplyEntries(hwnd, control, native.entries);  // with the chosen entry and a combo's text
   if (control.Kind() == ControlKind::kComboBox) Place(index);  // its list is measured in items
   // Checking only: an unchecked option button would lose the tab stop it opens its group with.
   if (control.Value()) ApplyValue(hwnd, control);
   if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  if (control.Kind() == ControlKind::kListBox) {
+    SetWindowSubclass(hwnd, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  }
 }
 
 int FormWindow::Px(int twips) const {
@@ -172,22 +181,27 @@ void FormWindow::ApplyFonts() {
     if (!natives_[i].hwnd) continue;
     HFONT font = host_.Fonts().Get(ControlAt(i).Spec().font, dpi_);
     SendMessageW(natives_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // An owner-drawn list keeps the entry height it was made with: give it the new one.
+    if (ControlAt(i).Kind() == ControlKind::kListBox) {
+      SendMessageW(natives_[i].hwnd, LB_SETITEMHEIGHT, 0, ListItemHeight(font));
+    }
   }
 }
 
-void FormWindow::ApplyFormBounds() {
-  // A form's design size is the size of its inside: the layout tables fill it to within a
-  // margin, and a frame as thick as Windows 10 draws it would hide their bottom rows. So the
-  // frame, caption and menu bar, whatever this system makes of them, come on top of it; the
-  // model learns the outer size when the window first shows (ReportOuterSize).
+void FormWindow::FitClientArea() {
+  // A fixed form's design size is the size of its inside: the layout tables fill it to within
+  // a margin, and a frame as thick as Windows 10 draws it would hide their bottom rows. So the
+  // frame, caption and menu bar come on top of it; the model learns the outer size when the
+  // window first shows (ReportOuterSize). The window was made to that size as the system
+  // computes it; what this system really draws (a menu bar on two lines, another DPI) decides.
+  if (!form_->Spec().sizeIsClientArea) return;
   const int width = Px(form_->Width());
   const int height = Px(form_->Height());
-  SetWindowPos(hwnd_, nullptr, Px(form_->Left()), Px(form_->Top()), width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
   RECT outer{};
   RECT inner{};
   GetWindowRect(hwnd_, &outer);
   GetClientRect(hwnd_, &inner);
+  if (inner.right == width && inner.bottom == height) return;
   SetWindowPos(hwnd_, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
                height + (outer.bottom - outer.top) - inner.bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -200,10 +214,11 @@ void FormWindow::ReportOuterSize() {
                      PixelsToTwips(outer.bottom - outer.top, dpi_));
 }
 
-void FormWindow::UpdateVisibility() {
+void FormWindow::UpdateVisibility(const Control& changed) {
+  // Only what it holds can change with it.
   for (size_t i = 0; i < natives_.size(); ++i) {
     HWND hwnd = natives_[i].hwnd;
-    if (!hwnd) continue;
+    if (!hwnd || !IsWithin(ControlAt(i), changed)) continue;
     const bool wanted = ControlAt(i).Showing();
     const bool shown = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
     if (wanted != shown) ShowWindow(hwnd, wanted ? SW_SHOWNA : SW_HIDE);
@@ -247,6 +262,12 @@ std::optional<size_t> FormWindow::IndexOf(const Control& control) const {
   auto it = indexOf_.find(&control);
   if (it == indexOf_.end()) return std::nullopt;
   return it->second;
+}
+
+const Control* FormWindow::ControlOf(HWND hwnd) const {
+  const std::optional<size_t> index = hwnd ? IndexOfId(GetDlgCtrlID(hwnd)) : std::nullopt;
+  if (!index || natives_[*index].hwnd != hwnd) return nullptr;
+  return &ControlAt(*index);
 }
 
 std::optional<size_t> FormWindow::IndexOfId(int id) const {
@@ -295,8 +316,12 @@ void FormWindow::SyncForm(bool activate) {
     }
     if (command < 0) return;
     ShowWindow(hwnd_, command);
-    // Resize runs when the window first shows, with the outer size it has on this system.
-    if (!shown && !sizeReported_ && form_) {
+    // Resize runs when the window first shows, with the outer size it has on this system, and
+    // whenever the program restores or maximizes it (placing_ kept WM_SIZE quiet meanwhile).
+    // A minimized window reports nothing: its layout waits for the restore.
+    if (!form_ || IsIconic(hwnd_)) return;
+    const bool firstShow = !shown && !sizeReported_;
+    if (firstShow || command == SW_RESTORE || command == SW_SHOWMAXIMIZED) {
       sizeReported_ = true;
       ReportOuterSize();
     }
@@ -320,7 +345,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
         ApplyText(hwnd, control);
         break;
       case Change::kVisible:
-        UpdateVisibility();
+        UpdateVisibility(control);
         break;  // a frame hides what it holds
       case Change::kBounds:
         PlaceWithin(control);
@@ -329,7 +354,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
         ApplyValue(hwnd, control);
         break;
       case Change::kEntries:
-        ApplyEntries(hwnd, control);
+        ApplyEntries(hwnd, control, natives_[*index].entries);
         break;
       case Change::kListIndex:
         ApplyListIndex(hwnd, control);

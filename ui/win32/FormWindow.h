@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,7 @@ class FormWindow {
   struct Native {
     HWND hwnd = nullptr;
     UniqueGlobalAtom name;
+    std::vector<std::string> entries;  // what a combo box's list holds
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -79,6 +81,8 @@ class FormWindow {
   static void ReportStrayException() noexcept;
   static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   UINT_PTR id, DWORD_PTR data) noexcept;
+  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR data) noexcept;
 
   // FormWindowMessages.cpp: one function per message.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -93,6 +97,12 @@ class FormWindow {
   void OnDpiChanged(int dpi, const RECT& suggested);
   LRESULT OnDefaultButtonQuery() const;
   LRESULT OnMenuCommandQuery(WPARAM atom) const;
+  LRESULT OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const;
+  LRESULT OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const;
+  LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
+  LRESULT OnDrawItem(const DRAWITEMSTRUCT& item) const;
+  LRESULT OnCharToItem(wchar_t typed, int caret, HWND list) const;
+  bool OnSetCursor(HWND under, int hitTest) const;
   void OnBoxClicked(HWND box);
 
   // FormWindow.cpp: making the controls and keeping them in step.
@@ -102,9 +112,9 @@ class FormWindow {
   void Place(size_t index);
   void PlaceWithin(const Control& container);
   void ApplyFonts();
-  void ApplyFormBounds();
+  void FitClientArea();
   void ReportOuterSize();
-  void UpdateVisibility();
+  void UpdateVisibility(const Control& changed);
   void RebuildMenu();
   void RestoreFocus();
   HWND FirstTabStop() const;
@@ -113,6 +123,8 @@ class FormWindow {
   Control& ControlAt(size_t index) const { return *form_->Controls()[index]; }
   std::optional<size_t> IndexOf(const Control& control) const;
   std::optional<size_t> IndexOfId(int id) const;
+  // The control whose native window is `hwnd`, a child of this window.
+  const Control* ControlOf(HWND hwnd) const;
   static UINT CommandId(size_t index) { return static_cast<UINT>(kFirstCommandId + index); }
 
   // Below this lie IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.

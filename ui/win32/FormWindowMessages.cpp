@@ -10,6 +10,7 @@
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
+#include "ui/win32/OwnerDrawnList.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32 {
@@ -42,6 +43,18 @@ LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPA
   return result;
 }
 
+// A list box answers the driver's "KsvListText"; the rest is the list box's own.
+LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR data) noexcept {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ListProc, id);
+  if (message != ListTextMessage()) return DefSubclassProc(hwnd, message, wParam, lParam);
+  auto* self = reinterpret_cast<FormWindow*>(data);
+  LRESULT result = 0;
+  Dispatch(self,
+           [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
+  return result;
+}
+
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!form_) {
     // Detached and waiting to be destroyed: nothing reaches the model, and nothing closes it.
@@ -49,6 +62,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
   if (message == MenuCommandMessage()) return OnMenuCommandQuery(wParam);
+  if (message == MenuCaptionMessage()) {
+    return OnMenuCaptionQuery(wParam, reinterpret_cast<HWND>(lParam));
+  }
   switch (message) {
     case WM_COMMAND:
       OnCommand(wParam, lParam);
@@ -75,6 +91,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:
       return OnDefaultButtonQuery();
+    case WM_MEASUREITEM:
+      return OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM:
+      return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CHARTOITEM:
+      return OnCharToItem(static_cast<wchar_t>(LOWORD(wParam)), HIWORD(wParam),
+                          reinterpret_cast<HWND>(lParam));
+    case WM_VKEYTOITEM:
+      return -1;  // every key does what it does in a plain list box
+    case WM_SETCURSOR:
+      if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
+      break;
     default:
       break;
   }
@@ -134,6 +162,9 @@ void FormWindow::OnControlNotification(Control& control, int code, HWND from) {
       break;
     }
     case ControlKind::kLabel:
+      // Only a link (SS_NOTIFY) sends it; the second click of a double click does not.
+      if (code == STN_CLICKED) control.UserClick();
+      break;
     case ControlKind::kFrame:
     case ControlKind::kMenu:
     case ControlKind::kSeparator:
@@ -177,8 +208,44 @@ LRESULT FormWindow::OnDefaultButtonQuery() const {
 
 LRESULT FormWindow::OnMenuCommandQuery(WPARAM atom) const {
   const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
-  if (!control || control->Kind() != ControlKind::kMenu) return 0;
+  // A hidden item is not on the menu bar: nothing can choose it.
+  if (!control || control->Kind() != ControlKind::kMenu || !control->Showing()) return 0;
   return CommandId(*IndexOf(*control));
+}
+
+LRESULT FormWindow::OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const {
+  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
+  if (!control || !IsMenuKind(control->Kind())) return 0;
+  if (!SendTextReply(replyTo, hwnd_, control->Text())) return 0;
+  return kMenuItemExists | (control->Showing() ? kMenuItemShown : 0);
+}
+
+LRESULT FormWindow::OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const {
+  const Control* control = form_ ? ControlOf(list) : nullptr;
+  if (!control || index >= control->Entries().size()) return 0;
+  return SendTextReply(replyTo, list, control->Entries()[index]) ? 1 : 0;
+}
+
+LRESULT FormWindow::OnMeasureItem(MEASUREITEMSTRUCT& item) {
+  // It comes while the list box is being made, before its window is known by its id.
+  const std::optional<size_t> index = IndexOfId(static_cast<int>(item.CtlID));
+  if (item.CtlType != ODT_LISTBOX || !index) return FALSE;
+  item.itemHeight =
+      static_cast<UINT>(ListItemHeight(host_.Fonts().Get(ControlAt(*index).Spec().font, dpi_)));
+  return TRUE;
+}
+
+LRESULT FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+  const Control* control = item.CtlType == ODT_LISTBOX ? ControlOf(item.hwndItem) : nullptr;
+  if (!control) return FALSE;
+  DrawListItem(item, control->Entries());
+  return TRUE;
+}
+
+LRESULT FormWindow::OnCharToItem(wchar_t typed, int caret, HWND list) const {
+  const Control* control = ControlOf(list);
+  if (!control) return -1;
+  return EntryByInitial(control->Entries(), typed, caret);
 }
 
 LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
@@ -231,6 +298,14 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   }
   // The user moved the window onto another monitor: its place in twips is now another.
   OnMove();
+}
+
+bool FormWindow::OnSetCursor(HWND under, int hitTest) const {
+  // A child passes WM_SETCURSOR to its parent first: the form chooses the link's pointer.
+  const Control* control = hitTest == HTCLIENT ? ControlOf(under) : nullptr;
+  if (!control || !control->Spec().handCursor) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  return true;
 }
 
 void FormWindow::OnBoxClicked(HWND box) {

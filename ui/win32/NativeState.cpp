@@ -1,6 +1,7 @@
 #include "ui/win32/NativeState.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/win32/Utf8.h"
 
@@ -24,14 +25,20 @@ WPARAM Utf16Offset(const std::string& text, int byteOffset) {
 
 constexpr int kVisibleEntries = 10;
 
-std::string NativeEntry(HWND hwnd, bool combo, size_t index) {
-  const LRESULT length = SendMessageW(hwnd, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
-  if (length <= 0) return {};
-  std::wstring entry(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT copied = SendMessageW(hwnd, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
-                                      reinterpret_cast<LPARAM>(entry.data()));
-  entry.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return ksv::win32::ToUtf8(entry);
+void ApplyComboEntries(HWND combo, const std::vector<std::string>& entries,
+                       std::vector<std::string>& shown) {
+  // Keep the entries that still agree, so that a list that only grew is only appended to.
+  size_t same = 0;
+  while (same < shown.size() && same < entries.size() && shown[same] == entries[same]) ++same;
+  while (shown.size() > same) {
+    shown.pop_back();
+    SendMessageW(combo, CB_DELETESTRING, shown.size(), 0);
+  }
+  for (size_t i = same; i < entries.size(); ++i) {
+    const std::wstring entry = ToUtf16(entries[i]);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    shown.push_back(entries[i]);
+  }
 }
 
 }  // namespace
@@ -47,25 +54,15 @@ void ApplyValue(HWND hwnd, const Control& control) {
   SendMessageW(hwnd, BM_SETCHECK, control.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void ApplyEntries(HWND hwnd, const Control& control) {
+void ApplyEntries(HWND hwnd, const Control& control, std::vector<std::string>& shown) {
   if (!HasEntries(control)) return;
   const bool combo = IsCombo(control);
-  const auto& entries = control.Entries();
-  const LRESULT nativeCount = SendMessageW(hwnd, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-  size_t count = nativeCount > 0 ? static_cast<size_t>(nativeCount) : 0;
-  // Keep the entries that still agree, so that a list that only grew is only appended to.
-  size_t same = 0;
-  while (same < count && same < entries.size() && NativeEntry(hwnd, combo, same) == entries[same]) {
-    ++same;
-  }
-  while (count > same) {
-    --count;
-    SendMessageW(hwnd, combo ? CB_DELETESTRING : LB_DELETESTRING, count, 0);
-  }
-  for (size_t i = count; i < entries.size(); ++i) {
-    const std::wstring entry = ToUtf16(entries[i]);
-    SendMessageW(hwnd, combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(entry.c_str()));
+  if (combo) {
+    ApplyComboEntries(hwnd, control.Entries(), shown);
+  } else {
+    // Owner-drawn without data: the count is all it holds, and every entry draws afresh.
+    SendMessageW(hwnd, LB_SETCOUNT, control.Entries().size(), 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
   }
   if (ChosenIndex(hwnd, control) != control.ListIndex()) ApplyListIndex(hwnd, control);
   if (combo) ApplyText(hwnd, control);

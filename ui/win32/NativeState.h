@@ -4,14 +4,18 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/Control.h"
 
 namespace ksv::ui::win32 {
 
 void ApplyText(HWND hwnd, const Control& control);
 void ApplyValue(HWND hwnd, const Control& control);
-// Also brings the selection in step, which replacing the entries clears.
-void ApplyEntries(HWND hwnd, const Control& control);
+// Also brings the selection in step, which replacing the entries clears. `shown` mirrors what
+// a combo box's native list holds, so that it is compared without reading it back.
+void ApplyEntries(HWND hwnd, const Control& control, std::vector<std::string>& shown);
 void ApplyListIndex(HWND hwnd, const Control& control);
 void ApplySelection(HWND hwnd, const Control& control);
 

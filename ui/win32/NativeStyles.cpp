@@ -41,14 +41,20 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
   const DWORD group = startsGroup ? WS_GROUP : 0;
   switch (spec.kind) {
     case ControlKind::kLabel:
-      // A description may hold "&", which must show as it is.
-      return {L"STATIC", SS_NOPREFIX | StaticAlign(spec.align) | group, 0};
+      // A description may hold "&", which must show as it is. Only a link takes the mouse
+      // (SS_NOTIFY): other labels let it through to what lies beneath, as a caption does.
+      return {L"STATIC",
+              SS_NOPREFIX | StaticAlign(spec.align) | (spec.handCursor ? SS_NOTIFY : 0) | group, 0};
     case ControlKind::kTextBox:
       return {L"EDIT", EditStyle(spec) | group, WS_EX_CLIENTEDGE};
     case ControlKind::kComboBox:
       return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | group, 0};
     case ControlKind::kListBox:
-      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | group,
+      // Owner-drawn without data (see OwnerDrawnList.h); keyboard input so that a typed letter
+      // still finds an entry, which the list box cannot do without strings.
+      return {L"LISTBOX",
+              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_NODATA |
+                  LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_TABSTOP | group,
               WS_EX_CLIENTEDGE};
     case ControlKind::kOptionButton:
       // Not an auto radio button: the model decides which one is checked. BS_NOTIFY brings

@@ -234,7 +234,11 @@ void Win32Host::ShowTopmost(Form& form) {
 }
 
 void Win32Host::BringToFront(Form& form) {
-  if (FormWindow* window = WindowOf(form)) SetForegroundWindow(window->Hwnd());
+  FormWindow* window = WindowOf(form);
+  if (!window) return;
+  // Raised first: Wine activates a window that it manages itself without raising it.
+  SetWindowPos(window->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window->Hwnd());
 }
 
 void Win32Host::EndProgram() {

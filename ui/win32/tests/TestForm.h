@@ -31,6 +31,44 @@ inline ControlSpec Row(ControlKind kind, std::string name, std::string parent, s
   return spec;
 }
 
+// A window that takes the host's text replies, as the driver's does (AutomationNames.h).
+class TextReceiver {
+ public:
+  TextReceiver() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Receive;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"KsvTestReceiver";
+    RegisterClassW(&windowClass);  // fails harmlessly when a test before made it
+    hwnd_ = CreateWindowExW(0, L"KsvTestReceiver", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&text_));
+  }
+  ~TextReceiver() { DestroyWindow(hwnd_); }
+  TextReceiver(const TextReceiver&) = delete;
+  TextReceiver& operator=(const TextReceiver&) = delete;
+
+  // Sends `message` and returns its result with the text that came back meanwhile.
+  std::pair<LRESULT, std::wstring> Ask(HWND to, UINT message, WPARAM wParam) {
+    text_ = L"(no reply)";
+    const LRESULT result = SendMessageW(to, message, wParam, reinterpret_cast<LPARAM>(hwnd_));
+    return {result, text_};
+  }
+
+ private:
+  static LRESULT CALLBACK Receive(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message != WM_COPYDATA) return DefWindowProcW(hwnd, message, wParam, lParam);
+    const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (data.dwData != kTextReplyTag) return FALSE;
+    auto& text = *reinterpret_cast<std::wstring*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    text.assign(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
+    return TRUE;
+  }
+
+  HWND hwnd_ = nullptr;
+  std::wstring text_;
+};
+
 inline std::vector<ControlSpec> TestControls() {
   using enum ControlKind;
   std::vector<ControlSpec> rows = {
@@ -49,12 +87,14 @@ inline std::vector<ControlSpec> TestControls() {
       Row(kListBox, "List1", "", "", {3000, 1260, 1600, 900}),
       Row(kCommandButton, "Command1", "", "&Calculate", {120, 2400, 1400, 375}),
       Row(kCommandButton, "Command2", "", "Cancel", {1700, 2400, 1400, 375}),
+      Row(kLabel, "Link1", "", "https://example.test/", {120, 2850, 3000, 255}),
   };
   for (ControlSpec& row : rows) {
     if (row.name == "Label1") {
       row.align = Align::kRight;
       row.foreColor = Color{0, 0, 255};
     }
+    row.handCursor = row.name == "Link1";
     row.isDefault = row.name == "Command1";
     row.isCancel = row.name == "Command2";
   }

@@ -128,6 +128,45 @@ TEST_F(HostTest, LabelsKeepAmpersandsAndTheirColour) {
   DeleteDC(dc);
 }
 
+TEST_F(HostTest, ALinkShowsTheHandAndTakesClicks) {
+  int linkClicks = 0;
+  int labelClicks = 0;
+  (*this)["Link1"].onClick = [&] { ++linkClicks; };
+  (*this)["Label1"].onClick = [&] { ++labelClicks; };
+  const auto pointerOver = [](HWND hwnd) {
+    SendMessageW(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(pointerOver(Native("Link1")), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(pointerOver(Native("Label1")), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_FALSE(GetWindowLongPtrW(Native("Label1"), GWL_STYLE) & SS_NOTIFY);
+  for (const char* name : {"Link1", "Label1"}) {
+    SendMessageW(Native(name), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageW(Native(name), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  EXPECT_EQ(linkClicks, 1);
+  EXPECT_EQ(labelClicks, 0);  // a plain label lets the mouse through
+}
+
+TEST_F(HostTest, BringToFrontActivatesAWindowBehindAnother) {
+  FormSpec spec = TestFormSpec();
+  spec.name = "OtherForm";
+  spec.caption = "Other";
+  Form other(host_, spec, {});
+  other.Show();
+  host_.ProcessPendingMessages();
+  HWND otherHwnd = FindWindowW(L"KsvForm", L"Other");
+  ASSERT_EQ(GetForegroundWindow(), otherHwnd);
+  host_.BringToFront(form_);
+  EXPECT_EQ(GetForegroundWindow(), FormHwnd());
+  bool otherBelow = false;
+  for (HWND h = GetWindow(FormHwnd(), GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    otherBelow = otherBelow || h == otherHwnd;
+  }
+  EXPECT_TRUE(otherBelow);
+}
+
 TEST_F(HostTest, ComboEntriesFromTheProgramAndTheKeyboard) {
   Control& combo = (*this)["Combo1"];
   int clicks = 0;
@@ -174,9 +213,9 @@ TEST_F(HostTest, ReplacedEntriesReplaceTheNativeList) {
   list.SetEntries({"a", "x", "c", "d"});
   HWND native = Native("List1");
   ASSERT_EQ(SendMessageW(native, LB_GETCOUNT, 0, 0), 4);
-  wchar_t entry[8] = {};
-  SendMessageW(native, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(entry));
-  EXPECT_EQ(std::wstring(entry), L"x");
+  TextReceiver receiver;
+  EXPECT_EQ(receiver.Ask(native, ListTextMessage(), 1),
+            std::make_pair(LRESULT{1}, std::wstring(L"x")));
   EXPECT_EQ(SendMessageW(native, LB_GETCURSEL, 0, 0), LB_ERR);  // replacing chose nothing
 }
 
@@ -222,6 +261,27 @@ TEST_F(HostTest, MenuItemsAnswerTheirCommandIds) {
   EXPECT_EQ(GetMenuItemCount(GetSubMenu(GetMenu(FormHwnd()), 0)), 2);
   SendMessageW(FormHwnd(), WM_COMMAND, MAKEWPARAM(openId, 0), 0);
   EXPECT_EQ(opened, 1);  // a hidden item cannot be chosen
+  EXPECT_EQ(commandId(L"mnuOpen"), 0u);
+}
+
+TEST_F(HostTest, MenuItemsTellTheirCaptionAndWhetherTheyShow) {
+  TextReceiver receiver;
+  auto ask = [&](const wchar_t* name) {
+    const ATOM atom = GlobalAddAtomW(name);
+    auto answer = receiver.Ask(FormHwnd(), MenuCaptionMessage(), atom);
+    GlobalDeleteAtom(atom);
+    return answer;
+  };
+  using Answer = std::pair<LRESULT, std::wstring>;
+  const LRESULT shown = kMenuItemExists | kMenuItemShown;
+  EXPECT_EQ(ask(L"mnuOpen"), Answer(shown, L"&Open"));
+  EXPECT_EQ(ask(L"mnuLine"), Answer(shown, L"-"));
+  EXPECT_EQ(ask(L"Text1").first, 0);
+  EXPECT_EQ(ask(L"noSuchMenu").first, 0);
+  (*this)["mnuFile"].SetVisible(false);  // what it holds goes with it
+  EXPECT_EQ(ask(L"mnuQuit"), Answer(kMenuItemExists, L"&Quit"));
+  (*this)["mnuQuick"].SetText("Qu&icker");
+  EXPECT_EQ(ask(L"mnuQuick"), Answer(shown, L"Qu&icker"));
 }
 
 TEST_F(HostTest, FormFollowsCaptionPlaceAndVisibility) {

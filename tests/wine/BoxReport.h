@@ -1,0 +1,95 @@
+#pragma once
+// What the helpers that answer message boxes share: how a box is written to the standard
+// output and how one of its buttons is pressed.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/win32/Utf8.h"
+
+namespace ksv::winetest {
+
+// MessageBoxW's text is the static control with this id, on Windows and under Wine.
+inline constexpr int kMessageTextId = 0xFFFF;
+
+struct Button {
+  const wchar_t* name;
+  int id;
+};
+inline constexpr Button kButtons[] = {
+    {L"OK", IDOK}, {L"Cancel", IDCANCEL}, {L"Yes", IDYES}, {L"No", IDNO}};
+
+inline void Print(const std::string& line) {
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
+}
+
+inline std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+inline std::string NameOf(int id) {
+  for (const Button& button : kButtons) {
+    if (button.id == id) return win32::ToUtf8(button.name);
+  }
+  return std::to_string(id);
+}
+
+inline std::optional<int> ButtonNamed(const std::wstring& name) {
+  for (const Button& button : kButtons) {
+    if (name == button.name) return button.id;
+  }
+  return std::nullopt;
+}
+
+// The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
+// buttons, so the style is what tells.
+inline std::optional<int> DefaultButton(HWND box) {
+  for (const Button& button : kButtons) {
+    HWND control = GetDlgItem(box, button.id);
+    if (control && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      return button.id;
+    }
+  }
+  return std::nullopt;
+}
+
+// Writes "box: TITLE", "buttons: ...", "default: ...", "text: TEXT" (CR and LF as \r and \n)
+// and returns the default button.
+inline std::optional<int> Describe(HWND box) {
+  Print("box: " + win32::WindowText(box));
+  std::string buttons;
+  for (const Button& button : kButtons) {
+    if (GetDlgItem(box, button.id)) buttons += (buttons.empty() ? "" : " ") + NameOf(button.id);
+  }
+  Print("buttons: " + buttons);
+  const std::optional<int> defaultId = DefaultButton(box);
+  Print("default: " + (defaultId ? NameOf(*defaultId) : std::string("none")));
+  HWND text = GetDlgItem(box, kMessageTextId);
+  Print("text: " + Escaped(text ? win32::WindowText(text) : std::string()));
+  return defaultId;
+}
+
+// Writes "pressed: BUTTON" and, as a click on the button does, ends the box: MessageBoxW
+// returns this id.
+inline void Press(HWND box, int id) {
+  Print("pressed: " + NameOf(id));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
+}  // namespace ksv::winetest

@@ -1,0 +1,23 @@
+#pragma once
+// The host's list boxes are owner-drawn without data (LBS_NODATA): the native list holds only
+// a count, so that refilling it costs the same whatever the count, and the form window draws
+// each entry that shows from the model's entries, as a plain list box draws its strings.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace ksv::ui::win32 {
+
+// The height of one entry in this font, as a plain list box makes it.
+int ListItemHeight(HFONT font);
+
+// WM_DRAWITEM: the entry in the system's colours, selected or not, with its focus rectangle.
+void DrawListItem(const DRAWITEMSTRUCT& item, const std::vector<std::string>& entries);
+
+// WM_CHARTOITEM: the first entry after `caret`, going round, whose text begins with `typed`
+// in any case, as a plain list box finds it; -2 (nothing to do) when none does.
+LRESULT EntryByInitial(const std::vector<std::string>& entries, wchar_t typed, int caret);
+
+}  // namespace ksv::ui::win32
