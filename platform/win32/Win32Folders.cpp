@@ -2,24 +2,12 @@
 
 #include <string>
 
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Services.h"
 
 namespace ksv::platform {
 namespace {
-
-std::wstring ModulePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    // A path that fills the buffer may have been cut short.
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
 
 std::string WithBackslash(std::wstring folder) {
   if (folder.empty() || folder.back() != L'\\') folder += L'\\';
@@ -29,7 +17,7 @@ std::string WithBackslash(std::wstring folder) {
 }  // namespace
 
 std::string Win32Folders::ProgramFolder() {
-  std::wstring path = ModulePath();
+  std::wstring path = win32::ModulePath();
   const size_t slash = path.find_last_of(L"\\/");
   path.resize(slash == std::wstring::npos ? 0 : slash);
   return WithBackslash(std::move(path));

@@ -3,6 +3,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/Utf8.h"
 #include "uninstall/win32/Win32Uninstall.h"
 
@@ -50,18 +51,7 @@ std::optional<SystemFolders> QuerySystemFolders() {
                        ksv::win32::ToUtf8(*windows)};
 }
 
-std::wstring ModulePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    // A path that fills the buffer may have been cut short.
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
+std::wstring ModulePath() { return ksv::win32::ModulePath(); }
 
 std::wstring TempFolder() {
   std::wstring path(MAX_PATH + 1, L'\0');
