@@ -13,3 +13,26 @@ function(ksv_program_manifest target name description level)
   set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS
                ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest)
 endfunction()
+
+# ksv_program(TARGET RC_IN DESCRIPTION LEVEL SOURCE...): a Windows GUI program of the project
+# with its drawn icon, its resource script configured from RC_IN (version, icon, manifest),
+# the manifest of ksv_program_manifest, and wWinMain as its entry point.
+function(ksv_program target rc_in description level)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(icon ${CMAKE_CURRENT_BINARY_DIR}/KSV.ico)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/make-icon.py ${icon}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/make-icon.py
+    COMMENT "Drawing the icon of ${target}")
+
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${rc_in} ${rc} @ONLY)
+
+  add_executable(${target} WIN32 ${ARGN} ${rc} ${icon})
+  ksv_program_manifest(${target} ${target} "${description}" ${level} ${rc})
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${icon})
+  # wWinMain: the entry point that receives the command line as UTF-16.
+  target_compile_options(${target} PRIVATE -municode)
+  target_link_options(${target} PRIVATE -municode)
+endfunction()

@@ -12,22 +12,18 @@
 #include "ui/Form.h"
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
+#include "ui/Specs.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32::test {
 
 inline ControlSpec Row(ControlKind kind, std::string name, std::string parent, std::string text,
                        Rect bounds = {}) {
-  ControlSpec spec;
-  spec.kind = kind;
-  spec.name = std::move(name);
-  spec.parent = std::move(parent);
+  const bool box = kind == ControlKind::kTextBox || kind == ControlKind::kComboBox ||
+                   kind == ControlKind::kListBox;
+  if (!box) return Captioned(kind, std::move(name), std::move(parent), std::move(text), bounds);
+  ControlSpec spec = Box(kind, std::move(name), std::move(parent), bounds);
   spec.text = std::move(text);
-  spec.bounds = bounds;
-  if (kind != ControlKind::kTextBox && kind != ControlKind::kComboBox &&
-      kind != ControlKind::kListBox) {
-    spec.font = CaptionFont();
-  }
   return spec;
 }
 
