@@ -14,10 +14,10 @@ function(ksv_program_manifest target name description level)
                ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest)
 endfunction()
 
-# ksv_program(TARGET RC_IN DESCRIPTION LEVEL SOURCE...): a Windows GUI program of the project
-# with its drawn icon, its resource script configured from RC_IN (version, icon, manifest),
-# the manifest of ksv_program_manifest, and wWinMain as its entry point.
-function(ksv_program target rc_in description level)
+# ksv_program(TARGET DESCRIPTION LEVEL SOURCE...): a Windows GUI program of the project with its
+# drawn icon, its resource script (version, icon, manifest) configured from Program.rc.in, the
+# manifest of ksv_program_manifest, and wWinMain as its entry point.
+function(ksv_program target description level)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(icon ${CMAKE_CURRENT_BINARY_DIR}/KSV.ico)
   add_custom_command(
@@ -27,7 +27,9 @@ function(ksv_program target rc_in description level)
     COMMENT "Drawing the icon of ${target}")
 
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
-  configure_file(${rc_in} ${rc} @ONLY)
+  set(KSV_PROGRAM_NAME ${target})
+  set(KSV_PROGRAM_DESCRIPTION ${description})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/Program.rc.in ${rc} @ONLY)
 
   add_executable(${target} WIN32 ${ARGN} ${rc} ${icon})
   ksv_program_manifest(${target} ${target} "${description}" ${level} ${rc})

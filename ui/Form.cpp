@@ -6,7 +6,12 @@
 namespace ksv::ui {
 
 Form::Form(Host& host, FormSpec spec, std::span<const ControlSpec> controls)
-    : host_(host), spec_(std::move(spec)), caption_(spec_.caption), size_(spec_.size) {
+    : host_(host),
+      spec_(std::move(spec)),
+      caption_(spec_.caption),
+      size_(spec_.size),
+      clientPixels_{spec_.size.width * kDefaultDpi / kTwipsPerInch,
+                    spec_.size.height * kDefaultDpi / kTwipsPerInch} {
   controls_.reserve(controls.size());
   for (const ControlSpec& row : controls) {
     Control* parent = row.parent.empty() ? nullptr : Find(row.parent);
@@ -79,8 +84,10 @@ void Form::Unload() {
   host_.Detach(*this);
 }
 
-void Form::HostResized(int width, int height) {
-  size_ = {width, height};
+void Form::HostResized(Size outer, Size clientPixels, int dpi) {
+  size_ = outer;
+  clientPixels_ = clientPixels;
+  dpi_ = dpi;
   if (onResize) onResize();
 }
 

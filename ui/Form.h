@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "ui/Host.h"
 
 namespace ksv::ui {
+
+inline constexpr int kDefaultDpi = 96;
 
 enum class BorderStyle : uint8_t { kFixedDialog, kFixedSingle, kSizable };
 enum class WindowState : uint8_t { kNormal, kMinimized, kMaximized };
@@ -31,7 +34,11 @@ struct FormSpec {
   bool minButton = true;
   bool maxButton = false;
   bool controlBox = true;
+  // Without a control box and a caption, a window may go without its title bar altogether.
+  bool titleBar = true;
   bool showInTaskbar = true;
+  // The inside of the window and of its labels; unset, the system's colour for dialogs.
+  std::optional<Color> backColor;
 };
 
 class Form {
@@ -58,6 +65,10 @@ class Form {
   // without a screen draws no frame, so there it is the designed size.
   int Width() const { return size_.width; }
   int Height() const { return size_.height; }
+  // The inside of the window in pixels, and the DPI that relates them to twips, as the host
+  // last reported them; a host without a screen reports the designed size at 96 DPI.
+  Size ClientPixels() const { return clientPixels_; }
+  int Dpi() const { return dpi_; }
   void SetLeft(int left);
   void SetTop(int top);
   WindowState State() const { return state_; }
@@ -81,7 +92,7 @@ class Form {
   std::function<void()> onClose;
 
   // Called by hosts.
-  void HostResized(int width, int height);
+  void HostResized(Size outer, Size clientPixels, int dpi);
   void HostMoved(int left, int top);
   void HostClosed();
   void HostFocusMoved(Control* control) { activeControl_ = control; }
@@ -99,6 +110,8 @@ class Form {
   int left_ = 0;
   int top_ = 0;
   Size size_;
+  Size clientPixels_;
+  int dpi_ = kDefaultDpi;
   WindowState state_ = WindowState::kNormal;
   bool loaded_ = false;
   bool visible_ = false;

@@ -3,6 +3,8 @@
 
 namespace ksv::ui {
 
+inline constexpr int kTwipsPerInch = 1440;
+
 struct Rect {
   int left = 0;
   int top = 0;

@@ -29,8 +29,21 @@ Form* HeadlessHost::FindForm(std::string_view name) const {
   return nullptr;
 }
 
-void HeadlessHost::Detach(Form& form) { std::erase(forms_, &form); }
+void HeadlessHost::Detach(Form& form) {
+  if (onDetach) onDetach(form);
+  std::erase(forms_, &form);
+}
 
-void HeadlessHost::ShowTopmost(Form& form) { form.Show(); }
+bool HeadlessHost::AwaitInput() {
+  if (inputs_.empty()) return false;
+  const std::function<void()> input = std::move(inputs_.front());
+  inputs_.pop_front();
+  input();
+  return true;
+}
+
+void HeadlessHost::ShowTopmost(Form& form) {
+  form.Show();
+}
 
 }  // namespace ksv::ui

@@ -3,6 +3,7 @@
 // and answered from a script, focus moves at once, nothing is drawn.
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ class HeadlessHost final : public Host {
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   bool Ended() const { return ended_; }
+  // What the user does next while the program waits for input (AwaitInput), in order.
+  void QueueInput(std::function<void()> input) { inputs_.push_back(std::move(input)); }
+  // Runs as a form's window goes, while its controls still hold what they showed.
+  std::function<void(Form&)> onDetach;
 
   // The loaded form of that name, or nullptr.
   Form* FindForm(std::string_view name) const;
@@ -34,6 +39,9 @@ class HeadlessHost final : public Host {
   void SetFocus(Control& control) override;
   Size ScreenSize() override { return screen_; }
   void ProcessPendingMessages() override {}
+  // Runs the next queued input; with none left, no input will ever come.
+  bool AwaitInput() override;
+  void Refresh(Form&) override {}
   void ShowTopmost(Form& form) override;
   void BringToFront(Form&) override {}
   void EndProgram() override { ended_ = true; }
@@ -41,6 +49,7 @@ class HeadlessHost final : public Host {
  private:
   Size screen_{15360, 11520};
   std::deque<Answer> answers_;
+  std::deque<std::function<void()>> inputs_;
   std::vector<ShownMessage> messages_;
   std::vector<Form*> forms_;
   bool ended_ = false;

@@ -46,6 +46,11 @@ class Host {
   virtual void SetFocus(Control& control) = 0;
   virtual Size ScreenSize() = 0;  // twips
   virtual void ProcessPendingMessages() = 0;
+  // Waits for the user's next input and lets it run; false when none will come, because the
+  // program is told to end. The only wait of a program that has no message loop of its own.
+  virtual bool AwaitInput() = 0;
+  // Draws the window and what it holds now, not once the program is idle again.
+  virtual void Refresh(Form& form) = 0;
   // Above every window that is not itself topmost; shown without activating it.
   virtual void ShowTopmost(Form& form) = 0;
   // Brings a shown window to the front of the others.

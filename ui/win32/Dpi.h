@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-namespace ksv::ui::win32 {
+#include "ui/Geometry.h"
 
-inline constexpr int kTwipsPerInch = 1440;
+namespace ksv::ui::win32 {
 
 // GetDpiForWindow where the system has it (Windows 10), else the system DPI.
 int WindowDpi(HWND hwnd);

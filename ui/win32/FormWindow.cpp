@@ -84,6 +84,9 @@ bool FormWindow::Create(HWND owner) {
   }
   dpi_ = WindowDpi(hwnd_);
   name_ = NameWindow(hwnd_, form_->Name());
+  if (const auto& color = form_->Spec().backColor) {
+    background_.Reset(CreateSolidBrush(RGB(color->red, color->green, color->blue)));
+  }
   FitClientArea();
   CreateControls();
   return true;
@@ -209,9 +212,12 @@ void FormWindow::FitClientArea() {
 
 void FormWindow::ReportOuterSize() {
   RECT outer{};
+  RECT inner{};
   GetWindowRect(hwnd_, &outer);
-  form_->HostResized(PixelsToTwips(outer.right - outer.left, dpi_),
-                     PixelsToTwips(outer.bottom - outer.top, dpi_));
+  GetClientRect(hwnd_, &inner);
+  form_->HostResized({PixelsToTwips(outer.right - outer.left, dpi_),
+                      PixelsToTwips(outer.bottom - outer.top, dpi_)},
+                     {inner.right, inner.bottom}, dpi_);
 }
 
 void FormWindow::UpdateVisibility(const Control& changed) {

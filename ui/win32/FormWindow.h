@@ -91,6 +91,7 @@ class FormWindow {
   void OnMenuChosen(int id);
   void OnCancelKey();
   LRESULT OnCtlColorStatic(HDC dc, HWND child);
+  bool OnEraseBackground(HDC dc);
   void OnActivate(WPARAM wParam);
   void OnSize(WPARAM kind);
   void OnMove();
@@ -134,6 +135,7 @@ class FormWindow {
   Form* form_;  // null once detached
   HWND hwnd_ = nullptr;
   UniqueGlobalAtom name_;
+  UniqueBrush background_;  // of a form with a colour of its own
   std::vector<Native> natives_;  // by the model's index
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;

@@ -71,6 +71,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ERASEBKGND:
+      if (OnEraseBackground(reinterpret_cast<HDC>(wParam))) return TRUE;
+      break;
     case WM_ACTIVATE:
       OnActivate(wParam);
       return 0;
@@ -263,7 +266,20 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
   if (const auto& color = control.Spec().foreColor) {
     SetTextColor(dc, RGB(color->red, color->green, color->blue));
   }
+  // A label lies on the form's own colour, where it has one.
+  if (const auto& back = form_->Spec().backColor; back && background_) {
+    SetBkColor(dc, RGB(back->red, back->green, back->blue));
+    return reinterpret_cast<LRESULT>(background_.Get());
+  }
   return standard;
+}
+
+bool FormWindow::OnEraseBackground(HDC dc) {
+  if (!background_) return false;
+  RECT inner{};
+  GetClientRect(hwnd_, &inner);
+  FillRect(dc, &inner, background_.Get());
+  return true;
 }
 
 void FormWindow::OnActivate(WPARAM wParam) {

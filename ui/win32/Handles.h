@@ -36,6 +36,9 @@ struct WindowCloser {
 struct FontCloser {
   void operator()(HFONT font) const noexcept { DeleteObject(font); }
 };
+struct BrushCloser {
+  void operator()(HBRUSH brush) const noexcept { DeleteObject(brush); }
+};
 struct KernelCloser {
   void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
@@ -45,6 +48,7 @@ struct GlobalAtomCloser {
 
 using UniqueHwnd = Unique<HWND, WindowCloser>;
 using UniqueFont = Unique<HFONT, FontCloser>;
+using UniqueBrush = Unique<HBRUSH, BrushCloser>;
 using UniqueHandle = Unique<HANDLE, KernelCloser>;
 using UniqueGlobalAtom = Unique<ATOM, GlobalAtomCloser>;
 

@@ -77,11 +77,13 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
 }
 
 WindowStyles FormStyles(const FormSpec& spec) {
-  DWORD style = WS_OVERLAPPED | WS_CAPTION;
+  // WS_CAPTION is WS_BORDER | WS_DLGFRAME: without a title bar the frame is asked for alone.
+  DWORD style = spec.titleBar ? WS_OVERLAPPED | WS_CAPTION : WS_POPUP;
   DWORD exStyle = 0;
   bool canMaximize = spec.maxButton;
   switch (spec.border) {
     case BorderStyle::kFixedDialog:
+      if (!spec.titleBar) style |= WS_DLGFRAME;
       exStyle |= WS_EX_DLGMODALFRAME;
       canMaximize = false;
       break;
@@ -92,7 +94,7 @@ WindowStyles FormStyles(const FormSpec& spec) {
       break;
   }
   // The minimize and maximize boxes stand on the caption only beside a system menu.
-  if (spec.controlBox) {
+  if (spec.controlBox && spec.titleBar) {
     style |= WS_SYSMENU;
     if (spec.minButton) style |= WS_MINIMIZEBOX;
     if (canMaximize) style |= WS_MAXIMIZEBOX;

@@ -223,6 +223,26 @@ void Win32Host::ProcessPendingMessages() {
   }
 }
 
+bool Win32Host::AwaitInput() {
+  SignalIdle();
+  MSG message{};
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0) {
+    PostQuitMessage(static_cast<int>(message.wParam));  // for any loop further out
+    return false;
+  }
+  if (got == -1) return false;
+  Deliver(message);
+  return true;
+}
+
+void Win32Host::Refresh(Form& form) {
+  if (FormWindow* window = WindowOf(form)) {
+    RedrawWindow(window->Hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+}
+
 void Win32Host::ShowTopmost(Form& form) {
   showingTopmost_ = true;
   form.Show();
@@ -245,12 +265,15 @@ void Win32Host::EndProgram() {
   ExitProcess(0);
 }
 
+void Win32Host::SignalIdle() {
+  if (idleEvent_) return;
+  idleEvent_.Reset(
+      CreateEventW(nullptr, TRUE, FALSE, IdleEventName(GetCurrentProcessId()).c_str()));
+  if (idleEvent_) SetEvent(idleEvent_.Get());
+}
+
 int Win32Host::Run() {
-  if (!idleEvent_) {
-    idleEvent_.Reset(
-        CreateEventW(nullptr, TRUE, FALSE, IdleEventName(GetCurrentProcessId()).c_str()));
-    if (idleEvent_) SetEvent(idleEvent_.Get());
-  }
+  SignalIdle();
   running_ = true;
   if (windows_.empty()) PostQuitMessage(0);
   MSG message{};

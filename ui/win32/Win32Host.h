@@ -30,6 +30,10 @@ class Win32Host final : public Host {
   void SetFocus(Control& control) override;
   Size ScreenSize() override;
   void ProcessPendingMessages() override;
+  // Sets the idle event of Run as it first waits: a program without a message loop is idle
+  // there.
+  bool AwaitInput() override;
+  void Refresh(Form& form) override;
   void ShowTopmost(Form& form) override;
   void BringToFront(Form& form) override;
   [[noreturn]] void EndProgram() override;
@@ -53,6 +57,8 @@ class Win32Host final : public Host {
   HWND MessageBoxOwner() const;
   // Sends one message on its way, through the dialog manager for Tab, Enter, Esc and Alt keys.
   void Deliver(MSG& message);
+  // The hand-shake with a test driver: the program waits for the user from now on.
+  void SignalIdle();
 
   FontCache fonts_;
   UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "platform/win32/ModulePath.h"
+#include "platform/win32/SamePath.h"
 #include "platform/win32/Utf8.h"
 #include "uninstall/win32/Win32Uninstall.h"
 
@@ -27,18 +28,6 @@ std::optional<std::wstring> WindowsFolder() {
   return path;
 }
 
-// The long form of a full path; a path that does not exist keeps its own spelling.
-std::wstring Canonical(const std::wstring& path) {
-  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
-  if (full.empty()) return path;
-  full.resize(
-      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-  std::wstring longer(GetLongPathNameW(full.c_str(), nullptr, 0), L'\0');
-  if (longer.empty()) return full;
-  longer.resize(GetLongPathNameW(full.c_str(), longer.data(), static_cast<DWORD>(longer.size())));
-  return longer;
-}
-
 }  // namespace
 
 std::optional<SystemFolders> QuerySystemFolders() {
@@ -51,7 +40,9 @@ std::optional<SystemFolders> QuerySystemFolders() {
                        ksv::win32::ToUtf8(*windows)};
 }
 
-std::wstring ModulePath() { return ksv::win32::ModulePath(); }
+std::wstring ModulePath() {
+  return ksv::win32::ModulePath();
+}
 
 std::wstring TempFolder() {
   std::wstring path(MAX_PATH + 1, L'\0');
@@ -62,10 +53,7 @@ std::wstring TempFolder() {
 }
 
 bool SamePath(const std::wstring& a, const std::wstring& b) {
-  const std::wstring left = Canonical(a);
-  const std::wstring right = Canonical(b);
-  return CompareStringOrdinal(left.c_str(), static_cast<int>(left.size()), right.c_str(),
-                              static_cast<int>(right.size()), TRUE) == CSTR_EQUAL;
+  return ksv::win32::SamePath(a, b);
 }
 
 }  // namespace ksv::uninstall::win32

@@ -1,0 +1,22 @@
+// setupKSV.exe: installs Kestrova from the folder that holds it, in one straight run.
+
+#include <windows.h>
+
+#include "setup/Installer.h"
+#include "setup/win32/Win32SetupServices.h"
+#include "ui/win32/Win32Host.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // An installer is run from a downloads folder, where anything may lie: the libraries that it
+  // loads as it goes come from the system's folder alone.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  try {
+    ksv::ui::win32::Win32Host host;  // first made, last gone: it outlives every form
+    ksv::setup::win32::Win32SetupServices services;
+    ksv::setup::Installer installer(host, services.Get());
+    installer.Install();
+  } catch (...) {
+    return 1;  // only an allocation can throw; there is nothing sensible left to show
+  }
+  return 0;
+}

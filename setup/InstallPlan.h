@@ -1,0 +1,25 @@
+#pragma once
+// What the installer puts where: names and folders that the calculator, the uninstaller and the
+// system's list of programs rely on.
+
+#include <string_view>
+
+namespace ksv::setup {
+
+inline constexpr char kProgramName[] = "Kestrova";
+// Fixed, whatever the system drive or the system's own program files folder.
+inline constexpr char kInstallFolder[] = "C:\\Program Files\\Kestrova\\";
+
+inline constexpr char kGuideFile[] = "KSV.txt";
+inline constexpr char kCalculatorFile[] = "KSV.exe";
+inline constexpr char kUninstallerFile[] = "Remove.exe";
+// The uninstaller's name in the Windows folder.
+inline constexpr char kInstalledUninstaller[] = "RKSVP.EXE";
+
+// The files installed under their own names in the installation folder, in the order copied.
+inline constexpr const char* kProgramFiles[] = {kGuideFile, "Pointer.html", kCalculatorFile};
+
+// The description window shows the guide from this text on.
+inline constexpr std::string_view kDescriptionStart = "What Kestrova Does";
+
+}  // namespace ksv::setup

@@ -1,0 +1,254 @@
+#include "setup/Installer.h"
+
+#include <utility>
+
+#include "setup/InstallPlan.h"
+#include "setup/KillScript.h"
+#include "setup/Registration.h"
+#include "setup/SetupForms.h"
+
+namespace ksv::setup {
+namespace {
+
+constexpr char kSmallProblem[] = "Small problem";
+constexpr char kSeriousProblem[] = "Serious problem. Aborting setup.";
+// Past this length the progress row starts again.
+constexpr size_t kDotsLimit = 100;
+
+std::string WithBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+std::string WithoutBackslash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  return path.substr(path.find_last_of('\\') + 1);
+}
+
+ui::MessageBoxSpec Message(std::string text, std::string title) {
+  return {std::move(text), std::move(title), ui::MessageButtons::kOk, ui::MessageIcon::kNone, 0};
+}
+
+}  // namespace
+
+Installer::Installer(ui::Host& host, SetupServices services) : host_(host), services_(services) {}
+
+Installer::~Installer() = default;
+
+void Installer::Install() {
+  setupFolder_ = FolderOf(services_.setupFiles.OwnPath());
+  if (!ConfirmInstall()) return;
+  ShowWaitForm();
+  AskForFolders();
+  (*waitForm_)["Label1"].SetText(std::string("Installing ") + kProgramName);
+  // No run-time library to put into the system folder: the programs are linked statically.
+  // From here on a step that fails is skipped, and the next one runs.
+  if (!MakeInstallFolder()) return;
+  Tick();
+  InstallProgramFiles();
+  InstallUninstaller();
+  ReportFilesNotInstalled();
+  host_.ProcessPendingMessages();
+  RemoveInstalledFromSetupFolder();
+  host_.ProcessPendingMessages();
+  RegisterUninstall(services_.registry, kProgramName, windowsFolder_ + kInstalledUninstaller);
+  MakeDesktopShortcut(services_.automation, kProgramName, kInstallFolder, kCalculatorFile);
+  waitForm_->Unload();
+  StartCalculator();
+  LeaveKillScript();
+  host_.ProcessPendingMessages();
+  StartKillScript();
+  End();
+}
+
+bool Installer::ConfirmInstall() {
+  // Here a hidden or system file is no description to show.
+  const std::string guide = InSetupFolder(kGuideFile);
+  if (services_.setupFiles.IsOrdinaryFile(guide)) {
+    platform::ReadResult read = services_.files.ReadAnsiText(guide);
+    if (read.ok) return ConfirmWithDescription(std::move(read.content));
+  }
+  return AskToInstall();
+}
+
+bool Installer::ConfirmWithDescription(std::string guide) {
+  helpForm_ = MakeHelpForm(host_);
+  ui::Form& form = *helpForm_;
+  form["Command1"].onClick = [this, &form] {
+    continueFlag_ = true;
+    form.Unload();
+  };
+  form["Command2"].onClick = [this] { End(); };
+  // Without a close box there is still Alt+F4: it quits, as Cancel does.
+  form.onClose = [this] { End(); };
+
+  form.Load();
+  form.SetCaption(std::string(kProgramName) + " Information");
+  if (const size_t start = guide.find(kDescriptionStart); start != std::string::npos) {
+    guide.erase(0, start);
+  }
+  form.Show();
+  form["Text1"].SetText(std::move(guide));
+  form["Command1"].SetFocus();
+  WaitForContinue();
+  return !quit_;
+}
+
+bool Installer::AskToInstall() {
+  const std::string name = kProgramName;
+  const ui::Answer answer = host_.ShowMessage(
+      {"This program will install " + name + " on your computer.\r\nDo you wish to continue?",
+       "Preparing to install " + name, ui::MessageButtons::kYesNo, ui::MessageIcon::kInformation,
+       0});
+  if (answer == ui::Answer::kYes) return true;
+  End();
+  return false;
+}
+
+void Installer::WaitForContinue() {
+  continueFlag_ = false;
+  if (waiting_) return;
+  waiting_ = true;
+  // Waits for messages rather than spinning over an empty queue, which would keep a processor
+  // busy while the user reads.
+  host_.ProcessPendingMessages();
+  while (!continueFlag_ && !quit_) {
+    // No input will ever come when the system ends the program: as good as Cancel.
+    if (!host_.AwaitInput()) End();
+  }
+  waiting_ = false;
+  continueFlag_ = false;
+}
+
+void Installer::Tick() {
+  dots_ += " .";
+  (*waitForm_)["lblDots"].SetText(dots_);
+  host_.Refresh(*waitForm_);
+  if (dots_.size() > kDotsLimit) dots_.clear();
+}
+
+void Installer::DeleteIfPresent(const std::string& path) {
+  if (services_.files.Exists(path)) services_.setupFiles.Delete(path);
+}
+
+void Installer::End() {
+  quit_ = true;
+  host_.EndProgram();
+}
+
+void Installer::ShowWaitForm() {
+  helpForm_.reset();
+  waitForm_ = MakeWaitForm(host_);
+  waitForm_->Show();
+  host_.Refresh(*waitForm_);
+}
+
+void Installer::AskForFolders() {
+  windowsFolder_ = WithBackslash(services_.setupFiles.WindowsFolder());
+  systemFolder_ = WithBackslash(services_.setupFiles.SystemFolder());
+}
+
+bool Installer::MakeInstallFolder() {
+  const std::string folder = WithoutBackslash(kInstallFolder);
+  if (services_.setupFiles.FolderExists(folder)) return true;
+  const Failure failure = services_.setupFiles.MakeFolder(folder);
+  if (!failure) return true;
+  host_.ShowMessage(Message(*failure + " making " + kInstallFolder, kSeriousProblem));
+  End();
+  return false;
+}
+
+void Installer::InstallProgramFiles() {
+  // From the installation folder itself there is nothing to copy, and nothing to remove after.
+  runsInPlace_ = services_.setupFiles.SameFolder(setupFolder_, kInstallFolder);
+  for (const char* name : kProgramFiles) {
+    if (!runsInPlace_) InstallFile(name, std::string(kInstallFolder) + name);
+    Tick();
+  }
+}
+
+void Installer::InstallUninstaller() {
+  if (!services_.files.Exists(InSetupFolder(kUninstallerFile))) {
+    host_.ShowMessage(Message(
+        std::string(kProgramName) + " uninstall file not found, and therefore not installed.",
+        kSmallProblem));
+  } else if (windowsFolder_.empty()) {
+    copies_.push_back({kUninstallerFile, InSetupFolder(kUninstallerFile), kInstalledUninstaller,
+                       "Windows did not report its folder."});
+  } else {
+    InstallFile(kUninstallerFile, windowsFolder_ + kInstalledUninstaller);
+  }
+  Tick();
+}
+
+void Installer::InstallFile(const std::string& name, const std::string& to) {
+  InstalledFile copy{name, InSetupFolder(name), to, std::nullopt};
+  copy.failure = services_.setupFiles.CopyOver(copy.from, copy.to);
+  if (!copy.failure && !SameContent(copy.from, copy.to)) {
+    copy.failure = "The installed copy differs from the original.";
+  }
+  copies_.push_back(std::move(copy));
+}
+
+void Installer::ReportFilesNotInstalled() {
+  std::string list;
+  for (const InstalledFile& copy : copies_) {
+    if (copy.failure) list += "\r\n" + copy.name + ": " + *copy.failure;
+  }
+  if (list.empty()) return;
+  host_.ShowMessage(Message(std::string(kProgramName) +
+                                " was not installed completely. These files could not be "
+                                "installed:" +
+                                list,
+                            kSmallProblem));
+}
+
+void Installer::RemoveInstalledFromSetupFolder() {
+  // Only a file whose installed copy is whole leaves the setup folder: a failed copy must not
+  // take the user's only one with it.
+  for (const InstalledFile& copy : copies_) {
+    if (!copy.failure) DeleteIfPresent(copy.from);
+  }
+}
+
+bool Installer::SameContent(const std::string& a, const std::string& b) {
+  const platform::ReadResult left = services_.files.ReadAll(a);
+  const platform::ReadResult right = services_.files.ReadAll(b);
+  return left.ok && right.ok && left.content == right.content;
+}
+
+void Installer::StartCalculator() {
+  services_.starter.Start(
+      {std::string(kInstallFolder) + kCalculatorFile, {}, kInstallFolder, WindowShow::kNormal});
+}
+
+void Installer::LeaveKillScript() {
+  const std::string self = services_.setupFiles.OwnPath();
+  std::optional<std::string> name = BatchSafeName(NameOf(self));
+  if (!name) name = BatchSafeName(services_.setupFiles.ShortName(self));
+  std::string error;
+  const std::unique_ptr<platform::FileWriter> writer =
+      services_.files.BeginReplace(InSetupFolder(kKillScriptName), error);
+  if (writer && !writer->Write(KillScript(name))) writer->Commit();
+}
+
+void Installer::StartKillScript() {
+  if (systemFolder_.empty() || !services_.files.Exists(InSetupFolder(kKillScriptName))) return;
+  // cmd by its full path, and the batch file by its bare name in its own folder: nothing of a
+  // folder's name reaches a command line that cmd would read.
+  services_.starter.Start({systemFolder_ + "cmd.exe",
+                           {"/d", "/c", kKillScriptName},
+                           setupFolder_,
+                           WindowShow::kMinimized});
+}
+
+}  // namespace ksv::setup

@@ -1,0 +1,80 @@
+#pragma once
+// SetupKSV: puts the calculator on the machine in one straight run. It shows what Kestrova
+// does and asks to go on, copies the programs into the installation folder and the uninstaller
+// into the Windows folder, removes what it installed from its own folder, registers the
+// uninstall entry and the desktop shortcut, starts the calculator, and leaves a batch file
+// that deletes the installer once it has ended.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "setup/SetupPlatform.h"
+#include "ui/Form.h"
+#include "ui/Host.h"
+
+namespace ksv::setup {
+
+class Installer {
+ public:
+  Installer(ui::Host& host, SetupServices services);
+  ~Installer();
+  Installer(const Installer&) = delete;
+  Installer& operator=(const Installer&) = delete;
+
+  // The whole run, ended by Host::EndProgram: on a host that ends the process it never returns.
+  void Install();
+
+ private:
+  // One file that the run installs: where from, where to, and why it is not there.
+  struct InstalledFile {
+    std::string name;  // as it lies in the setup folder
+    std::string from;
+    std::string to;
+    Failure failure;
+  };
+
+  // true when the user chose to go on; otherwise the installer has ended.
+  bool ConfirmInstall();
+  bool ConfirmWithDescription(std::string guide);
+  bool AskToInstall();
+  // Lets the windows work until Install or Cancel is pressed.
+  void WaitForContinue();
+  void Tick();
+  void DeleteIfPresent(const std::string& path);
+  void End();
+
+  void ShowWaitForm();
+  void AskForFolders();
+  // false when the installation folder cannot be made: the installer has ended.
+  bool MakeInstallFolder();
+  void InstallProgramFiles();
+  void InstallUninstaller();
+  void InstallFile(const std::string& name, const std::string& to);
+  void ReportFilesNotInstalled();
+  void RemoveInstalledFromSetupFolder();
+  void StartCalculator();
+  void LeaveKillScript();
+  void StartKillScript();
+  bool SameContent(const std::string& a, const std::string& b);
+  std::string InSetupFolder(const std::string& name) const { return setupFolder_ + "\\" + name; }
+
+  ui::Host& host_;
+  SetupServices services_;
+  std::unique_ptr<ui::Form> helpForm_;
+  std::unique_ptr<ui::Form> waitForm_;
+
+  std::string setupFolder_;    // of the installer's own file, without a trailing "\"
+  std::string windowsFolder_;  // with "\", as the others below
+  std::string systemFolder_;
+  // The installer runs from the installation folder: its programs are already in place.
+  bool runsInPlace_ = false;
+  std::vector<InstalledFile> copies_;
+
+  bool continueFlag_ = false;  // set by Install on the description window
+  bool waiting_ = false;       // keeps two waits from nesting
+  bool quit_ = false;          // the user chose to quit
+  std::string dots_;           // the progress row
+};
+
+}  // namespace ksv::setup

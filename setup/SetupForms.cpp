@@ -1,0 +1,115 @@
+#include "setup/SetupForms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/CenterForm.h"
+#include "ui/Specs.h"
+
+namespace ksv::setup {
+namespace {
+
+const ui::Font kBoldFont{"MS Sans Serif", 9.75, true, false};
+const ui::Font kBannerFont{"MS Sans Serif", 24, true, false};
+
+ui::FormSpec HelpFormSpec() {
+  ui::FormSpec spec = ui::FixedWindow("HelpForm", "Help", {7800, 5940});
+  spec.sizeIsClientArea = false;
+  spec.border = ui::BorderStyle::kSizable;
+  spec.controlBox = false;
+  return spec;
+}
+
+std::vector<ui::ControlSpec> HelpFormControls() {
+  // In tab order: the button that goes on first, then the text, then the one that quits.
+  ui::ControlSpec install = ui::CommandButton("Command1", "&Install", {1440, 5160, 1335, 615});
+  install.font = kBoldFont;
+  install.isDefault = true;
+
+  ui::ControlSpec text = ui::Box(ui::ControlKind::kTextBox, "Text1", "", {240, 120, 7215, 4815});
+  text.font = kBoldFont;
+  text.multiLine = true;
+  text.readOnly = true;
+
+  ui::ControlSpec cancel = ui::CommandButton("Command2", "&Cancel", {4200, 5160, 1335, 615});
+  cancel.font = kBoldFont;
+  cancel.isCancel = true;
+  return {install, text, cancel};
+}
+
+ui::FormSpec WaitFormSpec() {
+  ui::FormSpec spec = ui::FixedWindow("WaitForm", "", {6960, 2250});
+  spec.sizeIsClientArea = false;
+  spec.border = ui::BorderStyle::kFixedDialog;
+  spec.controlBox = false;
+  spec.titleBar = false;
+  spec.backColor = ui::Color{0xC0, 0xC0, 0xC0};
+  return spec;
+}
+
+ui::ControlSpec Banner(const char* name, const char* text, ui::Rect bounds, ui::Color color) {
+  ui::ControlSpec spec = ui::Captioned(ui::ControlKind::kLabel, name, "", text, bounds);
+  spec.font = kBannerFont;
+  spec.align = ui::Align::kCenter;
+  spec.foreColor = color;
+  return spec;
+}
+
+std::vector<ui::ControlSpec> WaitFormControls() {
+  ui::ControlSpec dots =
+      ui::Captioned(ui::ControlKind::kLabel, "lblDots", "", "", {240, 1680, 6615, 255});
+  dots.font = kBoldFont;
+  return {Banner("Label1", "Working", {120, 240, 6615, 615}, {0, 0, 0xFF}),
+          Banner("Label2", "Please Wait", {120, 960, 6735, 495}, {0xFF, 0, 0}), dots};
+}
+
+// The form measures in pixels; the model keeps twips. A whole number of pixels is a whole
+// number of twips at the usual DPIs, and comes back as the same pixels at any other.
+struct PixelScale {
+  int dpi;
+  double Pixels(int twips) const { return twips * static_cast<double>(dpi) / ui::kTwipsPerInch; }
+  int Twips(double pixels) const {
+    return static_cast<int>(std::lround(std::nearbyint(pixels) * ui::kTwipsPerInch / dpi));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ui::Form> MakeHelpForm(ui::Host& host) {
+  auto form = std::make_unique<ui::Form>(host, HelpFormSpec(), HelpFormControls());
+  ui::Form& made = *form;
+  made.onLoad = [&made] { ui::CenterForm(made); };
+  made.onResize = [&made] { LayOutHelpForm(made); };
+  return form;
+}
+
+std::unique_ptr<ui::Form> MakeWaitForm(ui::Host& host) {
+  auto form = std::make_unique<ui::Form>(host, WaitFormSpec(), WaitFormControls());
+  ui::Form& made = *form;
+  made.onLoad = [&made] { ui::CenterForm(made); };
+  return form;
+}
+
+void LayOutHelpForm(ui::Form& form) {
+  ui::Control& text = form["Text1"];
+  ui::Control& install = form["Command1"];
+  ui::Control& cancel = form["Command2"];
+  const PixelScale scale{form.Dpi()};
+  const double innerWidth = form.ClientPixels().width;
+  const double innerHeight = form.ClientPixels().height;
+  const double margin = scale.Pixels(text.Bounds().left);
+  const double gap = scale.Pixels(text.Bounds().top);
+  const double buttonWidth = scale.Pixels(install.Bounds().width);
+  const double buttonHeight = scale.Pixels(install.Bounds().height);
+
+  const double width = std::nearbyint(std::max(innerWidth - 2 * margin, 100.0));
+  const double height = std::nearbyint(std::max(innerHeight - 3 * gap - buttonHeight, 20.0));
+  text.Resize(scale.Twips(width), scale.Twips(height));
+  const double x = std::max((innerWidth - buttonWidth) / 3, 0.0);
+  const int buttonTop = scale.Twips(height + 2 * gap);
+  install.Move(scale.Twips(x), buttonTop);
+  cancel.Move(scale.Twips(2 * x), buttonTop);
+}
+
+}  // namespace ksv::setup

@@ -1,0 +1,100 @@
+#pragma once
+// What the installer asks of the system, each behind a small interface: the Win32 forms are in
+// setup/win32/, the tests have their own. Paths are UTF-8 and full; folders are given without a
+// trailing "\" unless a name says otherwise.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace ksv::setup {
+
+using platform::Failure;
+
+// Folders and the file operations that reading and replacing (platform::Files) do not cover.
+class SetupFiles {
+ public:
+  virtual ~SetupFiles() = default;
+  // The installer's own file.
+  virtual std::string OwnPath() = 0;
+  // As the system reports them; empty when it does not.
+  virtual std::string WindowsFolder() = 0;
+  virtual std::string SystemFolder() = 0;
+  // The name under which a file can also be reached in 8.3 form (no folder), or empty.
+  virtual std::string ShortName(const std::string& path) = 0;
+
+  virtual bool FolderExists(const std::string& path) = 0;
+  // The last level only: the folder above must exist.
+  virtual Failure MakeFolder(const std::string& path) = 0;
+  // Overwrites a file of that name.
+  virtual Failure CopyOver(const std::string& from, const std::string& to) = 0;
+  virtual Failure Delete(const std::string& path) = 0;
+  // A file that is neither hidden nor a system file: what a listing shows by default.
+  virtual bool IsOrdinaryFile(const std::string& path) = 0;
+  // Two names of one folder, whatever their case, short forms or trailing "\".
+  virtual bool SameFolder(const std::string& a, const std::string& b) = 0;
+};
+
+enum class WindowShow { kNormal, kMinimized };
+
+struct StartRequest {
+  std::string program;  // a full path: never looked for along a search path
+  std::vector<std::string> arguments;
+  std::string workingFolder;
+  WindowShow show = WindowShow::kNormal;  // either way the window takes the focus
+};
+
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // Starts the program and returns without waiting for it.
+  virtual bool Start(const StartRequest& request) = 0;
+};
+
+class MachineRegistry {
+ public:
+  virtual ~MachineRegistry() = default;
+  // Writes a string value into a key of HKEY_LOCAL_MACHINE, making the key when needed, and
+  // reports nothing: a failure leaves the machine as it was.
+  virtual void SetRegistryString(const std::string& subKey, const std::string& valueName,
+                                 const std::string& value) = 0;
+};
+
+// The shell's shortcut object, its members reached by name as a script reaches them.
+class ShellShortcut {
+ public:
+  virtual ~ShellShortcut() = default;  // releases the object
+  virtual bool SetProperty(std::string_view name, const std::string& value) = 0;
+  virtual bool Save() = 0;
+};
+
+// The automation object "WScript.Shell".
+class ScriptShell {
+ public:
+  virtual ~ScriptShell() = default;  // releases the object
+  // SpecialFolders(name): a folder without a trailing "\"; nullopt when the call fails.
+  virtual std::optional<std::string> SpecialFolder(std::string_view name) = 0;
+  // CreateShortcut(path): a shortcut object for that file, which opens an existing one.
+  virtual std::unique_ptr<ShellShortcut> CreateShortcut(const std::string& path) = 0;
+};
+
+class Automation {
+ public:
+  virtual ~Automation() = default;
+  // Creates the object registered under that name; nullptr when there is none.
+  virtual std::unique_ptr<ScriptShell> CreateScriptShell() = 0;
+};
+
+struct SetupServices {
+  platform::Files& files;
+  SetupFiles& setupFiles;
+  ProgramStarter& starter;
+  MachineRegistry& registry;
+  Automation& automation;
+};
+
+}  // namespace ksv::setup

@@ -1,0 +1,23 @@
+#include <windows.h>
+
+#include "platform/win32/Utf8.h"
+#include "setup/win32/Win32SetupServices.h"
+
+namespace ksv::setup::win32 {
+
+void Win32Registry::SetRegistryString(const std::string& subKey, const std::string& valueName,
+                                      const std::string& value) {
+  using ksv::win32::ToUtf16;
+  HKEY key = nullptr;
+  // The 64-bit view, where the system's list of programs looks for a 64-bit program's entry.
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, ToUtf16(subKey).c_str(), 0, nullptr, 0,
+                  KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key, nullptr);
+  const std::wstring data = ToUtf16(value);
+  // The data's length counts its terminating NUL.
+  RegSetValueExW(key, ToUtf16(valueName).c_str(), 0, REG_SZ,
+                 reinterpret_cast<const BYTE*>(data.c_str()),
+                 static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  if (key) RegCloseKey(key);
+}
+
+}  // namespace ksv::setup::win32
