@@ -1,0 +1,103 @@
+#pragma once
+// The installer's system for the tests: a disk in memory, with faults that a test puts in, and
+// a registry, a shell and a program starter that keep what they were asked.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "setup/SetupPlatform.h"
+
+namespace ksv::setup {
+
+class FakeDisk final : public platform::Files, public SetupFiles {
+ public:
+  struct File {
+    std::string content;
+    bool hidden = false;
+    friend bool operator==(const File&, const File&) = default;
+  };
+
+  std::string ownPath = "C:\\Downloads\\setupKSV.exe";
+  std::string windowsFolder = "C:\\Windows";
+  std::string systemFolder = "C:\\Windows\\System32";
+  std::string shortName = "SETUPK~1.EXE";
+  std::map<std::string, File> files;
+  std::set<std::string> folders{"C:\\Program Files", "C:\\Windows", "C:\\Windows\\System32",
+                                "C:\\Downloads"};
+  // Faults: a copy to one of these targets fails with the description, or lands damaged.
+  std::map<std::string, std::string> failingCopies;
+  std::set<std::string> damagingCopies;
+  std::optional<std::string> makeFolderFailure;
+
+  void Put(const std::string& path, std::string content) { files[path] = {std::move(content)}; }
+  std::vector<std::string> Names(const std::string& folder) const;
+
+  // platform::Files
+  bool Exists(const std::string& path) override { return files.count(path) > 0; }
+  platform::ReadResult ReadAll(const std::string& path) override;
+  platform::ReadResult ReadAnsiText(const std::string& path) override { return ReadAll(path); }
+  std::unique_ptr<platform::FileWriter> BeginReplace(const std::string& path,
+                                                     std::string& error) override;
+
+  // SetupFiles
+  std::string OwnPath() override { return ownPath; }
+  std::string WindowsFolder() override { return windowsFolder; }
+  std::string SystemFolder() override { return systemFolder; }
+  std::string ShortName(const std::string&) override { return shortName; }
+  bool FolderExists(const std::string& path) override { return folders.count(path) > 0; }
+  Failure MakeFolder(const std::string& path) override;
+  Failure CopyOver(const std::string& from, const std::string& to) override;
+  Failure Delete(const std::string& path) override;
+  bool IsOrdinaryFile(const std::string& path) override {
+    return Exists(path) && !files[path].hidden;
+  }
+  bool SameFolder(const std::string& a, const std::string& b) override;
+};
+
+class FakeStarter final : public ProgramStarter {
+ public:
+  std::vector<StartRequest> started;
+  bool Start(const StartRequest& request) override {
+    started.push_back(request);
+    return true;
+  }
+};
+
+class FakeRegistry final : public MachineRegistry {
+ public:
+  // key → value name → value
+  std::map<std::string, std::map<std::string, std::string>> keys;
+  void SetRegistryString(const std::string& subKey, const std::string& valueName,
+                         const std::string& value) override {
+    keys[subKey][valueName] = value;
+  }
+};
+
+// The shell object; `failAt` names the one member that fails, "create" the object itself.
+class FakeAutomation final : public Automation {
+ public:
+  struct Saved {
+    std::string path;
+    std::map<std::string, std::string> properties;
+  };
+  std::string desktop = "C:\\Users\\Trader\\Desktop";
+  std::string failAt;
+  std::vector<Saved> saved;
+  int live = 0;  // shell and shortcut objects not yet released
+
+  std::unique_ptr<ScriptShell> CreateScriptShell() override;
+};
+
+struct FakeSetup {
+  FakeDisk disk;
+  FakeStarter starter;
+  FakeRegistry registry;
+  FakeAutomation automation;
+  SetupServices Get() { return {disk, disk, starter, registry, automation}; }
+};
+
+}  // namespace ksv::setup

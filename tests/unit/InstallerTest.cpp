@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "setup/Installer.h"
+#include "setup/KillScript.h"
+#include "tests/unit/FakeSetup.h"
+#include "ui/HeadlessHost.h"
+
+namespace ksv::setup {
+namespace {
+
+constexpr char kSetup[] = "C:\\Downloads";
+constexpr char kInstall[] = "C:\\Program Files\\Kestrova";
+constexpr char kGuide[] = "Preface\r\nWhat Kestrova Does\r\nIt computes.\r\n";
+const std::vector<std::string> kShipped = {"KSV.exe", "KSV.txt", "Pointer.html", "Remove.exe",
+                                           "setupKSV.exe"};
+
+std::string In(const std::string& folder, const std::string& name) {
+  return folder + "\\" + name;
+}
+
+// A shipped folder in Downloads, and the user who answers what the installer shows.
+class InstallerTest : public testing::Test {
+ protected:
+  InstallerTest() {
+    for (const std::string& name : kShipped) system_.disk.Put(In(kSetup, name), name + " bytes");
+    system_.disk.Put(In(kSetup, "KSV.txt"), kGuide);
+    shipped_ = system_.disk;
+  }
+
+  // The user presses this button of the description window once it shows.
+  void Press(const char* button) {
+    host_.QueueInput([this, button] {
+      ui::Form* form = host_.FindForm("HelpForm");
+      ASSERT_NE(form, nullptr);
+      (*form)[button].UserClick();
+    });
+  }
+
+  void Run() {
+    Installer installer(host_, system_.Get());
+    installer.Install();
+    EXPECT_TRUE(host_.Ended());
+  }
+
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const ui::ShownMessage& shown : host_.Messages()) titles.push_back(shown.box.title);
+    return titles;
+  }
+
+  void ExpectInstalled(const std::string& name, const std::string& where) {
+    const std::string target = In(where, name == "Remove.exe" ? "RKSVP.EXE" : name);
+    ASSERT_TRUE(system_.disk.Exists(target)) << target;
+    EXPECT_EQ(system_.disk.files[target], shipped_.files.at(In(kSetup, name))) << name;
+  }
+
+  ui::HeadlessHost host_;
+  FakeSetup system_;
+  FakeDisk shipped_;  // the folder as it was shipped
+};
+
+TEST_F(InstallerTest, InstallCopiesRegistersLinksStartsAndLeavesTheBatchFile) {
+  const FakeDisk before = system_.disk;
+  host_.QueueInput([this] {
+    ui::Form& form = *host_.FindForm("HelpForm");
+    EXPECT_EQ(form.Caption(), "Kestrova Information");
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form["Text1"].Text(), "What Kestrova Does\r\nIt computes.\r\n");
+    EXPECT_EQ(form.ActiveControl(), &form["Command1"]);
+    form["Command1"].UserClick();
+  });
+  Run();
+
+  EXPECT_TRUE(host_.Messages().empty());
+  for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) {
+    EXPECT_EQ(system_.disk.files[In(kInstall, name)], before.files.at(In(kSetup, name))) << name;
+  }
+  EXPECT_EQ(system_.disk.files["C:\\Windows\\RKSVP.EXE"],
+            before.files.at(In(kSetup, "Remove.exe")));
+  EXPECT_EQ(system_.disk.Names(kSetup), (std::vector<std::string>{"KillSU.bat", "setupKSV.exe"}));
+  EXPECT_EQ(system_.disk.files[In(kSetup, "KillSU.bat")].content,
+            KillScript(std::string("setupKSV.exe")));
+
+  const std::map<std::string, std::map<std::string, std::string>> entry = {
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
+       {{"DisplayName", "Kestrova"}, {"UninstallString", "C:\\Windows\\RKSVP.EXE"}}}};
+  EXPECT_EQ(system_.registry.keys, entry);
+
+  ASSERT_EQ(system_.automation.saved.size(), 1u);
+  EXPECT_EQ(system_.automation.saved[0].path, "C:\\Users\\Trader\\Desktop\\Kestrova.lnk");
+  const std::map<std::string, std::string> link = {
+      {"Description", "Kestrova"},
+      {"TargetPath", "C:\\Program Files\\Kestrova\\KSV.exe"},
+      {"WorkingDirectory", "C:\\Program Files\\Kestrova\\"}};
+  EXPECT_EQ(system_.automation.saved[0].properties, link);
+  EXPECT_EQ(system_.automation.live, 0);
+
+  const std::vector<StartRequest>& started = system_.starter.started;
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+  EXPECT_TRUE(started[0].arguments.empty());
+  EXPECT_EQ(started[0].workingFolder, "C:\\Program Files\\Kestrova\\");
+  EXPECT_EQ(started[0].show, WindowShow::kNormal);
+  EXPECT_EQ(started[1].program, "C:\\Windows\\System32\\cmd.exe");
+  EXPECT_EQ(started[1].arguments, (std::vector<std::string>{"/d", "/c", "KillSU.bat"}));
+  EXPECT_EQ(started[1].workingFolder, kSetup);
+  EXPECT_EQ(started[1].show, WindowShow::kMinimized);
+  EXPECT_EQ(host_.FindForm("HelpForm"), nullptr);
+  EXPECT_EQ(host_.FindForm("WaitForm"), nullptr);
+}
+
+TEST_F(InstallerTest, TheProgressRowHoldsFiveDotsAsTheProgressWindowCloses) {
+  std::string dots;
+  std::string banner;
+  host_.onDetach = [&](ui::Form& form) {
+    if (form.Name() != "WaitForm") return;
+    dots = form["lblDots"].Text();
+    banner = form["Label1"].Text();
+  };
+  Press("Command1");
+  Run();
+  EXPECT_EQ(dots, " . . . . .");
+  EXPECT_EQ(banner, "Installing Kestrova");
+}
+
+TEST_F(InstallerTest, QuittingTheDescriptionChangesNothing) {
+  const FakeDisk before = system_.disk;
+  for (const bool closeBox : {false, true}) {
+    if (closeBox) {
+      // Alt+F4 on a window that has no close box: it quits as Cancel does.
+      host_.QueueInput([this] { host_.FindForm("HelpForm")->HostClosed(); });
+    } else {
+      Press("Command2");
+    }
+    Run();
+    EXPECT_EQ(system_.disk.files, before.files);
+    EXPECT_EQ(system_.disk.folders, before.folders);
+    EXPECT_TRUE(system_.registry.keys.empty());
+    EXPECT_TRUE(system_.automation.saved.empty());
+    EXPECT_TRUE(system_.starter.started.empty());
+    EXPECT_TRUE(host_.Messages().empty());
+  }
+}
+
+TEST_F(InstallerTest, WithoutADescriptionTheQuestionAsks) {
+  // A hidden KSV.txt is not looked for: the question comes instead.
+  system_.disk.files[In(kSetup, "KSV.txt")].hidden = true;
+  const FakeDisk before = system_.disk;
+  host_.QueueAnswer(ui::Answer::kNo);
+  Run();
+  ASSERT_EQ(host_.Messages().size(), 1u);
+  const ui::MessageBoxSpec& box = host_.Messages()[0].box;
+  EXPECT_EQ(box.title, "Preparing to install Kestrova");
+  EXPECT_EQ(box.text,
+            "This program will install Kestrova on your computer.\r\nDo you wish to continue?");
+  EXPECT_EQ(box.buttons, ui::MessageButtons::kYesNo);
+  EXPECT_EQ(box.icon, ui::MessageIcon::kInformation);
+  EXPECT_EQ(ui::DefaultAnswer(box), ui::Answer::kYes);
+  EXPECT_EQ(system_.disk.files, before.files);
+  EXPECT_EQ(system_.disk.folders, before.folders);
+  EXPECT_TRUE(system_.registry.keys.empty());
+  EXPECT_TRUE(system_.starter.started.empty());
+}
+
+TEST_F(InstallerTest, YesWithoutTheGuideInstallsTheRestAndSaysWhatIsMissing) {
+  system_.disk.files.erase(In(kSetup, "KSV.txt"));
+  host_.QueueAnswer(ui::Answer::kYes);
+  Run();
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Preparing to install Kestrova", "Small problem"}));
+  EXPECT_EQ(host_.Messages()[1].box.text,
+            "Kestrova was not installed completely. These files could not be installed:\r\n"
+            "KSV.txt: The system cannot find the file specified.");
+  ExpectInstalled("KSV.exe", kInstall);
+  ExpectInstalled("Pointer.html", kInstall);
+  EXPECT_EQ(system_.starter.started.size(), 2u);
+}
+
+TEST_F(InstallerTest, TheDescriptionStartsAtItsHeadingOrShowsTheWholeGuide) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Intro\r\nWhat Kestrova Does\r\nMore", "What Kestrova Does\r\nMore"},
+      {"No heading here\r\nwhat kestrova does", "No heading here\r\nwhat kestrova does"},
+  };
+  for (const auto& [guide, shown] : cases) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    system.disk.Put(In(kSetup, "KSV.txt"), guide);
+    std::string text;
+    host.QueueInput([&] {
+      text = (*host.FindForm("HelpForm"))["Text1"].Text();
+      (*host.FindForm("HelpForm"))["Command2"].UserClick();
+    });
+    Installer installer(host, system.Get());
+    installer.Install();
+    EXPECT_EQ(text, shown);
+  }
+}
+
+TEST_F(InstallerTest, AMissingUninstallerIsSaidOnceAndTheRestIsInstalled) {
+  system_.disk.files.erase(In(kSetup, "Remove.exe"));
+  Press("Command1");
+  Run();
+  ASSERT_EQ(Titles(), std::vector<std::string>{"Small problem"});
+  EXPECT_EQ(host_.Messages()[0].box.text,
+            "Kestrova uninstall file not found, and therefore not installed.");
+  for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) ExpectInstalled(name, kInstall);
+  EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVP.EXE"));
+  // The entry is still written, naming an uninstaller that is not there.
+  EXPECT_EQ(system_.registry.keys.begin()->second.at("UninstallString"), "C:\\Windows\\RKSVP.EXE");
+  EXPECT_EQ(system_.automation.saved.size(), 1u);
+}
+
+TEST_F(InstallerTest, AnInstallationFolderThatCannotBeMadeStopsBeforeAnyCopy) {
+  system_.disk.makeFolderFailure = "Cannot create a file when that file already exists.";
+  const FakeDisk before = system_.disk;
+  Press("Command1");
+  Run();
+  ASSERT_EQ(host_.Messages().size(), 1u);
+  const ui::MessageBoxSpec& box = host_.Messages()[0].box;
+  EXPECT_EQ(box.title, "Serious problem. Aborting setup.");
+  EXPECT_EQ(
+      box.text,
+      "Cannot create a file when that file already exists. making C:\\Program Files\\Kestrova\\");
+  EXPECT_EQ(box.buttons, ui::MessageButtons::kOk);
+  EXPECT_EQ(box.icon, ui::MessageIcon::kNone);
+  EXPECT_EQ(system_.disk.files, before.files);
+  EXPECT_TRUE(system_.registry.keys.empty());
+  EXPECT_TRUE(system_.starter.started.empty());
+}
+
+// A copy that fails, or that lands damaged, keeps the user's only copy in the setup folder and
+// is named in one message; everything else goes on.
+TEST_F(InstallerTest, AFileNotInstalledStaysInTheSetupFolderAndIsNamed) {
+  struct Case {
+    const char* target;
+    bool damaged;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files\\Kestrova\\KSV.exe", false,
+       "KSV.exe: The process cannot access the file because it is being used by another process."},
+      {"C:\\Program Files\\Kestrova\\KSV.exe", true,
+       "KSV.exe: The installed copy differs from the original."},
+      {"C:\\Windows\\RKSVP.EXE", false, "Remove.exe: Access is denied."},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    for (const std::string& name : kShipped) system.disk.Put(In(kSetup, name), name);
+    if (c.damaged) {
+      system.disk.damagingCopies.insert(c.target);
+    } else {
+      const std::string text = c.text;
+      system.disk.failingCopies[c.target] = text.substr(text.find(": ") + 2);
+    }
+    host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+    Installer installer(host, system.Get());
+    installer.Install();
+
+    ASSERT_EQ(host.Messages().size(), 1u) << c.text;
+    EXPECT_EQ(host.Messages()[0].box.title, "Small problem");
+    EXPECT_EQ(host.Messages()[0].box.text,
+              std::string("Kestrova was not installed completely. These files could not be "
+                          "installed:\r\n") +
+                  c.text);
+    const std::string kept = c.target[3] == 'W' ? "Remove.exe" : "KSV.exe";
+    std::vector<std::string> left{kept, "KillSU.bat", "setupKSV.exe"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(system.disk.Names(kSetup), left);
+    EXPECT_EQ(system.registry.keys.size(), 1u);
+    EXPECT_EQ(system.automation.saved.size(), 1u);
+    EXPECT_EQ(system.starter.started.size(), 2u);
+  }
+}
+
+TEST_F(InstallerTest, FromTheInstallationFolderNothingIsCopiedOntoItselfOrRemoved) {
+  FakeSetup system;
+  const std::string setup = "c:\\program files\\KESTROVA";  // the same folder, spelt otherwise
+  system.disk.folders.insert({kInstall, setup});
+  system.disk.ownPath = In(setup, "setupKSV.exe");
+  for (const std::string& name : kShipped) system.disk.Put(In(setup, name), name);
+  ui::HeadlessHost host;
+  std::string dots;
+  host.onDetach = [&](ui::Form& form) {
+    if (form.Name() == "WaitForm") dots = form["lblDots"].Text();
+  };
+  host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+  Installer installer(host, system.Get());
+  installer.Install();
+
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(dots, " . . . . .");
+  EXPECT_EQ(system.disk.Names(setup), (std::vector<std::string>{"KSV.exe", "KSV.txt", "KillSU.bat",
+                                                                "Pointer.html", "setupKSV.exe"}));
+  EXPECT_EQ(system.disk.Names(kInstall), std::vector<std::string>{});  // never written by this name
+  EXPECT_EQ(system.disk.files["C:\\Windows\\RKSVP.EXE"].content, "Remove.exe");
+  EXPECT_EQ(system.registry.keys.size(), 1u);
+  EXPECT_EQ(system.automation.saved.size(), 1u);
+  ASSERT_EQ(system.starter.started.size(), 2u);
+  EXPECT_EQ(system.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+}
+
+TEST_F(InstallerTest, WithoutTheShellObjectTheRestCompletesSilently) {
+  system_.automation.failAt = "create";
+  Press("Command1");
+  Run();
+  EXPECT_TRUE(host_.Messages().empty());
+  EXPECT_TRUE(system_.automation.saved.empty());
+  EXPECT_EQ(system_.registry.keys.size(), 1u);
+  EXPECT_EQ(system_.starter.started.size(), 2u);
+}
+
+TEST_F(InstallerTest, AnInstallerThatGetsNoInputEndsAsIfCancelled) {
+  const FakeDisk before = system_.disk;
+  Run();  // nothing queued: the system ends the program while the description is shown
+  EXPECT_EQ(system_.disk.files, before.files);
+  EXPECT_TRUE(system_.starter.started.empty());
+}
+
+TEST_F(InstallerTest, TheBatchFileNamesTheInstallerAsItIsCalled) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"setupKSV (1).exe", "setupKSV (1).exe"},
+      {"100%.exe", "100%%.exe"},
+      {"setup\xC3\xA9.exe", "SETUPK~1.EXE"},  // only its short name can be spelt
+  };
+  for (const auto& [name, spelt] : cases) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    system.disk.ownPath = In(kSetup, name);
+    for (const std::string& file : kShipped) system.disk.Put(In(kSetup, file), file);
+    host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+    Installer installer(host, system.Get());
+    installer.Install();
+    EXPECT_EQ(system.disk.files[In(kSetup, "KillSU.bat")].content, KillScript(spelt)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace ksv::setup

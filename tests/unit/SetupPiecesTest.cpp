@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "setup/KillScript.h"
+#include "setup/Registration.h"
+#include "setup/SetupForms.h"
+#include "tests/unit/FakeSetup.h"
+#include "ui/HeadlessHost.h"
+
+namespace ksv::setup {
+namespace {
+
+TEST(RegistrationTest, TheEntryHoldsTheNameAndTheCommandAndNothingElse) {
+  FakeRegistry registry;
+  RegisterUninstall(registry, "Kestrova", "C:\\WINDOWS\\RKSVP.EXE");
+  RegisterUninstall(registry, "Kestrova", "D:\\Windows\\RKSVP.EXE");  // rewritten, not added
+  const std::map<std::string, std::map<std::string, std::string>> expected = {
+      {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
+       {{"DisplayName", "Kestrova"}, {"UninstallString", "D:\\Windows\\RKSVP.EXE"}}}};
+  EXPECT_EQ(registry.keys, expected);
+}
+
+// Each failing step of the shortcut skips the rest, says nothing, and releases what it made.
+TEST(RegistrationTest, AShortcutStepThatFailsSkipsTheRest) {
+  for (const char* failing : {"create", "SpecialFolders", "CreateShortcut", "Description",
+                              "TargetPath", "WorkingDirectory", "Save"}) {
+    FakeAutomation automation;
+    automation.failAt = failing;
+    MakeDesktopShortcut(automation, "Kestrova", "C:\\Program Files\\Kestrova\\", "KSV.exe");
+    EXPECT_TRUE(automation.saved.empty()) << failing;
+    EXPECT_EQ(automation.live, 0) << failing;
+  }
+}
+
+TEST(KillScriptTest, ItTriesForAMinuteWithAPauseThenDeletesItself) {
+  EXPECT_EQ(KillScript(std::string("setupKSV.exe")),
+            "@echo off\r\n"
+            "set KillSUTries=0\r\n"
+            ":Trying\r\n"
+            "del \"setupKSV.exe\" 2>nul\r\n"
+            "IF NOT EXIST \"setupKSV.exe\" GOTO Done\r\n"
+            "set /a KillSUTries+=1\r\n"
+            "IF %KillSUTries% GEQ 60 GOTO Done\r\n"
+            "\"%SystemRoot%\\System32\\ping.exe\" -n 2 127.0.0.1 >nul\r\n"
+            "GOTO Trying\r\n"
+            ":Done\r\n"
+            "del KillSU.bat\r\n");
+  EXPECT_EQ(KillScript(std::nullopt), "@echo off\r\ndel KillSU.bat\r\n");
+}
+
+TEST(KillScriptTest, OnlyANameThatTheBatchFileCanSpellIsWrittenIntoIt) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"setupKSV.exe", "setupKSV.exe"},
+      {"setup KSV & co (2).exe", "setup KSV & co (2).exe"},  // quoted, so & and ( ) are text
+      {"50%off%.exe", "50%%off%%.exe"},
+      {"caf\xC3\xA9.exe", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, spelt] : cases) EXPECT_EQ(BatchSafeName(name), spelt) << name;
+}
+
+// The description window at its inner sizes in pixels: the text keeps equal margins and at
+// least 100 by 20 pixels, the buttons sit at a third and two thirds of the free width.
+TEST(SetupFormsTest, TheDescriptionWindowLaysItselfOutInPixels) {
+  struct Case {
+    int width, height, dpi;
+    int textWidth, textHeight, firstLeft, secondLeft, buttonTop;
+  };
+  const Case cases[] = {
+      {520, 396, 96, 488, 331, 144, 287, 347},  // the designed size, without a frame
+      {700, 500, 96, 668, 435, 204, 407, 451},
+      {780, 594, 144, 732, 496, 216, 431, 520},  // 150 %: halves of a pixel, to even
+      {60, 30, 96, 100, 20, 0, 0, 36},           // smaller than the least it keeps
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessHost host;
+    const std::unique_ptr<ui::Form> form = MakeHelpForm(host);
+    form->Show();
+    form->HostResized({7800, 5940}, {c.width, c.height}, c.dpi);
+    const auto pixels = [&](int twips) { return twips * c.dpi / 1440.0; };
+    const ui::Rect text = (*form)["Text1"].Bounds();
+    const ui::Rect install = (*form)["Command1"].Bounds();
+    const ui::Rect cancel = (*form)["Command2"].Bounds();
+    EXPECT_EQ(pixels(text.width), c.textWidth) << c.width;
+    EXPECT_EQ(pixels(text.height), c.textHeight) << c.width;
+    EXPECT_EQ(pixels(install.left), c.firstLeft) << c.width;
+    EXPECT_EQ(pixels(cancel.left), c.secondLeft) << c.width;
+    EXPECT_EQ(pixels(install.top), c.buttonTop) << c.width;
+    EXPECT_EQ(install.top, cancel.top);
+    if (c.textWidth > 100) {
+      EXPECT_EQ(c.width - pixels(text.left + text.width), pixels(text.left)) << c.width;
+    }
+  }
+}
+
+TEST(SetupFormsTest, TheProgressWindowHasNoTitleBarAndItsOwnGrey) {
+  ui::HeadlessHost host;
+  const std::unique_ptr<ui::Form> form = MakeWaitForm(host);
+  EXPECT_FALSE(form->Spec().titleBar);
+  EXPECT_FALSE(form->Spec().controlBox);
+  ASSERT_TRUE(form->Spec().backColor);
+  EXPECT_EQ(form->Spec().backColor->red, 0xC0);
+  form->Show();
+  EXPECT_EQ((*form)["Label1"].Text(), "Working");
+  EXPECT_EQ((*form)["Label2"].Text(), "Please Wait");
+  EXPECT_EQ((*form)["lblDots"].Text(), "");
+  // Centred on the screen of 15360 by 11520 twips.
+  EXPECT_EQ(form->Left(), (15360 - 6960) / 2);
+  EXPECT_EQ(form->Top(), (11520 - 2250) / 2);
+}
+
+}  // namespace
+}  // namespace ksv::setup
