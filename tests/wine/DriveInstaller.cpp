@@ -1,0 +1,386 @@
+// DriveInstaller.exe [--in FOLDER] [--answer BUTTON]... [--press NAME] [--text-to FILE]
+//                    [--hold FILE] -- PROGRAM
+//
+// Starts PROGRAM (a full path) as a double-click in Explorer does: without arguments, in the
+// folder that holds it, or in FOLDER. Each message box of that process is written to the
+// standard output and answered with the next BUTTON (Yes, No, OK, Cancel), or its default
+// button when none is left, as RunAnswering does. The first time the process shows its form
+// HelpForm, the form is written out; with --text-to, the text of its control Text1 is saved in
+// FILE (UTF-8, exactly as the control holds it); with --press, its control NAME is clicked as
+// the mouse does, while boxes that the click brings up go on being answered. Without --press
+// the form is left alone. With --hold, FILE is kept open while the program runs, readable but
+// neither writable nor deletable, as Windows keeps the file of a running program.
+//
+// Output lines: "held"; each box as RunAnswering writes it ("box: TITLE", "buttons: ...",
+// "default: ...", "text: TEXT", "pressed: BUTTON"); for the form "form: HelpForm", "caption:
+// CAPTION", "focus: NAME" (the control that has the keyboard focus, FORM.NAME when it is on
+// another form, "none" when no window has it, "unnamed" when the one that has it has no model
+// name), "text: written", "pressed: NAME"; "timeout"; "no control: NAME", "cannot read Text1",
+// "cannot write FILE", "cannot hold FILE", "cannot start PROGRAM"; at the end "exit: CODE".
+// Exit code: 0 when the program ran to its end, 2 for a bad command line, 3 when it had not
+// ended after a minute, 4 when it could not be started, a FILE could not be opened or written
+// or Text1 not read, 5 when the form has no control that was asked for. A program left running
+// by 3, 4 or 5 is ended.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Utf8.h"
+#include "tests/wine/BoxReport.h"
+
+namespace {
+
+using ksv::win32::ToUtf8;
+using ksv::win32::WindowText;
+using ksv::winetest::ButtonNamed;
+using ksv::winetest::Describe;
+using ksv::winetest::Press;
+using ksv::winetest::Print;
+
+constexpr DWORD kPollMs = 20;
+constexpr ULONGLONG kLimitMs = 60000;
+constexpr UINT kAskTimeoutMs = 5000;
+constexpr DWORD kEndTimeoutMs = 5000;
+// The model names that ui/win32/AutomationNames.h publishes.
+constexpr wchar_t kNameProperty[] = L"KsvName";
+constexpr wchar_t kWatchedForm[] = L"HelpForm";
+constexpr wchar_t kTextControl[] = L"Text1";
+
+constexpr int kTimedOut = 3;
+constexpr int kNotOpened = 4;
+constexpr int kNoControl = 5;
+
+struct Options {
+  std::wstring folder;
+  std::deque<int> answers;
+  std::wstring press;
+  std::wstring textTo;
+  std::wstring hold;
+  std::wstring program;
+};
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Reset(nullptr); }
+  HANDLE Get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc && std::wstring(argv[i]) != L"--"; ++i) {
+    const std::wstring option = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    const std::wstring value = argv[++i];
+    if (option == L"--in") {
+      options.folder = value;
+    } else if (option == L"--answer") {
+      const auto id = ButtonNamed(value);
+      if (!id) return std::nullopt;
+      options.answers.push_back(*id);
+    } else if (option == L"--press") {
+      options.press = value;
+    } else if (option == L"--text-to") {
+      options.textTo = value;
+    } else if (option == L"--hold") {
+      options.hold = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  // Exactly one word after "--": the program, which takes no arguments.
+  if (i + 2 != argc) return std::nullopt;
+  options.program = argv[i + 1];
+  return options;
+}
+
+// The folder that holds `program`; "C:\" keeps its backslash, since "C:" alone means the
+// drive's current folder.
+std::wstring FolderOf(const std::wstring& program) {
+  const size_t slash = program.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return {};
+  const bool root = slash == 2 && program[1] == L':';
+  return program.substr(0, root ? slash + 1 : slash);
+}
+
+bool Start(const Options& options, Handle& process, DWORD& processId) {
+  const std::wstring folder = options.folder.empty() ? FolderOf(options.program) : options.folder;
+  std::wstring line = L"\"" + options.program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(options.program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
+    return false;
+  }
+  const Handle thread(started.hThread);
+  process.Reset(started.hProcess);
+  processId = started.dwProcessId;
+  return true;
+}
+
+std::wstring ModelName(HWND hwnd) {
+  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+  if (atom == 0) return {};
+  wchar_t text[256] = {};
+  const UINT length = GlobalGetAtomNameW(atom, text, 256);
+  return std::wstring(text, length);
+}
+
+bool OfProcess(HWND hwnd, DWORD processId) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  return owner == processId;
+}
+
+struct Search {
+  DWORD processId;
+  const wchar_t* name;
+  HWND parent;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  // A form of ours may be a dialog class too; it has a model name, a message box has none.
+  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
+      OfProcess(window, search.processId) && !GetPropW(window, kNameProperty)) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectForm(HWND window, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  if (IsWindowVisible(window) && OfProcess(window, search.processId) &&
+      ModelName(window) == search.name) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectControl(HWND window, LPARAM lParam) noexcept {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  // Only the form's own controls: the inner windows of a control have no name anyway.
+  if (GetAncestor(window, GA_PARENT) == search.parent && ModelName(window) == search.name) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+HWND FindForm(DWORD processId, const wchar_t* name) {
+  Search search{processId, name, nullptr, {}};
+  EnumWindows(CollectForm, reinterpret_cast<LPARAM>(&search));
+  return search.found.empty() ? nullptr : search.found.front();
+}
+
+HWND FindControl(HWND form, const std::wstring& name) {
+  Search search{0, name.c_str(), form, {}};
+  EnumChildWindows(form, CollectControl, reinterpret_cast<LPARAM>(&search));
+  return search.found.empty() ? nullptr : search.found.front();
+}
+
+class Answerer {
+ public:
+  Answerer(DWORD processId, std::deque<int> answers)
+      : processId_(processId), answers_(std::move(answers)) {}
+
+  void AnswerShown() {
+    std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
+    Search search{processId_, nullptr, nullptr, {}};
+    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
+    for (HWND box : search.found) {
+      if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
+      answered_.push_back(box);
+      Answer(box);
+    }
+  }
+
+ private:
+  void Answer(HWND box) {
+    int id = Describe(box).value_or(IDOK);
+    if (!answers_.empty()) {
+      id = answers_.front();
+      answers_.pop_front();
+    }
+    Press(box, id);
+  }
+
+  DWORD processId_;
+  std::deque<int> answers_;
+  std::vector<HWND> answered_;  // boxes that may still be closing
+};
+
+// The nearest window from `hwnd` up to `root` that has a model name.
+std::wstring NearestName(HWND hwnd, HWND root) {
+  for (; hwnd; hwnd = GetAncestor(hwnd, GA_PARENT)) {
+    std::wstring name = ModelName(hwnd);
+    if (!name.empty() || hwnd == root) return name;
+  }
+  return {};
+}
+
+// The window with the keyboard focus in the thread of `form`, by its model name.
+std::string FocusName(HWND form) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) || !info.hwndFocus) {
+    return "none";
+  }
+  const HWND root = GetAncestor(info.hwndFocus, GA_ROOT);
+  const std::wstring name = NearestName(info.hwndFocus, root);
+  if (name.empty()) return "unnamed";
+  const std::wstring rootName = ModelName(root);
+  if (root == form || rootName.empty() || rootName == name) return ToUtf8(name);
+  return ToUtf8(rootName + L"." + name);
+}
+
+std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                           kAskTimeoutMs, &result)) {
+    return std::nullopt;
+  }
+  return static_cast<LRESULT>(result);
+}
+
+// The text as the control holds it; GetWindowTextW would not ask another process's edit box.
+std::optional<std::wstring> ControlText(HWND control) {
+  const auto length = SendWithin(control, WM_GETTEXTLENGTH, 0, 0);
+  if (!length) return std::nullopt;
+  std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
+  const auto copied =
+      SendWithin(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  if (!copied) return std::nullopt;
+  text.resize(static_cast<size_t>(*copied));
+  return text;
+}
+
+bool WriteWhole(const std::wstring& path, const std::string& bytes) {
+  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.Get() == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+// The worker thread of a click: the button's handler may show a box and wait for its answer,
+// which the main thread gives meanwhile.
+DWORD WINAPI ClickButton(void* button) noexcept {
+  SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
+  return 0;
+}
+
+// Writes the form out and does to it what the options ask; returns 0, or the exit code of
+// what failed.
+int HandleForm(HWND form, const Options& options, Handle& clicker) {
+  // Once the program's thread answers, whatever it does as it shows the form has been done.
+  SendWithin(form, WM_NULL, 0, 0);
+  Print("form: " + ToUtf8(kWatchedForm));
+  Print("caption: " + WindowText(form));
+  Print("focus: " + FocusName(form));
+  if (!options.textTo.empty()) {
+    HWND text = FindControl(form, kTextControl);
+    if (!text) {
+      Print("no control: " + ToUtf8(kTextControl));
+      return kNoControl;
+    }
+    const std::optional<std::wstring> content = ControlText(text);
+    if (!content) {
+      Print("cannot read " + ToUtf8(kTextControl));
+      return kNotOpened;
+    }
+    if (!WriteWhole(options.textTo, ToUtf8(*content))) {
+      Print("cannot write " + ToUtf8(options.textTo));
+      return kNotOpened;
+    }
+    Print("text: written");
+  }
+  if (options.press.empty()) return 0;
+  HWND button = FindControl(form, options.press);
+  if (!button) {
+    Print("no control: " + ToUtf8(options.press));
+    return kNoControl;
+  }
+  Print("pressed: " + ToUtf8(options.press));
+  clicker.Reset(CreateThread(nullptr, 0, ClickButton, button, 0, nullptr));
+  return 0;
+}
+
+void End(HANDLE process, const Handle& clicker) {
+  TerminateProcess(process, 1);
+  WaitForSingleObject(process, kEndTimeoutMs);
+  // The program's end releases the click's SendMessage.
+  if (clicker.Get()) WaitForSingleObject(clicker.Get(), kEndTimeoutMs);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    Print(
+        "usage: DriveInstaller [--in FOLDER] [--answer BUTTON]... [--press NAME] "
+        "[--text-to FILE] [--hold FILE] -- PROGRAM");
+    return 2;
+  }
+  Handle held;
+  if (!options->hold.empty()) {
+    held.Reset(CreateFileW(options->hold.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr));
+    if (held.Get() == INVALID_HANDLE_VALUE) {
+      Print("cannot hold " + ToUtf8(options->hold));
+      return kNotOpened;
+    }
+    Print("held");
+  }
+  Handle process;
+  DWORD processId = 0;
+  if (!Start(*options, process, processId)) {
+    Print("cannot start " + ToUtf8(options->program));
+    return kNotOpened;
+  }
+  Answerer answerer(processId, options->answers);
+  Handle clicker;
+  bool formSeen = false;
+  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  while (WaitForSingleObject(process.Get(), kPollMs) == WAIT_TIMEOUT) {
+    if (GetTickCount64() >= deadline) {
+      End(process.Get(), clicker);
+      Print("timeout");
+      return kTimedOut;
+    }
+    answerer.AnswerShown();
+    if (formSeen) continue;
+    HWND form = FindForm(processId, kWatchedForm);
+    if (!form) continue;
+    formSeen = true;
+    if (const int failure = HandleForm(form, *options, clicker)) {
+      End(process.Get(), clicker);
+      return failure;
+    }
+  }
+  if (clicker.Get()) WaitForSingleObject(clicker.Get(), kEndTimeoutMs);
+  DWORD code = 0;
+  GetExitCodeProcess(process.Get(), &code);
+  Print("exit: " + std::to_string(code));
+  return 0;
+}
