@@ -14,8 +14,6 @@
 // Exit code: 0 when every process seen has ended, 2 for a bad command line, 3 on a timeout.
 
 #include <windows.h>
-// After windows.h, which it builds on.
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -23,6 +21,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Processes.h"
 
 namespace {
 
@@ -30,47 +29,11 @@ using ksv::win32::ToUtf8;
 using ksv::winetest::Describe;
 using ksv::winetest::Press;
 using ksv::winetest::Print;
+using ksv::winetest::Running;
+using ksv::winetest::RunningNow;
 
 constexpr DWORD kPollMs = 20;
 constexpr ULONGLONG kLimitMs = 30000;
-
-bool SameIgnoringCase(const wchar_t* a, size_t aLength, const wchar_t* b, size_t bLength) {
-  return CompareStringOrdinal(a, static_cast<int>(aLength), b, static_cast<int>(bLength), TRUE) ==
-         CSTR_EQUAL;
-}
-
-bool Matches(const std::wstring& name, const std::vector<std::wstring>& patterns) {
-  return std::any_of(patterns.begin(), patterns.end(), [&](const std::wstring& pattern) {
-    if (!pattern.empty() && pattern.back() == L'*') {
-      const size_t prefix = pattern.size() - 1;
-      return name.size() >= prefix &&
-             SameIgnoringCase(name.c_str(), prefix, pattern.c_str(), prefix);
-    }
-    return SameIgnoringCase(name.c_str(), name.size(), pattern.c_str(), pattern.size());
-  });
-}
-
-struct Found {
-  DWORD id;
-  std::wstring name;
-};
-
-std::vector<Found> RunningNow(const std::vector<std::wstring>& patterns) {
-  std::vector<Found> found;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return found;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more;
-       more = Process32NextW(snapshot, &entry)) {
-    // The entry may hold a path; the name is its last part.
-    std::wstring name = entry.szExeFile;
-    name = name.substr(name.find_last_of(L'\\') + 1);
-    if (Matches(name, patterns)) found.push_back({entry.th32ProcessID, name});
-  }
-  CloseHandle(snapshot);
-  return found;
-}
 
 std::string ProgramOf(DWORD processId) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
@@ -120,7 +83,7 @@ class Watcher {
   }
 
   void LookForNew() {
-    for (const Found& found : RunningNow(names_)) {
+    for (const Running& found : RunningNow(names_)) {
       const bool known = std::any_of(watched_.begin(), watched_.end(),
                                      [&](const Watched& w) { return w.id == found.id; });
       if (known) continue;
@@ -181,7 +144,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::vector<std::wstring> names(argv + 2, argv + argc);
   if (std::wstring(argv[1]) == L"--running") {
-    for (const Found& found : RunningNow(names)) Print("running: " + ToUtf8(found.name));
+    for (const Running& found : RunningNow(names)) Print("running: " + ToUtf8(found.name));
     return 0;
   }
   Watcher watcher(argv[1], names);

@@ -10,8 +10,6 @@
 // Exit code: 0 when every FORM has shown, 2 for a bad command line, 3 on a timeout.
 
 #include <windows.h>
-// After windows.h, which it builds on.
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <optional>
@@ -20,18 +18,19 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Processes.h"
 
 namespace {
 
 using ksv::win32::ToUtf8;
 using ksv::win32::WindowText;
+using ksv::winetest::ModelName;
 using ksv::winetest::Print;
+using ksv::winetest::RunningNow;
 
 constexpr DWORD kPollMs = 20;
 constexpr ULONGLONG kLimitMs = 20000;
 constexpr DWORD kEndTimeoutMs = 5000;
-// The model names that ui/win32/AutomationNames.h publishes.
-constexpr wchar_t kNameProperty[] = L"KsvName";
 
 struct Options {
   bool end = false;
@@ -52,34 +51,10 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
   return options;
 }
 
-bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
-std::vector<DWORD> RunningNow(const std::wstring& program) {
-  std::vector<DWORD> found;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return found;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more;
-       more = Process32NextW(snapshot, &entry)) {
-    // The entry may hold a path; the name follows its last backslash.
-    std::wstring name = entry.szExeFile;
-    name = name.substr(name.find_last_of(L'\\') + 1);
-    if (SameIgnoringCase(name, program)) found.push_back(entry.th32ProcessID);
-  }
-  CloseHandle(snapshot);
-  return found;
-}
-
-std::wstring ModelName(HWND hwnd) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
-  if (atom == 0) return {};
-  wchar_t text[256] = {};
-  const UINT length = GlobalGetAtomNameW(atom, text, 256);
-  return std::wstring(text, length);
+std::vector<DWORD> IdsOf(const std::vector<ksv::winetest::Running>& running) {
+  std::vector<DWORD> ids;
+  for (const auto& process : running) ids.push_back(process.id);
+  return ids;
 }
 
 struct Shown {
@@ -119,7 +94,7 @@ class Watcher {
   // Writes each awaited form that has shown since the last call; true when all have.
   bool AllShown() {
     const std::vector<DWORD> candidates =
-        process_ ? std::vector<DWORD>{processId_} : RunningNow(program_);
+        process_ ? std::vector<DWORD>{processId_} : IdsOf(RunningNow({program_}));
     Search search{candidates, {}};
     EnumWindows(CollectForm, reinterpret_cast<LPARAM>(&search));
     for (const Shown& shown : search.found) {

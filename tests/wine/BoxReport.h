@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Utf8.h"
 
@@ -91,5 +95,45 @@ inline void Press(HWND box, int id) {
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
 }
+
+// Answers each message box on the screen that `ours` accepts, once: with the next of the
+// answers, or its default button when none is left.
+class BoxAnswerer {
+ public:
+  BoxAnswerer(std::function<bool(HWND)> ours, std::deque<int> answers)
+      : ours_(std::move(ours)), answers_(std::move(answers)) {}
+
+  void AnswerShown() {
+    std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
+    std::vector<HWND> boxes;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&boxes));
+    for (HWND box : boxes) {
+      if (!ours_(box) || std::find(answered_.begin(), answered_.end(), box) != answered_.end()) {
+        continue;
+      }
+      answered_.push_back(box);
+      int id = Describe(box).value_or(IDOK);
+      if (!answers_.empty()) {
+        id = answers_.front();
+        answers_.pop_front();
+      }
+      Press(box, id);
+    }
+  }
+
+ private:
+  static BOOL CALLBACK Collect(HWND window, LPARAM lParam) noexcept {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) == L"#32770" && IsWindowVisible(window)) {
+      reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+    }
+    return TRUE;
+  }
+
+  std::function<bool(HWND)> ours_;
+  std::deque<int> answers_;
+  std::vector<HWND> answered_;  // boxes that may still be closing
+};
 
 }  // namespace ksv::winetest

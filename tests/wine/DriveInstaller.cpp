@@ -32,22 +32,24 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Owners.h"
+#include "tests/wine/Processes.h"
 
 namespace {
 
 using ksv::win32::ToUtf8;
 using ksv::win32::WindowText;
+using ksv::winetest::BoxAnswerer;
 using ksv::winetest::ButtonNamed;
-using ksv::winetest::Describe;
-using ksv::winetest::Press;
+using ksv::winetest::Handle;
+using ksv::winetest::kNameProperty;
+using ksv::winetest::ModelName;
 using ksv::winetest::Print;
 
 constexpr DWORD kPollMs = 20;
 constexpr ULONGLONG kLimitMs = 60000;
 constexpr UINT kAskTimeoutMs = 5000;
 constexpr DWORD kEndTimeoutMs = 5000;
-// The model names that ui/win32/AutomationNames.h publishes.
-constexpr wchar_t kNameProperty[] = L"KsvName";
 constexpr wchar_t kWatchedForm[] = L"HelpForm";
 constexpr wchar_t kTextControl[] = L"Text1";
 
@@ -62,22 +64,6 @@ struct Options {
   std::wstring textTo;
   std::wstring hold;
   std::wstring program;
-};
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { Reset(nullptr); }
-  HANDLE Get() const { return handle_; }
-  void Reset(HANDLE handle) {
-    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    handle_ = handle;
-  }
-
- private:
-  HANDLE handle_;
 };
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
@@ -134,14 +120,6 @@ bool Start(const Options& options, Handle& process, DWORD& processId) {
   return true;
 }
 
-std::wstring ModelName(HWND hwnd) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
-  if (atom == 0) return {};
-  wchar_t text[256] = {};
-  const UINT length = GlobalGetAtomNameW(atom, text, 256);
-  return std::wstring(text, length);
-}
-
 bool OfProcess(HWND hwnd, DWORD processId) {
   DWORD owner = 0;
   GetWindowThreadProcessId(hwnd, &owner);
@@ -154,18 +132,6 @@ struct Search {
   HWND parent;
   std::vector<HWND> found;
 };
-
-BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  // A form of ours may be a dialog class too; it has a model name, a message box has none.
-  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
-      OfProcess(window, search.processId) && !GetPropW(window, kNameProperty)) {
-    search.found.push_back(window);
-  }
-  return TRUE;
-}
 
 BOOL CALLBACK CollectForm(HWND window, LPARAM lParam) noexcept {
   auto& search = *reinterpret_cast<Search*>(lParam);
@@ -196,37 +162,6 @@ HWND FindControl(HWND form, const std::wstring& name) {
   EnumChildWindows(form, CollectControl, reinterpret_cast<LPARAM>(&search));
   return search.found.empty() ? nullptr : search.found.front();
 }
-
-class Answerer {
- public:
-  Answerer(DWORD processId, std::deque<int> answers)
-      : processId_(processId), answers_(std::move(answers)) {}
-
-  void AnswerShown() {
-    std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
-    Search search{processId_, nullptr, nullptr, {}};
-    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
-    for (HWND box : search.found) {
-      if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
-      answered_.push_back(box);
-      Answer(box);
-    }
-  }
-
- private:
-  void Answer(HWND box) {
-    int id = Describe(box).value_or(IDOK);
-    if (!answers_.empty()) {
-      id = answers_.front();
-      answers_.pop_front();
-    }
-    Press(box, id);
-  }
-
-  DWORD processId_;
-  std::deque<int> answers_;
-  std::vector<HWND> answered_;  // boxes that may still be closing
-};
 
 // The nearest window from `hwnd` up to `root` that has a model name.
 std::wstring NearestName(HWND hwnd, HWND root) {
@@ -344,8 +279,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   Handle held;
   if (!options->hold.empty()) {
-    held.Reset(CreateFileW(options->hold.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, 0, nullptr));
+    held.Reset(ksv::winetest::HoldFile(options->hold.c_str()));
     if (held.Get() == INVALID_HANDLE_VALUE) {
       Print("cannot hold " + ToUtf8(options->hold));
       return kNotOpened;
@@ -358,7 +292,10 @@ int wmain(int argc, wchar_t** argv) {
     Print("cannot start " + ToUtf8(options->program));
     return kNotOpened;
   }
-  Answerer answerer(processId, options->answers);
+  // A form of ours may be a dialog too: it has a model name, a message box has none.
+  BoxAnswerer answerer(
+      [processId](HWND box) { return OfProcess(box, processId) && !GetPropW(box, kNameProperty); },
+      options->answers);
   Handle clicker;
   bool formSeen = false;
   const ULONGLONG deadline = GetTickCount64() + kLimitMs;

@@ -8,26 +8,11 @@
 
 #include <cstdio>
 
+#include "tests/wine/Owners.h"
+
 namespace {
 
-// Releases a COM interface once.
-template <typename Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ~ComRef() {
-    if (pointer_) pointer_->Release();
-  }
-  Interface* operator->() const { return pointer_; }
-  Interface** Out() { return &pointer_; }
-  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
+using ksv::winetest::ComRef;
 bool MakeShortcut(const wchar_t* link, const wchar_t* target, const wchar_t* folder,
                   const wchar_t* description) {
   ComRef<IShellLinkW> shellLink;

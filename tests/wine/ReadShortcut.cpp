@@ -15,31 +15,16 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Owners.h"
 
 namespace {
 
 using ksv::win32::ToUtf8;
+using ksv::winetest::ComRef;
 using ksv::winetest::Print;
 
 // Longer than any path or text that a link holds.
 constexpr int kTextSize = 32768;
-
-// Releases a COM interface once.
-template <typename Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ~ComRef() {
-    if (pointer_) pointer_->Release();
-  }
-  Interface* operator->() const { return pointer_; }
-  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
-};
 
 struct Shortcut {
   std::string target;

@@ -22,12 +22,13 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Owners.h"
 
 namespace {
 
+using ksv::winetest::BoxAnswerer;
 using ksv::winetest::ButtonNamed;
-using ksv::winetest::Describe;
-using ksv::winetest::Press;
+using ksv::winetest::Handle;
 using ksv::winetest::Print;
 
 constexpr DWORD kPollMs = 20;
@@ -38,23 +39,6 @@ struct Options {
   std::wstring hold;
   std::wstring untilGone;
   std::vector<std::wstring> program;
-};
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { Reset(nullptr); }
-  HANDLE Get() const { return handle_; }
-  void Reset(HANDLE handle) {
-    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    handle_ = handle;
-  }
-  void Close() { Reset(nullptr); }
-
- private:
-  HANDLE handle_;
 };
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
@@ -114,52 +98,6 @@ bool InJob(HWND window, HANDLE job) {
   return process.Get() && IsProcessInJob(process.Get(), job, &inJob) && inJob;
 }
 
-struct BoxSearch {
-  HANDLE job;
-  std::vector<HWND> boxes;
-};
-
-BOOL CALLBACK CollectBox(HWND window, LPARAM lParam) noexcept {
-  auto& search = *reinterpret_cast<BoxSearch*>(lParam);
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
-      InJob(window, search.job)) {
-    search.boxes.push_back(window);
-  }
-  return TRUE;
-}
-
-class Answerer {
- public:
-  Answerer(HANDLE job, std::deque<int> answers) : job_(job), answers_(std::move(answers)) {}
-
-  void AnswerShown() {
-    std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
-    BoxSearch search{job_, {}};
-    EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&search));
-    for (HWND box : search.boxes) {
-      if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
-      answered_.push_back(box);
-      Answer(box);
-    }
-  }
-
- private:
-  void Answer(HWND box) {
-    int id = Describe(box).value_or(IDOK);
-    if (!answers_.empty()) {
-      id = answers_.front();
-      answers_.pop_front();
-    }
-    Press(box, id);
-  }
-
-  HANDLE job_;
-  std::deque<int> answers_;
-  std::vector<HWND> answered_;  // boxes that may still be closing
-};
-
 DWORD ActiveProcesses(HANDLE job) {
   JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
   if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info, sizeof(info),
@@ -200,8 +138,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   Handle held;
   if (!options->hold.empty()) {
-    held.Reset(CreateFileW(options->hold.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, 0, nullptr));
+    held.Reset(ksv::winetest::HoldFile(options->hold.c_str()));
     if (held.Get() == INVALID_HANDLE_VALUE) {
       Print("cannot hold " + ksv::win32::ToUtf8(options->hold));
       return 4;
@@ -213,7 +150,7 @@ int wmain(int argc, wchar_t** argv) {
     Print("cannot start " + ksv::win32::ToUtf8(options->program.front()));
     return 4;
   }
-  Answerer answerer(job.Get(), options->answers);
+  BoxAnswerer answerer([&job](HWND box) { return InJob(box, job.Get()); }, options->answers);
   const ULONGLONG deadline = GetTickCount64() + kLimitMs;
   while (ActiveProcesses(job.Get()) > 0) {
     if (GetTickCount64() >= deadline) {

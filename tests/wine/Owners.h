@@ -1,0 +1,48 @@
+#pragma once
+// Owners that the helpers share: a kernel handle and a COM interface, each released once.
+
+#include <windows.h>
+
+namespace ksv::winetest {
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Reset(nullptr); }
+  HANDLE Get() const { return handle_; }
+  // CreateFileW fails with INVALID_HANDLE_VALUE, the others with null: neither is closed.
+  void Reset(HANDLE handle) {
+    if (handle_ && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = handle;
+  }
+  void Close() { Reset(nullptr); }
+
+ private:
+  HANDLE handle_;
+};
+
+// Opens a file as Windows holds the file of a running program: others may read it, but neither
+// write nor delete it. INVALID_HANDLE_VALUE when it cannot be opened.
+inline HANDLE HoldFile(const wchar_t* path) {
+  return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_) pointer_->Release();
+  }
+  Interface* operator->() const { return pointer_; }
+  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+}  // namespace ksv::winetest
