@@ -18,6 +18,25 @@ std::array<Money*, 5> InFileOrder(Commissions& fees) {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
+// An optional sign, then digits with at most one period among or after them, and at least one
+// digit: "--5", "+-5", ".", "-." and "1.." are text where a fee should be.
+bool IsAmountText(std::string_view number) {
+  size_t at = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+  bool digit = false;
+  bool point = false;
+  for (; at < number.size(); ++at) {
+    const char c = number[at];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 // One amount: an optional sign, digits and an optional period with decimals, with or without a
 // digit ahead of the point; it ends at a blank, a comma or a line end.
 std::optional<Money> ReadAmount(std::string_view& text) {
@@ -30,7 +49,7 @@ std::optional<Money> ReadAmount(std::string_view& text) {
   while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
   if (end < text.size() && text[end] == ',') ++end;
   text.remove_prefix(end);
-  if (number.empty()) return std::nullopt;
+  if (!IsAmountText(number)) return std::nullopt;
 
   const bool negative = number[0] == '-';
   if (negative || number[0] == '+') number.erase(0, 1);
@@ -39,7 +58,7 @@ std::optional<Money> ReadAmount(std::string_view& text) {
   double value = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                          std::chars_format::fixed);
-  if (number.empty() || ec != std::errc() || ptr != number.data() + number.size()) {
+  if (ec != std::errc() || ptr != number.data() + number.size()) {
     return std::nullopt;
   }
   const CheckedMoney amount = M(negative ? -value : value);

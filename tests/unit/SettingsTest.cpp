@@ -47,6 +47,12 @@ TEST(SettingsTest, TheReaderIsPositionalAndStopsAtAFault) {
       {" 1 , 2 ,3.,4 5", 5, 3},           // commas and blanks separate; a bare point is fine
       {"1\r\n2\r\n", 2, 0},               // too short
       {"1\r\n2\r\nthree\r\n4\r\n5", 2, 0},  // text where an amount should be
+      {"1\r\n2\r\n--5\r\n4\r\n5", 2, 0},     // a doubled sign is no amount
+      {"1\r\n2\r\n+-5\r\n4\r\n5", 2, 0},
+      {"1\r\n2\r\n.\r\n4\r\n5", 2, 0},       // nor is a text without digits
+      {"1\r\n2\r\n-.\r\n4\r\n5", 2, 0},
+      {"1\r\n2\r\n1..\r\n4\r\n5", 2, 0},     // nor a second point
+      {"1\r\n2\r\n-7.\r\n4\r\n5", 5, -7},    // a point without decimals is an amount
       {"", 0, 0},
   };
   for (const Case& c : cases) {
