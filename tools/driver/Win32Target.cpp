@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/win32/Utf8.h"
+#include "tools/runner/ProgramFile.h"
 
 namespace ksv::driver {
 namespace {
@@ -354,10 +355,7 @@ Reading<int> Win32Target::ListCount(const ObjectName& name) {
 }
 
 Reading<std::string> Win32Target::ProgramFile(const std::string& name) {
-  std::ifstream file(std::filesystem::path(folder_ + win32::ToUtf16(name)), std::ios::binary);
-  if (!file) return {Status::Failed("there is no file " + name)};
-  return {Status::Ok(),
-          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+  return scenario::ReadProgramFile(std::filesystem::path(folder_ + win32::ToUtf16(name)), name);
 }
 
 Reading<std::string> Win32Target::Printout() {

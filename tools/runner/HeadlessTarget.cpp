@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "tools/runner/ProgramFile.h"
+
 namespace ksv::scenario {
 namespace {
 
@@ -171,10 +173,7 @@ Reading<int> HeadlessTarget::ListCount(const ObjectName& name) {
 }
 
 Reading<std::string> HeadlessTarget::ProgramFile(const std::string& name) {
-  std::ifstream file(folder_ / name, std::ios::binary);
-  if (!file) return {Status::Failed("there is no file " + name)};
-  return {Status::Ok(),
-          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+  return ReadProgramFile(folder_ / name, name);
 }
 
 Reading<std::string> HeadlessTarget::Printout() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <deque>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -80,8 +81,8 @@ class Run {
 Status Run::Do(const Command& c) {
   static constexpr std::array<std::string_view, 5> kSetup = {"today", "screen", "fees", "ini",
                                                              "helpfile"};
-  static constexpr std::array<std::string_view, 7> kActions = {
-      "start", "click", "type", "focus", "choose", "answer", "close"};
+  static constexpr std::array<std::string_view, 7> kActions = {"start",  "click",  "type", "focus",
+                                                               "choose", "answer", "close"};
   const auto is = [&](const auto& set) {
     for (std::string_view name : set) {
       if (name == c.name) return true;
@@ -124,8 +125,8 @@ Status Run::Setup(const Command& c) {
   if (a[0] != "shipped") return target_.WriteProgramFile("KSV.txt", a[0]);
   std::ifstream file(options_.shippedHelpFile, std::ios::binary);
   if (!file) return Status::Failed("the shipped instruction file is missing");
-  return target_.WriteProgramFile(
-      "KSV.txt", std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  return target_.WriteProgramFile("KSV.txt", std::string(std::istreambuf_iterator<char>(file),
+                                                         std::istreambuf_iterator<char>()));
 }
 
 Status Run::Act(const Command& c) {
@@ -192,6 +193,10 @@ Status Run::Check(const Command& c) {
                                   : Status::Failed("expected " + a[1] + " entries, got " +
                                                    std::to_string(count.value));
   }
+  // A NUL would end the name at the system call, and another file would be read.
+  if (c.name == "file" && a[0].find('\0') != std::string::npos) {
+    return Status::Failed("a file name cannot hold a NUL");
+  }
   const auto content = c.name == "file" ? target_.ProgramFile(a[0]) : target_.Printout();
   if (content.status.kind != Status::kOk) return content.status;
   const std::string& wanted = c.name == "file" ? a[1] : a[0];
@@ -214,8 +219,8 @@ Status Run::CheckMessage(const std::string& title, const std::string& text) {
 Status Run::CheckNoMessage() {
   Collect();
   if (unchecked_.empty()) return Status::Ok();
-  return Status::Failed("expected no unchecked message box, got " + Quote(unchecked_.front().title) +
-                        " " + Quote(unchecked_.front().text));
+  return Status::Failed("expected no unchecked message box, got " +
+                        Quote(unchecked_.front().title) + " " + Quote(unchecked_.front().text));
 }
 
 Status Run::Finish() {
@@ -242,9 +247,16 @@ FileResult RunScript(const Script& script, Target& target, const RunOptions& opt
   int lastLine = 0;
   for (const Command& command : script.commands) {
     lastLine = command.line;
-    const Status status = run.Do(command);
+    Status status;
+    // Whatever a command meets, the file fails with a reason and the next file still runs.
+    try {
+      status = run.Do(command);
+    } catch (const std::exception& failure) {
+      status = Status::Failed(std::string("the runner failed: ") + failure.what());
+    }
     if (status.kind == Status::kFailed) return {FileResult::kFail, command.line, status.detail};
-    if (status.kind == Status::kUnsupported) return {FileResult::kSkip, command.line, status.detail};
+    if (status.kind == Status::kUnsupported)
+      return {FileResult::kSkip, command.line, status.detail};
   }
   const Status end = run.Finish();
   if (end.kind != Status::kOk) return {FileResult::kFail, lastLine, end.detail};
@@ -253,9 +265,12 @@ FileResult RunScript(const Script& script, Target& target, const RunOptions& opt
 
 std::string ReportLine(const std::string& file, const FileResult& result) {
   switch (result.kind) {
-    case FileResult::kPass: return "PASS " + file;
-    case FileResult::kFail: return "FAIL " + file + ":" + std::to_string(result.line) + ": " + result.detail;
-    case FileResult::kSkip: return "SKIP " + file + ":" + std::to_string(result.line) + ": " + result.detail;
+    case FileResult::kPass:
+      return "PASS " + file;
+    case FileResult::kFail:
+      return "FAIL " + file + ":" + std::to_string(result.line) + ": " + result.detail;
+    case FileResult::kSkip:
+      return "SKIP " + file + ":" + std::to_string(result.line) + ": " + result.detail;
   }
   return {};
 }
