@@ -1,17 +1,17 @@
 #include "uninstall/RemovalPlan.h"
 
+#include "setup/InstallPlan.h"
+
 namespace ksv::uninstall {
 namespace {
 
-enum class Base { kInstallFolder, kProgramFiles, kDesktop, kMachine };
+enum class Base { kInstallFolder, kDesktop, kMachine };
 
 struct PlanRow {
   Base base;
   std::string_view name;
   ItemKind kind;
 };
-
-constexpr std::string_view kFolderName = "Kestrova";
 
 // The calculator first: it is the file most likely to be held by a calculator that is ending.
 constexpr PlanRow kPlan[] = {
@@ -20,7 +20,7 @@ constexpr PlanRow kPlan[] = {
     {Base::kInstallFolder, "Pointer.html", ItemKind::kFile},
     {Base::kInstallFolder, "KSV.INI", ItemKind::kFile},
     {Base::kDesktop, "Kestrova.lnk", ItemKind::kFile},
-    {Base::kProgramFiles, kFolderName, ItemKind::kEmptyFolder},
+    {Base::kInstallFolder, "", ItemKind::kEmptyFolder},  // the folder itself
     {Base::kMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
      ItemKind::kMachineKey},
 };
@@ -28,9 +28,7 @@ constexpr PlanRow kPlan[] = {
 std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
   switch (row.base) {
     case Base::kInstallFolder:
-      return JoinPath(JoinPath(folders.programFiles, kFolderName), row.name);
-    case Base::kProgramFiles:
-      return JoinPath(folders.programFiles, row.name);
+      return row.name.empty() ? InstallationFolder() : JoinPath(InstallationFolder(), row.name);
     case Base::kDesktop:
       return JoinPath(folders.desktop, row.name);
     case Base::kMachine:
@@ -40,6 +38,12 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
 }
 
 }  // namespace
+
+std::string InstallationFolder() {
+  std::string folder = setup::kInstallFolder;
+  folder.pop_back();
+  return folder;
+}
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string path(folder);

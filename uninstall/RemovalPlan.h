@@ -21,12 +21,16 @@ struct Item {
   std::string path;  // a full path, or for kMachineKey the key below HKEY_LOCAL_MACHINE
 };
 
-// The folders as the system reports them; a trailing backslash is optional.
+// The folders as the system reports them; a trailing backslash is optional. The installation
+// folder is not among them: it is the fixed one that the installer writes, wherever the system
+// says its program files are.
 struct SystemFolders {
-  std::string programFiles;
   std::string desktop;
   std::string windows;
 };
+
+// "C:\Program Files\Kestrova", without its trailing backslash.
+std::string InstallationFolder();
 
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -14,6 +14,8 @@ enum class Outcome {
   kKeptNotEmpty,  // a folder that still holds something: its contents are not ours to judge
   kAtRestart,     // the system removes it at the next restart
   kFailed,
+  kLeftLink,    // a link to somewhere else: neither it nor what it points to is touched
+  kBehindLink,  // lies inside a folder that is such a link: not touched either
 };
 
 struct Result {

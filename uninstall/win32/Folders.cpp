@@ -31,13 +31,10 @@ std::optional<std::wstring> WindowsFolder() {
 }  // namespace
 
 std::optional<SystemFolders> QuerySystemFolders() {
-  // The known folder, not the environment: a 32-bit view would give the x86 folder.
-  const auto programFiles = KnownFolder(FOLDERID_ProgramFiles);
   const auto desktop = KnownFolder(FOLDERID_Desktop);
   const auto windows = WindowsFolder();
-  if (!programFiles || !desktop || !windows) return std::nullopt;
-  return SystemFolders{ksv::win32::ToUtf8(*programFiles), ksv::win32::ToUtf8(*desktop),
-                       ksv::win32::ToUtf8(*windows)};
+  if (!desktop || !windows) return std::nullopt;
+  return SystemFolders{ksv::win32::ToUtf8(*desktop), ksv::win32::ToUtf8(*windows)};
 }
 
 std::wstring ModulePath() {

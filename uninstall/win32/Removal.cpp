@@ -1,16 +1,51 @@
 #include <windows.h>
 
 #include "platform/win32/Utf8.h"
+#include "ui/win32/Handles.h"
 #include "uninstall/win32/Win32Uninstall.h"
 
 namespace ksv::uninstall::win32 {
 namespace {
 
+using ui::win32::UniqueHandle;
+
 // A calculator that is just ending still holds its files for a moment.
 constexpr ULONGLONG kBusyLimitMs = 5000;
 constexpr DWORD kRetryIntervalMs = 100;
 
-enum class Attempt { kDone, kAbsent, kBusy, kNotEmpty, kFailed };
+enum class Attempt { kDone, kAbsent, kBusy, kNotEmpty, kFailed, kLink };
+
+// The path that opening `path` really reaches, links followed; empty when it cannot be opened.
+std::wstring ReachedPath(const std::wstring& path) {
+  HANDLE opened =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return {};
+  const UniqueHandle file(opened);
+  std::wstring reached(GetFinalPathNameByHandleW(file.Get(), nullptr, 0, FILE_NAME_NORMALIZED),
+                       L'\0');
+  if (reached.empty()) return {};
+  reached.resize(GetFinalPathNameByHandleW(
+      file.Get(), reached.data(), static_cast<DWORD>(reached.size()), FILE_NAME_NORMALIZED));
+  if (reached.starts_with(LR"(\\?\UNC\)")) return LR"(\\)" + reached.substr(8);
+  if (reached.starts_with(LR"(\\?\)")) return reached.substr(4);
+  return reached;
+}
+
+// A symbolic link, a junction or any other reparse point, at the item or at a folder above it:
+// deleting through it could reach what it leads to, which is not ours. Wine reports a link to a
+// file as the file itself, so where the path leads tells too.
+bool IsLink(const std::wstring& path, DWORD attributes) {
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return true;
+  }
+  const std::wstring reached = ReachedPath(path);
+  return !reached.empty() && !SamePath(reached, path);
+}
+
+bool IsLink(const std::wstring& path) {
+  return IsLink(path, GetFileAttributesW(path.c_str()));
+}
 
 Attempt FromError(DWORD error) {
   switch (error) {
@@ -30,6 +65,7 @@ Attempt FromError(DWORD error) {
 Attempt TryDeleteFile(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return FromError(GetLastError());
+  if (IsLink(path, attributes)) return Attempt::kLink;
   // A folder under one of our file names is not ours.
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Attempt::kFailed;
   // An installation copied from a read-only medium keeps that attribute.
@@ -42,6 +78,7 @@ Attempt TryDeleteFile(const std::wstring& path) {
 }
 
 Attempt TryRemoveFolder(const std::wstring& path) {
+  if (IsLink(path)) return Attempt::kLink;
   if (RemoveDirectoryW(path.c_str())) return Attempt::kDone;
   const DWORD error = GetLastError();
   return error == ERROR_DIR_NOT_EMPTY ? Attempt::kNotEmpty : FromError(error);
@@ -55,6 +92,8 @@ Outcome OutcomeOf(Attempt attempt) {
       return Outcome::kWasAbsent;
     case Attempt::kNotEmpty:
       return Outcome::kKeptNotEmpty;
+    case Attempt::kLink:
+      return Outcome::kLeftLink;
     case Attempt::kBusy:
     case Attempt::kFailed:
       return Outcome::kFailed;
@@ -88,13 +127,31 @@ Outcome RemoveMachineKey(const std::string& key) {
   return status == ERROR_FILE_NOT_FOUND ? Outcome::kWasAbsent : Outcome::kFailed;
 }
 
+// A folder of the plan that is a link leaves it and everything planned inside it untouched.
+void LeaveLinkedFolders(const std::vector<Item>& plan, std::vector<Result>& results) {
+  for (const Item& folder : plan) {
+    if (folder.kind != ItemKind::kEmptyFolder || !IsLink(ksv::win32::ToUtf16(folder.path))) {
+      continue;
+    }
+    const std::string inside = folder.path + "\\";
+    for (size_t i = 0; i < plan.size(); ++i) {
+      if (plan[i].path == folder.path) results[i].outcome = Outcome::kLeftLink;
+      if (plan[i].path.starts_with(inside)) results[i].outcome = Outcome::kBehindLink;
+    }
+  }
+}
+
+bool Untouched(const Result& result) {
+  return result.outcome == Outcome::kLeftLink || result.outcome == Outcome::kBehindLink;
+}
+
 // Removes the plan's items of one kind of file-system object, writing their outcomes.
 void RemovePaths(const std::vector<Item>& plan, ItemKind kind,
                  Attempt (*tryRemove)(const std::wstring&), std::vector<Result>& results) {
   std::vector<std::wstring> paths;
   std::vector<size_t> indexes;
   for (size_t i = 0; i < plan.size(); ++i) {
-    if (plan[i].kind != kind) continue;
+    if (plan[i].kind != kind || Untouched(results[i])) continue;
     paths.push_back(ksv::win32::ToUtf16(plan[i].path));
     indexes.push_back(i);
   }
@@ -109,6 +166,7 @@ void RemovePaths(const std::vector<Item>& plan, ItemKind kind,
 std::vector<Result> RemoveItems(const std::vector<Item>& plan) {
   std::vector<Result> results;
   for (const Item& item : plan) results.push_back({item, Outcome::kFailed});
+  LeaveLinkedFolders(plan, results);
   RemovePaths(plan, ItemKind::kFile, TryDeleteFile, results);
   // Only once the files are gone can their folder be empty.
   RemovePaths(plan, ItemKind::kEmptyFolder, TryRemoveFolder, results);
