@@ -26,6 +26,10 @@ void Calculate(ui::Form& mainForm, const CalcContext& context) {
     case RunEnd::kDone:
       if (context.onComputed) context.onComputed();
       break;
+    case RunEnd::kTooLarge:
+      if (context.clearResults) context.clearResults();
+      mainForm.GetHost().ShowMessage({outcome.messageText, outcome.messageTitle});
+      break;
     case RunEnd::kMessage:
       mainForm.GetHost().ShowMessage({outcome.messageText, outcome.messageTitle});
       break;

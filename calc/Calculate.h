@@ -18,6 +18,9 @@ struct CalcContext {
   const Locale* locale = nullptr;
   // Told of every run that wrote all its results: the history.
   std::function<void()> onComputed;
+  // Clears the results as choosing the kind of transaction does, for a run whose amounts are
+  // too large to compute.
+  std::function<void()> clearResults;
 };
 
 CalcInputs ReadInputs(const ui::Form& mainForm, const CalcContext& context);

@@ -47,7 +47,10 @@ struct LabelWrite {
 enum class RunEnd : uint8_t {
   kDone,     // every result written; the history is told
   kMessage,  // a message box ends the run
-  kSilent,   // an arithmetic failure ends the run without a word
+  kSilent,   // zero divided by zero ends the run without a word
+  // An amount, a percentage or a count beyond what it can hold: no result is written, the
+  // results are cleared and a message says why.
+  kTooLarge,
 };
 
 struct CalcOutcome {

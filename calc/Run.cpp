@@ -5,6 +5,8 @@
 namespace ksv {
 namespace {
 
+constexpr const char* kTooLarge = "The amounts are too large to compute.";
+
 constexpr const char* kDivisionByZero =
     "An error has occurred during the calculation.\r\n"
     "This was caused by you inputting an invalid zero amount for some value,\r\n"
@@ -26,6 +28,11 @@ bool Run::Accept(Fault fault) {
       EndWithMessage(kDivisionByZero, "Error");
       return false;
     case Fault::kOutOfRange:
+      // Half a screen of results beside the new inputs would read as the answer.
+      outcome.writes.clear();
+      EndWithMessage(kTooLarge, "Error");
+      outcome.end = RunEnd::kTooLarge;
+      return false;
     case Fault::kZeroByZero:
       break;
   }

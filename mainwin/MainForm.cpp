@@ -105,6 +105,7 @@ void MainForm::Calculate() {
   context.onComputed = [this] {
     if (RecordComputation(form_, state_.historyLines)) previous_.FillHistoryList();
   };
+  context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);
 }
 

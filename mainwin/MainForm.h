@@ -34,6 +34,8 @@ class MainForm {
 
   void Calculate();
   void ClearNumbers();
+  // The results as choosing the current kind leaves them: cleared, under the kind's caption.
+  void ClearResults();
   void CalcThirdFriday();
 
  private:

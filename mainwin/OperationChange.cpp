@@ -40,6 +40,11 @@ void MainForm::ClearNumbers() {
   }
 }
 
+void MainForm::ClearResults() {
+  (*this)["lblID"].SetText((*this)["Option" + std::to_string(state_.operationCode)].Text());
+  ClearNumbers();
+}
+
 void MainForm::ShowSwitched(Switched group, bool flag) {
   for (std::string_view name : SwitchedControls(group)) (*this)[name].SetVisible(flag);
 }

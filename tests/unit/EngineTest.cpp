@@ -364,6 +364,9 @@ std::vector<FailureCase> FailureCases() {
   idle.fees = {};
   Screen overflow = StockExample();
   overflow.text5 = "1e300";
+  // The amounts fit, their annualized values do not: nothing written before stays either.
+  Screen annualizedOverflow = StockExample();
+  annualizedOverflow.text5 = "10000000000000";
   return {
       {"stock bought for nothing", freeStock, RunEnd::kMessage, {}},
       {"zero over zero", nothing, RunEnd::kSilent, {}},
@@ -377,7 +380,8 @@ std::vector<FailureCase> FailureCases() {
       {"a call bought for nothing", freeCall, RunEnd::kMessage, {}},
       {"a put at no strike", freePut, RunEnd::kMessage, {}},
       {"an option traded at nothing", idle, RunEnd::kSilent, {}},
-      {"an amount beyond money", overflow, RunEnd::kSilent, {}},
+      {"an amount beyond money", overflow, RunEnd::kTooLarge, {}},
+      {"annualized beyond money", annualizedOverflow, RunEnd::kTooLarge, {}},
   };
 }
 
@@ -385,9 +389,11 @@ TEST(EngineTest, FailuresKeepOnlyTheWritesMadeBeforeThem) {
   for (const FailureCase& c : FailureCases()) {
     const CalcOutcome outcome = ComputeTransaction(c.screen.Inputs());
     EXPECT_EQ(outcome.end, c.end) << c.what;
-    if (c.end == RunEnd::kMessage) {
+    if (c.end == RunEnd::kMessage || c.end == RunEnd::kTooLarge) {
       EXPECT_EQ(outcome.messageTitle, "Error") << c.what;
-      EXPECT_EQ(outcome.messageText, kZeroMessage) << c.what;
+      EXPECT_EQ(outcome.messageText,
+                c.end == RunEnd::kMessage ? kZeroMessage : "The amounts are too large to compute.")
+          << c.what;
     }
     std::vector<ResultLabel> written;
     for (const LabelWrite& write : outcome.writes) written.push_back(write.label);
