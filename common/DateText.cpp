@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ksv {
 namespace {
@@ -13,13 +12,6 @@ namespace {
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 constexpr size_t kMaxNumberDigits = 4;
-
-enum class TokenKind { kNumber, kWord, kSpace, kMark };
-
-struct Token {
-  TokenKind kind;
-  std::string_view text;
-};
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -32,9 +24,6 @@ bool IsLetter(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
 }
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -42,55 +31,99 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-template <class Pred>
-size_t RunLength(std::string_view text, Pred belongs) {
-  size_t length = 0;
-  while (length < text.size() && belongs(text[length])) ++length;
-  return length;
-}
+// One character of UTF-8 text. A byte that does not start a whole sequence stands for itself,
+// so that any text can be walked.
+struct CodePoint {
+  char32_t value;
+  size_t size;
+};
 
-// Runs of blanks, digits and letters; every other character is a mark of its own, except the
-// locale's date separator, which stays whole even when it is longer than one character.
-std::vector<Token> Tokenize(std::string_view text, std::string_view localeSeparator) {
-  const bool separatorIsMark = !localeSeparator.empty() && !IsBlank(localeSeparator[0]) &&
-                               !IsDigit(localeSeparator[0]) && !IsLetter(localeSeparator[0]);
-  std::vector<Token> tokens;
-  while (!text.empty()) {
-    Token token{TokenKind::kMark, text.substr(0, 1)};
-    if (IsBlank(text[0])) {
-      token = {TokenKind::kSpace, text.substr(0, RunLength(text, IsBlank))};
-    } else if (IsDigit(text[0])) {
-      token = {TokenKind::kNumber, text.substr(0, RunLength(text, IsDigit))};
-    } else if (IsLetter(text[0])) {
-      token = {TokenKind::kWord, text.substr(0, RunLength(text, IsLetter))};
-    } else if (separatorIsMark && text.starts_with(localeSeparator)) {
-      token.text = text.substr(0, localeSeparator.size());
-    }
-    tokens.push_back(token);
-    text.remove_prefix(token.text.size());
+CodePoint FirstCodePoint(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  size_t size = 1;
+  char32_t value = lead;
+  if (lead >= 0xC0 && lead < 0xE0) {
+    size = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    size = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead < 0xF8) {
+    size = 4;
+    value = lead & 0x07;
   }
-  return tokens;
+  if (size == 1 || text.size() < size) return {lead, 1};
+  for (size_t i = 1; i < size; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return {lead, 1};
+    value = (value << 6) | (next & 0x3F);
+  }
+  return {value, size};
 }
 
+// Capitals of the scripts whose month names have a case (Latin, Greek, Cyrillic) to small
+// letters; other characters are left as they are.
+char32_t Lower(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+      (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
+    return c + 0x20;
+  }
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  // Latin Extended-A pairs a capital at an even code point with its small letter, mostly.
+  if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 &&
+      c != 0x178) {
+    const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return (c % 2 == 0) != oddPairs ? c + 1 : c;
+  }
+  return c;
+}
+
+// The length of the start of text that spells name, ignoring case; nothing when it does not.
+std::optional<size_t> PrefixIgnoringCase(std::string_view text, std::string_view name) {
+  size_t taken = 0;
+  while (!name.empty()) {
+    if (taken == text.size()) return std::nullopt;
+    const CodePoint want = FirstCodePoint(name);
+    const CodePoint have = FirstCodePoint(text.substr(taken));
+    if (Lower(want.value) != Lower(have.value)) return std::nullopt;
+    name.remove_prefix(want.size);
+    taken += have.size;
+  }
+  return taken;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return PrefixIgnoringCase(a, b) == a.size();
+}
+
+// Walks the text of a date from the front.
 class Cursor {
  public:
-  explicit Cursor(const std::vector<Token>& tokens) : tokens_(tokens) {}
+  explicit Cursor(std::string_view text) : rest_(text) {}
 
-  bool AtEnd() const { return index_ == tokens_.size(); }
-  bool Next(TokenKind kind) const { return !AtEnd() && tokens_[index_].kind == kind; }
-  bool NextIs(TokenKind kind, std::string_view text) const {
-    return Next(kind) && tokens_[index_].text == text;
+  bool AtEnd() const { return rest_.empty(); }
+  std::string_view Rest() const { return rest_; }
+  // Takes the longest run of characters that belong; empty when there is none.
+  template <class Pred>
+  std::string_view TakeRun(Pred belongs) {
+    size_t length = 0;
+    while (length < rest_.size() && belongs(rest_[length])) ++length;
+    return Take(length);
   }
-  std::string_view Take() { return tokens_[index_++].text; }
-  // Takes the next token when it is of this kind.
-  std::optional<std::string_view> TakeIf(TokenKind kind) {
-    if (!Next(kind)) return std::nullopt;
-    return Take();
+  std::string_view Take(size_t length) {
+    const std::string_view taken = rest_.substr(0, length);
+    rest_.remove_prefix(taken.size());
+    return taken;
   }
+  bool TakeIf(std::string_view text) {
+    if (text.empty() || !rest_.starts_with(text)) return false;
+    Take(text.size());
+    return true;
+  }
+  bool TakeBlanks() { return !TakeRun(IsBlank).empty(); }
 
  private:
-  const std::vector<Token>& tokens_;
-  size_t index_ = 0;
+  std::string_view rest_;
 };
 
 std::optional<int> NumberValue(std::string_view digits) {
@@ -101,8 +134,7 @@ std::optional<int> NumberValue(std::string_view digits) {
 }
 
 std::optional<int> TakeNumber(Cursor& cursor) {
-  const auto digits = cursor.TakeIf(TokenKind::kNumber);
-  return digits ? NumberValue(*digits) : std::nullopt;
+  return NumberValue(cursor.TakeRun(IsDigit));
 }
 
 std::optional<int> YearValue(std::string_view digits, const DateLocale& locale) {
@@ -117,47 +149,50 @@ std::optional<int> YearValue(std::string_view digits, const DateLocale& locale) 
 }
 
 std::optional<int> TakeYear(Cursor& cursor, const DateLocale& locale) {
-  const auto digits = cursor.TakeIf(TokenKind::kNumber);
-  return digits ? YearValue(*digits, locale) : std::nullopt;
+  return YearValue(cursor.TakeRun(IsDigit), locale);
 }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
+// A name ends where no letter or digit follows, so that "Mar" is not read out of "March"
+// nor "1" out of "12".
+bool EndsAWord(std::string_view after) {
+  return after.empty() || (!IsLetter(after[0]) && !IsDigit(after[0]));
 }
 
-bool MatchesName(std::string_view word, std::string_view name) {
-  // Some locales abbreviate with a period ("janv."); the period is a mark, not part of a word.
-  if (name.ends_with('.')) name.remove_suffix(1);
-  return !name.empty() && EqualIgnoringAsciiCase(word, name);
-}
-
+// The longest month name, full or abbreviated, that the text starts with. Names are matched
+// as written, with any periods, blanks or digits inside them ("12月", "ม.ค."), and also
+// without the period that ends some abbreviations ("janv" for "janv.").
 std::optional<int> TakeMonthName(Cursor& cursor, const DateLocale& locale) {
-  const auto word = cursor.TakeIf(TokenKind::kWord);
-  if (!word) return std::nullopt;
+  std::optional<int> month;
+  size_t longest = 0;
   for (const auto* names : {&locale.monthNames, &locale.abbreviatedMonthNames}) {
     for (size_t i = 0; i < names->size(); ++i) {
-      if (MatchesName(*word, (*names)[i])) return static_cast<int>(i) + 1;
+      std::string_view name = (*names)[i];
+      for (int withoutPeriod = 0; withoutPeriod < 2 && !name.empty(); ++withoutPeriod) {
+        const auto length = PrefixIgnoringCase(cursor.Rest(), name);
+        if (length && *length > longest && EndsAWord(cursor.Rest().substr(*length))) {
+          longest = *length;
+          month = static_cast<int>(i) + 1;
+        }
+        if (!name.ends_with('.')) break;
+        name.remove_suffix(1);
+      }
     }
   }
-  return std::nullopt;
+  cursor.Take(longest);
+  return month;
 }
 
 // Between the parts of a date with a month name: blanks, one punctuation mark, or both
 // ("Jan 16, 1998", "16-Jan-1998", "Jan. 16 1998").
 bool TakeGap(Cursor& cursor) {
-  bool taken = cursor.TakeIf(TokenKind::kSpace).has_value();
+  bool taken = cursor.TakeBlanks();
   for (std::string_view mark : {",", ".", "-", "/"}) {
-    if (cursor.NextIs(TokenKind::kMark, mark)) {
-      cursor.Take();
+    if (cursor.TakeIf(mark)) {
       taken = true;
       break;
     }
   }
-  return cursor.TakeIf(TokenKind::kSpace).has_value() || taken;
+  return cursor.TakeBlanks() || taken;
 }
 
 std::optional<CivilDate> MakeDate(std::optional<int> year, std::optional<int> month,
@@ -184,41 +219,69 @@ std::optional<CivilDate> DayFirst(Cursor& cursor, const DateLocale& locale) {
   return MakeDate(TakeYear(cursor, locale), month, day);
 }
 
-bool IsDateSeparator(std::string_view mark, const DateLocale& locale) {
-  return mark == "/" || mark == "-" || mark == "." || mark == locale.dateSeparator;
+// The mark between the numbers of a numeric date: "/", "-", "." or the locale's separator,
+// whose blanks are optional ("2026. 12. 20." and "2026.12.20" for ". "), then any blanks.
+// Gives the mark, empty for a separator of blanks alone; nothing when there is none.
+std::optional<std::string_view> TakeSeparator(Cursor& cursor, const DateLocale& locale) {
+  const std::string_view own = Trim(locale.dateSeparator);
+  std::optional<std::string_view> mark;
+  for (std::string_view candidate :
+       {own, std::string_view("/"), std::string_view("-"), std::string_view(".")}) {
+    if (cursor.TakeIf(candidate)) {
+      mark = candidate;
+      break;
+    }
+  }
+  const bool blanks = cursor.TakeBlanks();
+  if (!mark && blanks && own.empty() && !locale.dateSeparator.empty()) mark = own;
+  return mark;
 }
 
-// Three numbers with the same separator twice. A first number of three or four digits is a
-// year (ISO 1998-01-16); otherwise the locale's order decides.
+// From this year on, a numeric date of a locale whose short date counts another era is taken to
+// be written in that era ("20/12/2569" in Thai Buddhist years); before it, in Gregorian years as
+// the box texts are.
+constexpr int kFirstEraYearRead = 1900;
+
+std::optional<int> NumericYear(std::string_view digits, const DateLocale& locale) {
+  std::optional<int> year = YearValue(digits, locale);
+  const int offset = locale.shortDateYearOffset;
+  if (year && offset > 0 && digits.size() > 2 && *year >= kFirstEraYearRead + offset) {
+    *year -= offset;
+  }
+  return year;
+}
+
+// Three numbers with the same separator twice, and after them a period when that is the
+// separator ("20.12.2026.", "2026. 12. 20."). A first number of three or four digits is a year
+// (ISO 1998-01-16); otherwise the locale's order decides.
 std::optional<CivilDate> Numeric(Cursor& cursor, const DateLocale& locale) {
   std::string_view parts[3];
-  std::string_view separator;
+  std::optional<std::string_view> separator;
   for (int i = 0; i < 3; ++i) {
     if (i > 0) {
-      const auto mark = cursor.TakeIf(TokenKind::kMark);
-      if (!mark || !IsDateSeparator(*mark, locale)) return std::nullopt;
-      if (i == 2 && *mark != separator) return std::nullopt;
-      separator = *mark;
+      const auto mark = TakeSeparator(cursor, locale);
+      if (!mark || (separator && *mark != *separator)) return std::nullopt;
+      separator = mark;
     }
-    const auto number = cursor.TakeIf(TokenKind::kNumber);
-    if (!number) return std::nullopt;
-    parts[i] = *number;
+    parts[i] = cursor.TakeRun(IsDigit);
+    if (parts[i].empty()) return std::nullopt;
   }
+  if (*separator == ".") cursor.TakeIf(".");
   const DateOrder order = parts[0].size() > 2 ? DateOrder::kYearMonthDay : locale.shortDateOrder;
   switch (order) {
     case DateOrder::kMonthDayYear:
-      return MakeDate(YearValue(parts[2], locale), NumberValue(parts[0]), NumberValue(parts[1]));
+      return MakeDate(NumericYear(parts[2], locale), NumberValue(parts[0]), NumberValue(parts[1]));
     case DateOrder::kDayMonthYear:
-      return MakeDate(YearValue(parts[2], locale), NumberValue(parts[1]), NumberValue(parts[0]));
+      return MakeDate(NumericYear(parts[2], locale), NumberValue(parts[1]), NumberValue(parts[0]));
     case DateOrder::kYearMonthDay:
-      return MakeDate(YearValue(parts[0], locale), NumberValue(parts[1]), NumberValue(parts[2]));
+      return MakeDate(NumericYear(parts[0], locale), NumberValue(parts[1]), NumberValue(parts[2]));
   }
   return std::nullopt;
 }
 
 bool IsMeridiem(std::string_view word) {
   for (std::string_view marker : {"am", "pm", "a", "p"}) {
-    if (EqualIgnoringAsciiCase(word, marker)) return true;
+    if (EqualIgnoringCase(word, marker)) return true;
   }
   return false;
 }
@@ -228,15 +291,15 @@ bool TakeTimeOfDay(Cursor& cursor) {
   const auto hour = TakeNumber(cursor);
   if (!hour) return false;
   int fields = 1;
-  for (; fields < 3 && cursor.NextIs(TokenKind::kMark, ":"); ++fields) {
-    cursor.Take();
-    const auto value = TakeNumber(cursor);
+  for (; fields < 3 && cursor.TakeIf(":"); ++fields) {
+    const auto minutes = cursor.TakeRun(IsDigit);
+    const auto value = NumberValue(minutes);
     if (!value || *value > 59) return false;
   }
-  cursor.TakeIf(TokenKind::kSpace);
-  const auto meridiem = cursor.TakeIf(TokenKind::kWord);
-  if (meridiem) {
-    return IsMeridiem(*meridiem) && *hour >= 1 && *hour <= 12;
+  cursor.TakeBlanks();
+  const std::string_view meridiem = cursor.TakeRun(IsLetter);
+  if (!meridiem.empty()) {
+    return IsMeridiem(meridiem) && *hour >= 1 && *hour <= 12;
   }
   return fields > 1 && *hour <= 23;
 }
@@ -244,7 +307,7 @@ bool TakeTimeOfDay(Cursor& cursor) {
 // The date must fill the text, but for a time of day after a blank.
 bool OnlyTimeOfDayLeft(Cursor cursor) {
   if (cursor.AtEnd()) return true;
-  if (!cursor.TakeIf(TokenKind::kSpace)) return false;
+  if (!cursor.TakeBlanks()) return false;
   return TakeTimeOfDay(cursor) && cursor.AtEnd();
 }
 
@@ -263,9 +326,9 @@ std::string FormatDate(CivilDate date, const DateLocale& locale, bool twoDigitDa
 }  // namespace
 
 std::optional<DayNumber> ParseDateText(std::string_view text, const DateLocale& locale) {
-  const std::vector<Token> tokens = Tokenize(Trim(text), locale.dateSeparator);
+  const std::string_view trimmed = Trim(text);
   for (DateForm form : {DateForm{Numeric}, DateForm{MonthFirst}, DateForm{DayFirst}}) {
-    Cursor cursor(tokens);
+    Cursor cursor(trimmed);
     const std::optional<CivilDate> date = form(cursor, locale);
     if (date && OnlyTimeOfDayLeft(cursor)) return DayNumberFromDate(*date);
   }

@@ -46,4 +46,19 @@ DateOrder DateOrderFromPattern(std::string_view pattern) {
   return day < month ? DateOrder::kDayMonthYear : DateOrder::kMonthDayYear;
 }
 
+int EraYearOffset(std::string_view shortDateOf2000) {
+  for (size_t at = 0; at + 4 <= shortDateOf2000.size(); ++at) {
+    int year = 0;
+    size_t digits = 0;
+    while (at + digits < shortDateOf2000.size() && digits < 5 &&
+           shortDateOf2000[at + digits] >= '0' && shortDateOf2000[at + digits] <= '9') {
+      year = year * 10 + (shortDateOf2000[at + digits] - '0');
+      ++digits;
+    }
+    if (digits == 4) return year > 2000 && year < 3000 ? year - 2000 : 0;
+    at += digits;
+  }
+  return 0;
+}
+
 }  // namespace ksv::platform

@@ -19,4 +19,8 @@ std::vector<int> ParseGrouping(std::string_view grouping);
 // month/day/year.
 DateOrder DateOrderFromPattern(std::string_view pattern);
 
+// The years that a short date of 1 January 2000 adds to 2000: the first run of four digits in
+// it, less 2000, when that is between 1 and 999 ("1/1/2543" gives 543); otherwise 0.
+int EraYearOffset(std::string_view shortDateOf2000);
+
 }  // namespace ksv::platform

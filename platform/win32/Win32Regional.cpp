@@ -29,6 +29,21 @@ int TwoDigitYearMax(int fallback) {
   return got != 0 && year >= 99 && year <= 9999 ? static_cast<int>(year) : fallback;
 }
 
+// The user's short date of 1 January 2000 shows another year where its calendar counts from
+// another era (2543 in Thai Buddhist years): the difference is what the locale adds.
+int ShortDateYearOffset() {
+  SYSTEMTIME day{};
+  day.wYear = 2000;
+  day.wMonth = 1;
+  day.wDay = 1;
+  wchar_t buffer[80] = {};
+  if (GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, buffer, 80,
+                      nullptr) == 0) {
+    return 0;
+  }
+  return EraYearOffset(win32::ToUtf8(buffer));
+}
+
 }  // namespace
 
 Locale Win32Regional::UserLocale() {
@@ -44,6 +59,7 @@ Locale Win32Regional::UserLocale() {
   locale.date.shortDateOrder = DateOrderFromPattern(LocaleValue(LOCALE_SSHORTDATE));
   SetIfPresent(locale.date.dateSeparator, LOCALE_SDATE);
   locale.date.twoDigitYearMax = TwoDigitYearMax(2029);
+  locale.date.shortDateYearOffset = ShortDateYearOffset();
   return locale;
 }
 

@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Calendar.h"
 #include "common/DateText.h"
 #include "common/Locale.h"
+#include "tests/unit/DateLocales.h"
 
 namespace ksv {
 namespace {
@@ -22,6 +24,201 @@ void ExpectParses(const ParseCase& c, const DateLocale& locale) {
   const std::optional<DayNumber> day = ParseDateText(c.text, locale);
   ASSERT_TRUE(day.has_value()) << c.text;
   EXPECT_EQ(DateFromDayNumber(*day), c.date) << c.text;
+}
+
+const DateLocale& LocaleNamed(std::string_view name) {
+  for (const NamedDateLocale& entry : DateLocales()) {
+    if (entry.name == name) return entry.locale;
+  }
+  ADD_FAILURE() << "no locale " << name;
+  return kEnglish;
+}
+
+// A few days of every month of a leap year and of a common one: the first, one-digit and
+// two-digit days, and the last day of the month.
+std::vector<CivilDate> SampleDates() {
+  std::vector<CivilDate> dates;
+  for (int year : {2000, 2026}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day : {1, 9, 10, 20, DaysInMonth(year, month)}) dates.push_back({year, month, day});
+    }
+  }
+  return dates;
+}
+
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// What Windows writes for a LOCALE_SSHORTDATE pattern (d, dd, M, MM, yy, yyyy, quoted text).
+std::string FormatWithPattern(std::string_view pattern, CivilDate date) {
+  std::string text;
+  for (size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+    if (c == '\'') {
+      const size_t close = pattern.find('\'', i + 1);
+      text += pattern.substr(i + 1, close - i - 1);
+      i = close == std::string_view::npos ? pattern.size() : close + 1;
+      continue;
+    }
+    if (c == 'd') {
+      text += run > 1 ? TwoDigits(date.day) : std::to_string(date.day);
+    } else if (c == 'M') {
+      text += run > 1 ? TwoDigits(date.month) : std::to_string(date.month);
+    } else if (c == 'y') {
+      text += run > 2 ? std::to_string(date.year) : TwoDigits(date.year % 100);
+    } else {
+      text += pattern.substr(i, run);
+    }
+    i += run;
+  }
+  return text;
+}
+
+// The locale's pattern, and the same with a two-digit year and with one- and two-digit days
+// and months, which people type in either way.
+std::vector<std::string> ShortDatePatterns(std::string_view name) {
+  const char* own = ShortDatePattern(name);
+  if (own == nullptr) {
+    ADD_FAILURE() << "no pattern for " << name;
+    return {};
+  }
+  std::vector<std::string> patterns = {own};
+  std::string twoDigitYear = own;
+  twoDigitYear.replace(twoDigitYear.find("yyyy"), 4, "yy");
+  patterns.push_back(twoDigitYear);
+  std::string padded;
+  std::string unpadded;
+  for (char c : std::string(own)) {
+    const bool dayOrMonth = c == 'd' || c == 'M';
+    if (!dayOrMonth || padded.empty() || padded.back() != c)
+      padded += dayOrMonth ? std::string(2, c) : std::string(1, c);
+    if (!dayOrMonth || unpadded.empty() || unpadded.back() != c) unpadded += c;
+  }
+  patterns.push_back(padded);
+  patterns.push_back(unpadded);
+  return patterns;
+}
+
+TEST(DateTextTest, TheBoxTextsOfEveryLocaleReadBack) {
+  for (const NamedDateLocale& entry : DateLocales()) {
+    for (const CivilDate& date : SampleDates()) {
+      for (const std::string& text :
+           {FormatDateShortDay(date, entry.locale), FormatDateTwoDigitDay(date, entry.locale)}) {
+        const std::optional<DayNumber> day = ParseDateText(text, entry.locale);
+        ASSERT_TRUE(day.has_value()) << entry.name << ": " << text;
+        EXPECT_EQ(DateFromDayNumber(*day), date) << entry.name << ": " << text;
+      }
+    }
+  }
+}
+
+TEST(DateTextTest, TheShortDateOfEveryLocaleReadsBack) {
+  for (const NamedDateLocale& entry : DateLocales()) {
+    for (const std::string& pattern : ShortDatePatterns(entry.name)) {
+      for (const CivilDate& date : SampleDates()) {
+        const std::string text = FormatWithPattern(pattern, date);
+        const std::optional<DayNumber> day = ParseDateText(text, entry.locale);
+        ASSERT_TRUE(day.has_value()) << entry.name << " " << pattern << ": " << text;
+        EXPECT_EQ(DateFromDayNumber(*day), date) << entry.name << " " << pattern << ": " << text;
+      }
+    }
+  }
+}
+
+struct LocaleCase {
+  std::string_view locale;
+  std::string_view text;
+  CivilDate date;
+};
+
+TEST(DateTextTest, ReadsNamesAndSeparatorsWithPeriodsBlanksAndDigits) {
+  const LocaleCase cases[] = {
+      {"ja-JP", "12\u6708 20, 2026", {2026, 12, 20}},
+      {"ja-JP", "1\u6708 05, 2026", {2026, 1, 5}},
+      {"ja-JP", "20 12\u6708 2026", {2026, 12, 20}},
+      {"zh-CN", "12\u6708 20, 2026", {2026, 12, 20}},
+      {"zh-CN", "\u5341\u4e8c\u6708 20, 2026", {2026, 12, 20}},
+      {"zh-CN", "\u5341\u6708 1, 2026", {2026, 10, 1}},
+      {"ko-KR", "12\uc6d4 20, 2026", {2026, 12, 20}},
+      {"ko-KR", "2026. 12. 20.", {2026, 12, 20}},
+      {"ko-KR", "2026.12.20", {2026, 12, 20}},
+      {"ko-KR", "26. 1. 5.", {2026, 1, 5}},
+      {"ko-KR", "2026-12-20", {2026, 12, 20}},
+      {"hu-HU", "dec. 20, 2026", {2026, 12, 20}},
+      {"hu-HU", "dec 20, 2026", {2026, 12, 20}},
+      {"hu-HU", "szept. 01, 2026", {2026, 9, 1}},
+      {"hu-HU", "2026. 12. 20.", {2026, 12, 20}},
+      {"hu-HU", "2026. 12. 20. 10:30", {2026, 12, 20}},
+      {"th-TH", "\u0e18.\u0e04. 20, 2026", {2026, 12, 20}},
+      {"th-TH", "20/12/2026", {2026, 12, 20}},
+      {"lv-LV", "20.12.2026.", {2026, 12, 20}},
+      {"lv-LV", "j\u016bn. 5, 2026", {2026, 6, 5}},
+      {"fr-FR", "d\u00e9c. 20, 2026", {2026, 12, 20}},
+      {"ru-RU", "\u0434\u0435\u043a. 20, 2026", {2026, 12, 20}},
+  };
+  for (const LocaleCase& c : cases) ExpectParses({c.text, c.date}, LocaleNamed(c.locale));
+}
+
+TEST(DateTextTest, MonthNamesOfAnyScriptInAnyCase) {
+  const LocaleCase cases[] = {
+      {"de-DE", "16. M\u00c4RZ 2026", {2026, 3, 16}},
+      {"fr-FR", "D\u00c9C. 20, 2026", {2026, 12, 20}},
+      {"fr-FR", "20 F\u00c9VRIER 2026", {2026, 2, 20}},
+      {"ru-RU", "\u0414\u0415\u041a. 20, 2026", {2026, 12, 20}},
+      {"ru-RU", "20 \u0421\u0435\u043d\u0442\u044f\u0431\u0440\u044c 2026", {2026, 9, 20}},
+      {"lv-LV", "J\u016aN. 5, 2026", {2026, 6, 5}},
+      {"hu-HU", "\u00c1PR. 5, 2026", {2026, 4, 5}},
+  };
+  for (const LocaleCase& c : cases) ExpectParses({c.text, c.date}, LocaleNamed(c.locale));
+}
+
+TEST(DateTextTest, NamesOfDigitsAloneAreNotReadOutOfLongerNumbers) {
+  DateLocale digits = LocaleNamed("ja-JP");
+  for (int month = 1; month <= 12; ++month) {
+    digits.abbreviatedMonthNames[static_cast<size_t>(month - 1)] = std::to_string(month);
+  }
+  for (const CivilDate& date : SampleDates()) {
+    ASSERT_EQ(ParseDateText(FormatDateShortDay(date, digits), digits), DayNumberFromDate(date));
+    ASSERT_EQ(ParseDateText(FormatDateTwoDigitDay(date, digits), digits), DayNumberFromDate(date));
+  }
+  EXPECT_FALSE(ParseDateText("123 20, 2026", digits));
+  EXPECT_FALSE(ParseDateText("13 20, 2026", digits));
+}
+
+// Texts that miss a part of the date, or carry more, built from each locale's own names and
+// separator.
+std::vector<std::string> IncompleteTexts(const DateLocale& locale) {
+  const std::string december = locale.abbreviatedMonthNames[11];
+  const std::string february = locale.abbreviatedMonthNames[1];
+  const std::string sep = locale.dateSeparator;
+  return {
+      december + " 20,",
+      december + " 2026",
+      december + "x 20, 2026",
+      february + " 30, 2026",
+      december + " 32, 2026",
+      december + " 20, 2026,",
+      december + " 20, 2026 " + december,
+      "20" + sep + "2026",
+      "2026" + sep + "13" + sep + "20",
+      "2026" + sep + "12" + sep + "32",
+      "2026" + sep + "12-20",
+      "2026" + sep + sep + "12" + sep + "20",
+      "2026" + sep + "12" + sep + "20..",
+      "2026/12/20/",
+      "2026" + sep + "12" + sep + "20" + sep + "1",
+  };
+}
+
+TEST(DateTextTest, EveryLocaleRejectsWhatIsNotACompleteDate) {
+  for (const NamedDateLocale& entry : DateLocales()) {
+    for (const std::string& text : IncompleteTexts(entry.locale)) {
+      EXPECT_FALSE(ParseDateText(text, entry.locale)) << entry.name << ": " << text;
+    }
+  }
 }
 
 TEST(DateTextTest, ReadsMonthNamesNumericAndIsoDates) {
@@ -148,6 +345,22 @@ TEST(DateTextTest, FormattedTextsReadBack) {
       ASSERT_EQ(ParseDateText(FormatDateTwoDigitDay(date, *locale), *locale), day);
     }
   }
+}
+
+// Where Windows writes the locale's own short dates in Thai Buddhist years, those read as the
+// same day as the Gregorian texts of the date boxes.
+TEST(DateTextTest, AShortDateOfAnotherEraReadsAsTheSameDay) {
+  DateLocale thai = EnglishUnitedStates().date;
+  thai.shortDateOrder = DateOrder::kDayMonthYear;
+  thai.shortDateYearOffset = 543;
+  const auto day = DayNumberFromDate({2026, 12, 20});
+  EXPECT_EQ(ParseDateText("20/12/2569", thai), day);
+  EXPECT_EQ(ParseDateText("20/12/2026", thai), day);    // a Gregorian year still reads
+  EXPECT_EQ(ParseDateText("Dec 20, 2026", thai), day);  // the box texts are Gregorian
+  EXPECT_EQ(ParseDateText("20/12/2569", EnglishUnitedStates().date), std::nullopt);  // m/d/y
+  DateLocale gregorian = thai;
+  gregorian.shortDateYearOffset = 0;
+  EXPECT_EQ(ParseDateText("20/12/2569", gregorian), DayNumberFromDate({2569, 12, 20}));
 }
 
 }  // namespace

@@ -36,5 +36,14 @@ TEST(DateOrderFromPattern, WithoutDayOrMonthKeepsMonthDayYear) {
   EXPECT_EQ(DateOrderFromPattern("yyyy"), DateOrder::kMonthDayYear);
 }
 
+TEST(EraYearOffset, TheYearsThatTheShortDateAddsTo2000) {
+  EXPECT_EQ(EraYearOffset("1/1/2543"), 543);  // Thai Buddhist
+  EXPECT_EQ(EraYearOffset("01/01/2000"), 0);
+  EXPECT_EQ(EraYearOffset("2000/1/1"), 0);
+  EXPECT_EQ(EraYearOffset("1.1.00"), 0);     // no year of four digits
+  EXPECT_EQ(EraYearOffset("H12/1/1"), 0);    // an era that counts from 1989
+  EXPECT_EQ(EraYearOffset("1/1/12000"), 0);  // five digits are no year of four
+}
+
 }  // namespace
 }  // namespace ksv::platform
