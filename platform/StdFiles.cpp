@@ -16,7 +16,9 @@ std::filesystem::path PathOf(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string Describe(int error) { return std::strerror(error); }
+std::string Describe(int error) {
+  return std::strerror(error);
+}
 
 std::FILE* Open(const std::filesystem::path& path, bool write) {
 #ifdef _WIN32
@@ -55,7 +57,8 @@ class StdFileWriter final : public FileWriter {
     if (!file_) return Describe(EBADF);
     const bool flushed = std::fflush(file_.get()) == 0;
     const int flushError = errno;
-    if (std::fclose(file_.release()) != 0 || !flushed) return Describe(flushed ? errno : flushError);
+    if (std::fclose(file_.release()) != 0 || !flushed)
+      return Describe(flushed ? errno : flushError);
     std::error_code error;
     std::filesystem::rename(temporary_, target_, error);
     if (error) return error.message();
@@ -72,7 +75,9 @@ class StdFileWriter final : public FileWriter {
 
 }  // namespace
 
-bool StdFiles::Exists(const std::string& path) { return FileExists(path); }
+bool StdFiles::Exists(const std::string& path) {
+  return FileExists(path);
+}
 
 ReadResult StdFiles::ReadAll(const std::string& path) {
   UniqueFile file(Open(PathOf(path), false));
@@ -106,11 +111,12 @@ std::unique_ptr<FileWriter> StdFiles::BeginReplace(const std::string& path, std:
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-  // 0x80 to 0x9F are not Latin-1 in Windows-1252; the five holes stay as replacement marks.
+  // 0x80 to 0x9F are not Latin-1 in Windows-1252. The five bytes it leaves undefined become
+  // the control characters of the same number, as Windows' own conversion makes them.
   static constexpr std::array<char16_t, 32> kHigh = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::string utf8;
   utf8.reserve(bytes.size());
   for (unsigned char byte : bytes) {

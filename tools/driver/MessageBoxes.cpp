@@ -76,13 +76,16 @@ int MessageBoxes::ButtonFor(HWND box) {
     answers_.pop_front();
     return ButtonId(answer);
   }
+  // The button drawn as the default is the one Enter presses. Wine's boxes answer
+  // DM_GETDEFID with IDOK whatever their buttons, so that is asked only when no button is.
+  int id = 0;
+  EnumChildWindows(box, FindDefaultButton, reinterpret_cast<LPARAM>(&id));
+  if (id != 0) return id;
   if (const auto defId = SendWithin(box, DM_GETDEFID, 0, 0);
       defId && HIWORD(*defId) == DC_HASDEFID) {
     return LOWORD(*defId);
   }
-  int id = IDOK;
-  EnumChildWindows(box, FindDefaultButton, reinterpret_cast<LPARAM>(&id));
-  return id;
+  return IDOK;
 }
 
 std::vector<scenario::SeenMessage> MessageBoxes::Take() {

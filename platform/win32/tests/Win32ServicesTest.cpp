@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/StdFiles.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Services.h"
 
@@ -49,6 +53,19 @@ TEST(Win32Regional, ReadsAWholeLocale) {
   wchar_t january[80] = {};
   GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SMONTHNAME1, january, 80);
   EXPECT_EQ(locale.date.monthNames[0], win32::ToUtf8(january));
+}
+
+// The headless double decodes every byte of the ANSI code page as Windows does.
+TEST(Win32Files, AnsiTextDecodesAsTheHeadlessDouble) {
+  if (GetACP() != 1252) GTEST_SKIP() << "the ANSI code page here is " << GetACP();
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "ksv-ansi.txt";
+  std::ofstream(path, std::ios::binary) << all;
+  const ReadResult read = Win32Files().ReadAnsiText(win32::ToUtf8(path.wstring()));
+  std::filesystem::remove(path);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.content, Windows1252ToUtf8(all));
 }
 
 TEST(Win32Version, MajorMinorAndRevisionOfTheFileVersion) {
