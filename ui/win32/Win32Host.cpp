@@ -225,14 +225,17 @@ void Win32Host::ProcessPendingMessages() {
 
 bool Win32Host::AwaitInput() {
   SignalIdle();
+  // Not GetMessageW: it handles a message sent from another thread (a driver's click) inside
+  // itself and waits on for a posted one, so the caller would not look at what the click did.
+  MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   MSG message{};
-  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-  if (got == 0) {
-    PostQuitMessage(static_cast<int>(message.wParam));  // for any loop further out
-    return false;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for any loop further out
+      return false;
+    }
+    Deliver(message);
   }
-  if (got == -1) return false;
-  Deliver(message);
   return true;
 }
 
