@@ -49,7 +49,7 @@ void InstructionViewer::Create() {
   ui::Form& form = *form_;
   form.onLoad = [&form] {
     ui::CenterForm(form);
-    // It floats above the other windows without taking the activation from them.
+    // It floats above the other windows.
     form.GetHost().ShowTopmost(form);
   };
   form["Command1"].onClick = [&form] { form.Unload(); };
@@ -62,6 +62,10 @@ void InstructionViewer::ShowInstructions(std::string_view startText, std::string
   form_->SetCaption("Kestrova Help");
   form_->Show();
   (*form_)["Text1"].SetText(std::string(CutBetweenMarkers(text, startText, endText)));
+  // Shown or reused, it comes in front of the window it serves and takes the keyboard, so that
+  // Enter and Esc close it.
+  host_.BringToFront(*form_);
+  (*form_)["Text1"].SetFocus();
 }
 
 }  // namespace ksv

@@ -18,7 +18,8 @@ class InstructionViewer {
  public:
   InstructionViewer(ui::Host& host, platform::Files& files, const std::string& programFolder);
 
-  // Opens the viewer, or reuses the open one where it stands, and returns at once.
+  // Opens the viewer, or reuses the open one where it stands, brings it to the front with the
+  // focus in its text, and returns at once.
   void ShowInstructions(std::string_view startText, std::string_view endText);
 
   // nullptr while the viewer is closed.

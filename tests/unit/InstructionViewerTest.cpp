@@ -34,5 +34,22 @@ TEST(InstructionViewerTest, AFileThatCannotBeReadIsSaidSoInPlaceOfTheText) {
   EXPECT_TRUE(host.Messages().empty());
 }
 
+// Shown or reused, the viewer takes the keyboard in its text, wherever the focus was.
+TEST(InstructionViewerTest, TheViewerTakesTheFocusInItsTextWhenShownOrReused) {
+  ui::HeadlessHost host;
+  LockedFiles files;
+  const std::string folder = "C:\\Kestrova\\";
+  InstructionViewer viewer(host, files, folder);
+  viewer.ShowInstructions("Setting up Kestrova", "The main screen");
+  ASSERT_NE(viewer.Form(), nullptr);
+  ui::Form& form = *viewer.Form();
+  EXPECT_EQ(form.ActiveControl(), &form["Text1"]);
+  form["Command1"].SetFocus();
+  ASSERT_EQ(form.ActiveControl(), &form["Command1"]);
+  viewer.ShowInstructions("What Kestrova Does", "");
+  EXPECT_EQ(viewer.Form(), &form);
+  EXPECT_EQ(form.ActiveControl(), &form["Text1"]);
+}
+
 }  // namespace
 }  // namespace ksv

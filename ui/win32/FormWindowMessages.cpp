@@ -31,11 +31,29 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
   return result;
 }
 
+namespace {
+
+// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
+// use for them, so there they press the form's default and cancel buttons.
+LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
+  const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
+      message->message != WM_KEYDOWN ||
+      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
+    return code;
+  }
+  return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+}
+
+}  // namespace
+
 // Text boxes run their Click when a mouse click in them ends.
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data) noexcept {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BoxProc, id);
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
   if (message == WM_LBUTTONUP) {
     auto* self = reinterpret_cast<FormWindow*>(data);
     Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
@@ -312,8 +330,10 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
   }
+  // The model learns the new DPI with the new size, and its Resize lays the window out again.
+  if (sizeReported_ && IsWindowVisible(hwnd_)) ReportOuterSize();
   // The user moved the window onto another monitor: its place in twips is now another.
-  OnMove();
+  if (form_) OnMove();
 }
 
 bool FormWindow::OnSetCursor(HWND under, int hitTest) const {

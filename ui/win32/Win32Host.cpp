@@ -150,6 +150,18 @@ void Win32Host::Reap(FormWindow* window) {
 
 void Win32Host::FormChanged(Form& form) {
   if (FormWindow* window = WindowOf(form)) window->SyncForm(!showingTopmost_);
+  // Another window shown or activated may have been raised above a floating one.
+  RaiseTopmost();
+}
+
+void Win32Host::RaiseTopmost() {
+  // Under Wine, activating a window that Wine draws itself raises it above the topmost ones.
+  for (const auto& window : windows_) {
+    HWND hwnd = window->Hwnd();
+    if (IsWindowVisible(hwnd) && (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    }
+  }
 }
 
 void Win32Host::ControlChanged(Control& control, Change change) {
@@ -183,6 +195,7 @@ Answer Win32Host::ShowMessage(const MessageBoxSpec& box) {
   for (HWND hwnd : disabled) {
     if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
   }
+  RaiseTopmost();
   return AnswerOf(result, box);
 }
 

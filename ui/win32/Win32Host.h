@@ -55,6 +55,8 @@ class Win32Host final : public Host {
   bool IsFormWindow(HWND hwnd) const;
   HWND HiddenOwner();
   HWND MessageBoxOwner() const;
+  // Puts the shown topmost windows back in front of the others.
+  void RaiseTopmost();
   // Sends one message on its way, through the dialog manager for Tab, Enter, Esc and Alt keys.
   void Deliver(MSG& message);
   // The hand-shake with a test driver: the program waits for the user from now on.
