@@ -165,7 +165,12 @@ std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name) {
   const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
   if (atom == 0) return std::nullopt;
   std::optional<std::wstring> caption;
-  const auto answer = Replies().Ask(form, message, atom, caption);
+  auto answer = Replies().Ask(form, message, atom, caption);
+  // No caption came: no such item, or a reply that a busy machine let time out (the program
+  // then answers as if there were none). Asked once more, so that only the first is a miss.
+  if (answer && !caption) {
+    answer = Replies().Ask(form, message, atom, caption);
+  }
   GlobalDeleteAtom(atom);
   if (!answer) return std::nullopt;
   MenuItem item;
