@@ -90,6 +90,13 @@ void CommissionForm::Create() {
 void CommissionForm::Open() {
   if (!Form()) Create();
   form_->Show();
+  // A form whose window could not be made is said so; the main window stays, or nothing would
+  // be left on the screen to go on with.
+  if (!form_->Loaded()) {
+    mainForm_.GetHost().ShowMessage(
+        {form_->LoadFailure().value_or("") + " loading CommissionForm", "Error"});
+    return;
+  }
   mainForm_.Hide();
 }
 

@@ -59,7 +59,11 @@ void Form::SetState(WindowState state) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
-  host_.Attach(*this);
+  loadFailure_ = host_.Attach(*this);
+  if (loadFailure_) {
+    loaded_ = false;
+    return;
+  }
   if (onLoad) onLoad();
 }
 

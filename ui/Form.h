@@ -75,6 +75,8 @@ class Form {
   void SetState(WindowState state);
 
   bool Loaded() const { return loaded_; }
+  // Why the last Load made no window; nullopt when it did.
+  const std::optional<std::string>& LoadFailure() const { return loadFailure_; }
   bool Visible() const { return visible_; }
   // Load makes the window and runs the Load event once; Show loads first when needed.
   void Load();
@@ -114,6 +116,7 @@ class Form {
   int dpi_ = kDefaultDpi;
   WindowState state_ = WindowState::kNormal;
   bool loaded_ = false;
+  std::optional<std::string> loadFailure_;
   bool visible_ = false;
   Control* activeControl_ = nullptr;
 };

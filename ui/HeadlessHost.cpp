@@ -29,6 +29,14 @@ Form* HeadlessHost::FindForm(std::string_view name) const {
   return nullptr;
 }
 
+std::optional<std::string> HeadlessHost::Attach(Form& form) {
+  if (const auto failure = failures_.find(form.Name()); failure != failures_.end()) {
+    return failure->second;
+  }
+  forms_.push_back(&form);
+  return std::nullopt;
+}
+
 void HeadlessHost::Detach(Form& form) {
   if (onDetach) onDetach(form);
   std::erase(forms_, &form);

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +33,12 @@ class HeadlessHost final : public Host {
   // The loaded form of that name, or nullptr.
   Form* FindForm(std::string_view name) const;
 
-  void Attach(Form& form) override { forms_.push_back(&form); }
+  // A window that cannot be made, as a system short of resources refuses it.
+  void FailToMake(std::string formName, std::string description) {
+    failures_[std::move(formName)] = std::move(description);
+  }
+
+  std::optional<std::string> Attach(Form& form) override;
   void Detach(Form& form) override;
   void FormChanged(Form&) override {}
   void ControlChanged(Control&, Change) override {}
@@ -48,6 +55,7 @@ class HeadlessHost final : public Host {
 
  private:
   Size screen_{15360, 11520};
+  std::map<std::string, std::string, std::less<>> failures_;
   std::deque<Answer> answers_;
   std::deque<std::function<void()>> inputs_;
   std::vector<ShownMessage> messages_;

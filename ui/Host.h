@@ -3,6 +3,7 @@
 // runner and the programs choose the host.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/Geometry.h"
@@ -32,8 +33,9 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // A form was loaded: make its window, hidden. Unloaded: destroy it.
-  virtual void Attach(Form& form) = 0;
+  // A form was loaded: make its window, hidden; the system's description of the failure when
+  // it could not be made. Unloaded: destroy it.
+  virtual std::optional<std::string> Attach(Form& form) = 0;
   virtual void Detach(Form& form) = 0;
   // Bring the window in step with the form's Visible, caption, place and state.
   virtual void FormChanged(Form& form) = 0;

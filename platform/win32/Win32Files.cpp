@@ -15,7 +15,9 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
-std::string LastErrorText() { return SystemErrorText(GetLastError()); }
+std::string LastErrorText() {
+  return SystemErrorText(GetLastError());
+}
 
 class Win32FileWriter final : public FileWriter {
  public:
@@ -59,20 +61,9 @@ class Win32FileWriter final : public FileWriter {
 
 }  // namespace
 
-std::string SystemErrorText(unsigned long code) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = length ? std::wstring(text, length) : L"Error " + std::to_wstring(code);
-  LocalFree(text);
-  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) {
-    message.pop_back();
-  }
-  return win32::ToUtf8(message);
+bool Win32Files::Exists(const std::string& path) {
+  return FileExists(path);
 }
-
-bool Win32Files::Exists(const std::string& path) { return FileExists(path); }
 
 ReadResult Win32Files::ReadAll(const std::string& path) {
   UniqueHandle file(CreateFileW(win32::ToUtf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
@@ -102,8 +93,7 @@ ReadResult Win32Files::ReadAnsiText(const std::string& path) {
   return result;
 }
 
-std::unique_ptr<FileWriter> Win32Files::BeginReplace(const std::string& path,
-                                                     std::string& error) {
+std::unique_ptr<FileWriter> Win32Files::BeginReplace(const std::string& path, std::string& error) {
   std::wstring target = win32::ToUtf16(path);
   std::wstring temporary = target + L".new";
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

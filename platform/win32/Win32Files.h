@@ -2,6 +2,7 @@
 // Files through the Windows API, with the system's own descriptions of its failures.
 
 #include "platform/Files.h"
+#include "platform/win32/SystemError.h"
 
 namespace ksv::platform {
 
@@ -12,8 +13,5 @@ class Win32Files final : public Files {
   ReadResult ReadAnsiText(const std::string& path) override;
   std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) override;
 };
-
-// What FormatMessage says of a system error code, without its line end.
-std::string SystemErrorText(unsigned long code);
 
 }  // namespace ksv::platform

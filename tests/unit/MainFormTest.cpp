@@ -20,7 +20,7 @@ struct Started {
 };
 
 TEST(MainFormTest, CentresOnTheScreenAndNeverBeyondItsEdges) {
-  Started wide({15360, 11520});  // 1024 by 768 pixels at 15 twips each
+  Started wide({15360, 11520});                  // 1024 by 768 pixels at 15 twips each
   EXPECT_EQ(wide.mainForm.Form().Left(), 2468);  // 4935 / 2 = 2467.5, to the even neighbour
   EXPECT_EQ(wide.mainForm.Form().Top(), 2288);
   Started small({9000, 6000});
@@ -47,6 +47,21 @@ TEST(MainFormTest, AfterANewYearTheDefaultYearIsStillTheStartYear) {
   EXPECT_EQ(form["Combo1"].Text(), "2009");
   EXPECT_EQ(form["Combo2"].Text(), "February");
   EXPECT_EQ(form["Text2"].Text(), "Feb 20, 2009");
+}
+
+// A commission form whose window the system will not make is said so once, and the main window
+// stays to go on with.
+TEST(MainFormTest, ACommissionFormThatCannotBeMadeLeavesTheMainWindow) {
+  Started started({15360, 11520});
+  started.host.FailToMake("CommissionForm", "Not enough memory resources are available.");
+  ui::Form& form = started.mainForm.Form();
+  form["mnuCommissions"].UserClick();
+  ASSERT_EQ(started.host.Messages().size(), 1u);
+  EXPECT_EQ(started.host.Messages()[0].box.title, "Error");
+  EXPECT_EQ(started.host.Messages()[0].box.text,
+            "Not enough memory resources are available. loading CommissionForm");
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(started.host.FindForm("CommissionForm"), nullptr);
 }
 
 }  // namespace

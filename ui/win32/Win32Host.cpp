@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Utf8.h"
 #include "ui/Form.h"
 #include "ui/win32/AutomationNames.h"
@@ -118,14 +119,16 @@ HWND Win32Host::HiddenOwner() {
   return hiddenOwner_.Get();
 }
 
-void Win32Host::Attach(Form& form) {
-  if (WindowOf(form)) return;
+std::optional<std::string> Win32Host::Attach(Form& form) {
+  if (WindowOf(form)) return std::nullopt;
   auto window = std::make_unique<FormWindow>(*this, form);
   FormWindow* made = window.get();
   windows_.push_back(std::move(window));
-  if (!made->Create(form.Spec().showInTaskbar ? nullptr : HiddenOwner())) {
-    std::erase_if(windows_, [made](const auto& w) { return w.get() == made; });
-  }
+  if (made->Create(form.Spec().showInTaskbar ? nullptr : HiddenOwner())) return std::nullopt;
+  const DWORD error = GetLastError();
+  std::erase_if(windows_, [made](const auto& w) { return w.get() == made; });
+  // A window refused without a reason of its own is one the system had no room for.
+  return platform::SystemErrorText(error != 0 ? error : ERROR_NOT_ENOUGH_MEMORY);
 }
 
 void Win32Host::Detach(Form& form) {

@@ -22,7 +22,7 @@ class Win32Host final : public Host {
   Win32Host(const Win32Host&) = delete;
   Win32Host& operator=(const Win32Host&) = delete;
 
-  void Attach(Form& form) override;
+  std::optional<std::string> Attach(Form& form) override;
   void Detach(Form& form) override;
   void FormChanged(Form& form) override;
   void ControlChanged(Control& control, Change change) override;
