@@ -1,9 +1,22 @@
 #include "ui/Form.h"
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace ksv::ui {
+namespace {
+
+// A name that no row of the form's table gave is a fault of the program itself: it stops here,
+// in every build, where a test sees it, rather than going on with a control that is not there.
+[[noreturn]] void NoSuchControl(const std::string& form, std::string_view name, const char* what) {
+  std::fprintf(stderr, "Kestrova: %s %.*s on %s\n", what, static_cast<int>(name.size()),
+               name.data(), form.c_str());
+  std::abort();
+}
+
+}  // namespace
 
 Form::Form(Host& host, FormSpec spec, std::span<const ControlSpec> controls)
     : host_(host),
@@ -15,7 +28,7 @@ Form::Form(Host& host, FormSpec spec, std::span<const ControlSpec> controls)
   controls_.reserve(controls.size());
   for (const ControlSpec& row : controls) {
     Control* parent = row.parent.empty() ? nullptr : Find(row.parent);
-    assert((row.parent.empty() || parent) && "a parent must come before its children");
+    if (!row.parent.empty() && !parent) NoSuchControl(spec_.name, row.parent, "no parent");
     controls_.push_back(std::make_unique<Control>(*this, parent, row));
     byName_.emplace(controls_.back()->Name(), controls_.back().get());
   }
@@ -27,7 +40,7 @@ Form::~Form() {
 
 Control& Form::operator[](std::string_view name) const {
   Control* control = Find(name);
-  assert(control && "no control of that name");
+  if (!control) NoSuchControl(spec_.name, name, "no control");
   return *control;
 }
 
