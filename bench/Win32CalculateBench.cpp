@@ -1,13 +1,17 @@
-// Win32CalculateBench.exe: one press of Calculate on the worked example in the real Win32 host,
-// in this process: the engine, the model, the native label updates and the refill of the
-// history's list, then the same with the repaint that makes them visible. Three cases: an
-// empty history; a history of 32767 lines with its list window open; and that again with the
-// list refilled the naive way, line by line into a plain list box. Prints the median of each.
+// Win32CalculateBench.exe [--full-naive]: one press of Calculate on the worked example in the
+// real Win32 host, in this process: the engine, the model, the native label updates and the
+// refill of the history's list, then the same with the repaint that makes them visible. Cases:
+// an empty history; a history of 32767 lines with its list window open; the list refilled the
+// naive way, line by line into a plain list box, at a few smaller sizes with how its time grows
+// (at the full size with --full-naive: one press of over a minute under Wine); and every change
+// from one kind of transaction to another, repaint included. Prints the median of each.
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +32,12 @@ namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kSamples = 201;
-constexpr int kNaiveSamples = 1;  // one press takes over a minute under Wine
+constexpr int kNaiveSamples = 3;
+// The naive refill's sizes: its time grows faster than its lines, so the full size is left to
+// --full-naive.
+constexpr size_t kNaiveSizes[] = {1000, 2000, 4000};
+constexpr int kChangeSamples = 3;  // of each change of kind, after one that warms up
+constexpr int kKinds = 7;
 
 struct Search {
   const wchar_t* name;
@@ -80,6 +89,10 @@ class Bench {
     mainForm_.Start();
     host_.ProcessPendingMessages();
     window_ = FindNamed(nullptr, L"MainForm");
+    TypeExample();
+  }
+
+  void TypeExample() {
     for (const auto& [box, text] : ksv::bench::kWorkedExample) Type(box, text);
   }
 
@@ -107,6 +120,25 @@ class Bench {
       paintedMs.push_back(Milliseconds(start, painted));
     }
     return {ksv::bench::Median(calculateMs), ksv::bench::Median(paintedMs)};
+  }
+
+  // The median time of choosing kind `to` with kind `from` chosen, the repaint included.
+  double ChangeMs(int from, int to) {
+    ksv::ui::Form& form = mainForm_.Form();
+    std::vector<double> samples;
+    for (int i = 0; i < kChangeSamples + 1; ++i) {
+      form["Option" + std::to_string(from)].UserClick();
+      host_.ProcessPendingMessages();
+      RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      LARGE_INTEGER start, painted;
+      QueryPerformanceCounter(&start);
+      form["Option" + std::to_string(to)].UserClick();
+      host_.ProcessPendingMessages();
+      RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      QueryPerformanceCounter(&painted);
+      if (i > 0) samples.push_back(Milliseconds(start, painted));  // the first warms up
+    }
+    return ksv::bench::Median(samples);
   }
 
   ksv::ProgramState& State() { return state_; }
@@ -148,6 +180,34 @@ void NaiveRefill(HWND list, const ksv::HistoryLines& lines) {
   }
 }
 
+// Every change from one kind to another: a row a kind chosen before, a column a kind chosen.
+void PrintChanges(Bench& bench) {
+  std::vector<double> all;
+  std::printf("Operation change, Win32 host, ms median with repaint (row: from, column: to):\n");
+  std::printf("      ");
+  for (int to = 1; to <= kKinds; ++to) std::printf("%7d", to);
+  std::printf("\n");
+  for (int from = 1; from <= kKinds; ++from) {
+    std::printf("  %d   ", from);
+    for (int to = 1; to <= kKinds; ++to) {
+      if (to == from) {
+        std::printf("%7s", "-");
+        continue;
+      }
+      const double ms = bench.ChangeMs(from, to);
+      all.push_back(ms);
+      std::printf("%7.2f", ms);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("  median of the %zu changes: %.2f ms, slowest %.2f ms  (target < 10 ms each)\n",
+              all.size(), ksv::bench::Median(all), *std::max_element(all.begin(), all.end()));
+  // Back to the stock trade that the presses below compute; choosing it emptied its end date.
+  bench.ChangeMs(kKinds, 1);
+  bench.TypeExample();
+}
+
 void Print(const char* what, const Figures& figures, const char* note) {
   std::printf("%-26s%8.3f ms median per press%s\n", what, figures.calculateMs, note);
   std::printf("  ... and its repaint:    %8.3f ms median\n", figures.paintedMs);
@@ -155,8 +215,9 @@ void Print(const char* what, const Figures& figures, const char* note) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the Linux side
+  const bool fullNaive = argc > 1 && std::string(argv[1]) == "--full-naive";
   char temp[MAX_PATH + 1] = {};
   GetTempPathA(MAX_PATH + 1, temp);
   const std::string folder =
@@ -166,6 +227,7 @@ int main() {
       << ksv::bench::WorkedExampleSettings();
 
   Bench bench(folder);
+  PrintChanges(bench);
   ksv::HistoryLines& history = bench.State().historyLines;
   const Figures empty = bench.Run(kWarmUp, kSamples, [&] { history.clear(); });
   const std::string shown = bench.Shown(L"lblStockTransactionProfit");
@@ -190,10 +252,28 @@ int main() {
                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0,
                                area.right, area.bottom, form, nullptr, nullptr, nullptr);
   SendMessageW(plain, WM_SETFONT, SendMessageW(FindNamed(form, L"List1"), WM_GETFONT, 0, 0), 0);
-  const Figures naive = bench.Run(0, kNaiveSamples, cut, [&] { NaiveRefill(plain, history); });
-  Print("  ... refilled naively:", naive, "  (LB_ADDSTRING a line, redraw on)");
-  std::printf("  naive / ours:           %8.1f times\n",
-              full.calculateMs > 0 ? naive.calculateMs / full.calculateMs : 0.0);
+  // The naive refill at smaller sizes, and the power of the size its time grows with.
+  double previousMs = 0;
+  size_t previousSize = 0;
+  for (const size_t size : kNaiveSizes) {
+    const ksv::HistoryLines lines = RepeatedHistory(block, size);
+    const Figures naive = bench.Run(0, kNaiveSamples, cut, [&] { NaiveRefill(plain, lines); });
+    std::printf("  naive refill of %5zu lines: %9.1f ms median per press", size, naive.calculateMs);
+    if (previousMs > 0 && naive.calculateMs > 0) {
+      std::printf(", grows as lines^%.2f", std::log(naive.calculateMs / previousMs) /
+                                               std::log(static_cast<double>(size) / previousSize));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    previousMs = naive.calculateMs;
+    previousSize = size;
+  }
+  if (fullNaive) {
+    const Figures naive = bench.Run(0, 1, cut, [&] { NaiveRefill(plain, history); });
+    Print("  ... refilled naively:", naive, "  (LB_ADDSTRING a line, redraw on)");
+    std::printf("  naive / ours:           %8.1f times\n",
+                full.calculateMs > 0 ? naive.calculateMs / full.calculateMs : 0.0);
+  }
   std::fflush(stdout);
   DestroyWindow(plain);
   std::error_code ignored;

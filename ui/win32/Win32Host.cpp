@@ -292,10 +292,15 @@ void Win32Host::SignalIdle() {
 }
 
 int Win32Host::Run() {
-  SignalIdle();
   running_ = true;
   if (windows_.empty()) PostQuitMessage(0);
   MSG message{};
+  // What the start left in the queue runs first, the first paint among it (WM_PAINT comes when
+  // nothing else is waiting): idle means the window is on the screen and nothing is pending.
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Deliver(message);
+  }
+  SignalIdle();
   int result = 0;
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);

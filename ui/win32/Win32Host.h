@@ -39,8 +39,9 @@ class Win32Host final : public Host {
   [[noreturn]] void EndProgram() override;
 
   // The message loop, until WM_QUIT (posted once the last form is unloaded); returns its code.
-  // Just before it first waits, it sets the event "Local\KsvIdle-<process id>": the hand-shake
-  // that tells a test driver that startup is over (see AutomationNames.h).
+  // Once what the start queued has run, the first paint included, and before it first waits,
+  // it sets the event "Local\KsvIdle-<process id>": the hand-shake that tells a test driver
+  // (and the startup benchmark) that startup is over (see AutomationNames.h).
   int Run();
 
   // For the form windows.
