@@ -32,10 +32,9 @@ namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kSamples = 201;
-constexpr int kNaiveSamples = 3;
-// The naive refill's sizes: its time grows faster than its lines, so the full size is left to
-// --full-naive.
-constexpr size_t kNaiveSizes[] = {1000, 2000, 4000};
+// The naive refill's sizes, one press each: its time grows faster than its lines, so the full
+// size is left to --full-naive.
+constexpr size_t kNaiveSizes[] = {250, 500, 1000};
 constexpr int kChangeSamples = 3;  // of each change of kind, after one that warms up
 constexpr int kKinds = 7;
 
@@ -257,8 +256,8 @@ int main(int argc, char** argv) {
   size_t previousSize = 0;
   for (const size_t size : kNaiveSizes) {
     const ksv::HistoryLines lines = RepeatedHistory(block, size);
-    const Figures naive = bench.Run(0, kNaiveSamples, cut, [&] { NaiveRefill(plain, lines); });
-    std::printf("  naive refill of %5zu lines: %9.1f ms median per press", size, naive.calculateMs);
+    const Figures naive = bench.Run(0, 1, cut, [&] { NaiveRefill(plain, lines); });
+    std::printf("  naive refill of %5zu lines: %9.1f ms for one press", size, naive.calculateMs);
     if (previousMs > 0 && naive.calculateMs > 0) {
       std::printf(", grows as lines^%.2f", std::log(naive.calculateMs / previousMs) /
                                                std::log(static_cast<double>(size) / previousSize));
