@@ -69,6 +69,42 @@ std::string TimeOfDay(FuzzedDataProvider& input) {
   }
 }
 
+// A numeric date in the given order, "/" between its parts, with `year` for its year.
+std::string NumericText(const CivilDate& date, ksv::DateOrder order, int year) {
+  const std::string y = std::to_string(year);
+  const std::string m = std::to_string(date.month);
+  const std::string d = std::to_string(date.day);
+  switch (order) {
+    case ksv::DateOrder::kMonthDayYear:
+      return m + "/" + d + "/" + y;
+    case ksv::DateOrder::kDayMonthYear:
+      return d + "/" + m + "/" + y;
+    case ksv::DateOrder::kYearMonthDay:
+      break;
+  }
+  return y + "/" + m + "/" + d;
+}
+
+// Where the locale's own short date counts the Thai Buddhist era, it reads back as the same day,
+// and the box texts, which stay Gregorian, still do.
+void CheckEraYears(const CivilDate& date, int64_t expected, const NamedDateLocale& named,
+                   const std::string& boxText) {
+  ksv::DateLocale era = named.locale;
+  era.shortDateYearOffset = 543;
+  std::vector<std::string> texts = {boxText};
+  if (date.year >= 1900 && date.year + 543 <= 9999) {
+    texts.push_back(NumericText(date, era.shortDateOrder, date.year + 543));
+  }
+  for (const std::string& text : texts) {
+    const std::optional<DayNumber> read = ksv::ParseDateText(text, era);
+    Require(read && *read == expected, [&] {
+      return std::string(named.name) + " with Buddhist years: " + Shown(text) + " reads " +
+             (read ? std::to_string(*read) : std::string("nothing")) + ", expected " +
+             std::to_string(expected);
+    });
+  }
+}
+
 void CheckRoundTrip(FuzzedDataProvider& input, const NamedDateLocale& named) {
   CivilDate date;
   date.year = input.ConsumeIntegralInRange(1753, 9999);
@@ -102,6 +138,7 @@ void CheckRoundTrip(FuzzedDataProvider& input, const NamedDateLocale& named) {
              std::to_string(expected) + " (" + Describe(date) + ")";
     });
   }
+  CheckEraYears(date, expected, named, shortDay);
 }
 
 void CheckArbitraryText(FuzzedDataProvider& input, const NamedDateLocale& named) {
@@ -111,6 +148,7 @@ void CheckArbitraryText(FuzzedDataProvider& input, const NamedDateLocale& named)
     locale.shortDateOrder = static_cast<ksv::DateOrder>(input.ConsumeIntegralInRange(0, 2));
     locale.dateSeparator = input.ConsumeRandomLengthString(3);
     locale.twoDigitYearMax = input.ConsumeIntegralInRange(99, 9999);
+    locale.shortDateYearOffset = input.ConsumeIntegralInRange(0, 999);
   }
   const std::string text = input.ConsumeRemainingBytesAsString();
   const std::optional<DayNumber> read = ksv::ParseDateText(text, locale);

@@ -227,16 +227,21 @@ void Win32Host::Deliver(MSG& message) {
   DispatchMessageW(&message);
 }
 
-void Win32Host::ProcessPendingMessages() {
+bool Win32Host::DrainQueue() {
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       // The loop that waits for it is further out: leave it there.
       PostQuitMessage(static_cast<int>(message.wParam));
-      return;
+      return false;
     }
     Deliver(message);
   }
+  return true;
+}
+
+void Win32Host::ProcessPendingMessages() {
+  DrainQueue();
 }
 
 bool Win32Host::AwaitInput() {
@@ -244,15 +249,7 @@ bool Win32Host::AwaitInput() {
   // Not GetMessageW: it handles a message sent from another thread (a driver's click) inside
   // itself and waits on for a posted one, so the caller would not look at what the click did.
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));  // for any loop further out
-      return false;
-    }
-    Deliver(message);
-  }
-  return true;
+  return DrainQueue();
 }
 
 void Win32Host::Refresh(Form& form) {
@@ -294,13 +291,11 @@ void Win32Host::SignalIdle() {
 int Win32Host::Run() {
   running_ = true;
   if (windows_.empty()) PostQuitMessage(0);
-  MSG message{};
   // What the start left in the queue runs first, the first paint among it (WM_PAINT comes when
   // nothing else is waiting): idle means the window is on the screen and nothing is pending.
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
-    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Deliver(message);
-  }
+  DrainQueue();
   SignalIdle();
+  MSG message{};
   int result = 0;
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);

@@ -60,6 +60,8 @@ class Win32Host final : public Host {
   void RaiseTopmost();
   // Sends one message on its way, through the dialog manager for Tab, Enter, Esc and Alt keys.
   void Deliver(MSG& message);
+  // Delivers every message waiting; false when it met WM_QUIT, which it leaves in the queue.
+  bool DrainQueue();
   // The hand-shake with a test driver: the program waits for the user from now on.
   void SignalIdle();
 
