@@ -167,16 +167,16 @@ void DrawMark(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
          TextAlign::kEnd, kMarkColor);
 }
 
-void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffFacts& facts,
-                    const NumberLocale& locale, const Metrics& m) {
-  for (size_t i = 0; i < facts.breakEvens.size(); ++i) {
-    const Point at{s.X(facts.breakEvens[i]), s.Y(Money())};
+// Each label stands to the right of its dot, on the side of the zero line that the curve
+// leaves free there: below where the curve rises out of a loss, above where it falls into one.
+void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
+                    const PayoffFacts& facts, const NumberLocale& locale, const Metrics& m) {
+  for (Money price : facts.breakEvens) {
+    const Point at{s.X(price), s.Y(Money())};
     p.Dot(at, m.Px(4), kBreakEvenColor);
-    // Two break-evens may stand close together: one label above the line, one below.
-    const bool above = i % 2 == 0;
-    p.Text({at.x + m.Px(5), above ? at.y - m.Px(4) : at.y + m.Px(4)},
-           PriceLabel(facts.breakEvens[i], locale), TextAlign::kStart,
-           above ? TextAlign::kEnd : TextAlign::kStart, kBreakEvenColor);
+    const bool rising = curve.ProfitAt(Money::FromUnits(price.Units() - 1)).value() < Money();
+    p.Text({at.x + m.Px(6), rising ? at.y + m.Px(4) : at.y - m.Px(4)}, PriceLabel(price, locale),
+           TextAlign::kStart, rising ? TextAlign::kStart : TextAlign::kEnd, kBreakEvenColor);
   }
 }
 
@@ -222,7 +222,8 @@ PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const 
 
 Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
                    const PictureSize& size) {
-  Drawing drawing{size, {}, {}};
+  Drawing drawing;
+  drawing.size = size;
   const Metrics m{size.dpi};
   const PayoffScale s = ScaleOf(facts, locale, size);
   if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
@@ -231,12 +232,13 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   DrawCaptions(p, s, curve, m);
   DrawMark(p, s, curve, locale);
   DrawCurve(p, s, curve, facts, m);
-  DrawBreakEvens(p, s, facts, locale, m);
+  DrawBreakEvens(p, s, curve, facts, locale, m);
   return drawing;
 }
 
 Drawing DrawNotice(const std::string& text, const PictureSize& size) {
-  Drawing drawing{size, {}, {}};
+  Drawing drawing;
+  drawing.size = size;
   const Metrics m{size.dpi};
   Painter(drawing, m)
       .Text({size.width / 2, size.height / 2}, text, TextAlign::kCenter, TextAlign::kCenter);

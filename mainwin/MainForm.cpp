@@ -7,6 +7,7 @@
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
+#include "mainwin/PayoffGlue.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
 
@@ -28,7 +29,8 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       instructions_(host, services.files, state.programFolder),
       commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
       previous_(host, state.historyLines, services.printer),
-      about_(host, services.launcher, state.programFolder, state.versionText) {
+      about_(host, services.launcher, state.programFolder, state.versionText),
+      payoff_(host, services.printer, locale_) {
   WireEvents();
 }
 
@@ -41,6 +43,7 @@ void MainForm::WireEvents() {
     StartUninstaller(state_.windowsFolder, services_.launcher, host_);
   };
   (*this)["mnuAbout"].onClick = [this] { about_.Show(); };
+  (*this)["mnuPayoffChart"].onClick = [this] { payoff_.Show(); };
   (*this)["mnuCommissions"].onClick = [this] { commissions_.Open(); };
   (*this)["mnuInstructions"].onClick = [this] {
     instructions_.ShowInstructions("What Kestrova Does", "");
@@ -50,7 +53,10 @@ void MainForm::WireEvents() {
   (*this)["Command2"].onClick = [this] { PrintResults(form_, services_.printer, host_); };
   (*this)["Command4"].onClick = [this] { previous_.ShowHistory(); };
   for (const OperationLayout& layout : kOperationLayouts) {
-    (*this)[layout.button].onClick = [this, &layout] { OperationChange(layout); };
+    (*this)[layout.button].onClick = [this, &layout] {
+      OperationChange(layout);
+      payoff_.Clear();
+    };
   }
   (*this)["Combo1"].onClick = [this] { CalcThirdFriday(); };
   (*this)["Combo2"].onClick = [this] { CalcThirdFriday(); };
@@ -102,8 +108,10 @@ void MainForm::Calculate() {
   context.fees = state_.commissions;
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
-  context.onComputed = [this] {
+  context.onComputed = [this, &context] {
     if (RecordComputation(form_, state_.historyLines)) previous_.FillHistoryList();
+    // Glue until the engine hands its values to a listener: see PayoffGlue.h.
+    payoff_.Chart(PayoffInputOf(ReadInputs(form_, context)));
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

@@ -126,10 +126,11 @@ TEST_P(PayoffPictures, ProfitIsDrawnAboveTheZeroLineAndLossBelowIt) {
   EXPECT_FALSE(LinesOf(d, kProfitColor).empty() && LinesOf(d, kLossColor).empty());
 }
 
-TEST_P(PayoffPictures, EverythingLiesInsideThePicture) {
+TEST_P(PayoffPictures, EverythingLiesInsideAWhitePicture) {
   const PictureCase& c = GetParam();
   const Chart chart = ChartOf(c.input);
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
+  EXPECT_EQ(d.background, (Rgb{255, 255, 255}));
   auto inside = [&](Point p) {
     return p.x >= 0 && p.y >= 0 && p.x <= c.size.width && p.y <= c.size.height;
   };
@@ -193,6 +194,7 @@ TEST(PayoffPicture, ANoticeStandsInTheMiddle) {
   const auto& text = std::get<TextShape>(d.shapes[0]);
   EXPECT_EQ(text.at, (Point{200, 100}));
   EXPECT_EQ(text.text, kNoStockPrice);
+  EXPECT_EQ(d.background, (Rgb{255, 255, 255}));
 }
 
 TEST(TidyStep, OneTwoOrFiveTimesAPowerOfTen) {

@@ -14,8 +14,8 @@
 namespace ksv::scenario {
 namespace {
 
-constexpr std::array<std::string_view, 5> kFormNames = {"MainForm", "CommissionForm",
-                                                        "PreviousForm", "HelpForm", "AboutBox"};
+constexpr std::array<std::string_view, 6> kFormNames = {
+    "MainForm", "CommissionForm", "PreviousForm", "HelpForm", "AboutBox", "PayoffForm"};
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
