@@ -144,17 +144,27 @@ Money BreakEven(Money firstLike, bool rising) {
   return rising ? firstLike : Money::FromUnits(firstLike.Units() - 1);
 }
 
-// How far the last piece must reach to meet its break-even, if it has one: doubling from a
-// dollar until the side changes, or until the amounts leave the range of money.
-std::optional<Money> TailEnd(const PayoffCurve& curve, Money from, bool sideAtFrom) {
-  constexpr int64_t kFurthest = int64_t{1} << 52;  // some 450 billion dollars
-  for (int64_t step = kDollar.Units(); step <= kFurthest; step *= 2) {
+// Where the last piece, which goes on beyond every price, meets its break-even if it has one.
+struct Tail {
+  enum Kind : uint8_t { kFound, kNone, kBeyond } kind;
+  Money end;  // kFound: a price on the other side of zero
+};
+
+// Doubling from a dollar up to the largest price drawn, until the side changes; when it has not
+// by then, or the amounts leave the range of money first, the way the curve goes tells whether
+// it ever would.
+Tail FindTail(const PayoffCurve& curve, Money from, Money atFrom) {
+  const bool side = atFrom >= Money();
+  Money last = atFrom;
+  for (int64_t step = kDollar.Units(); step <= kLargestPrice.Units(); step *= 2) {
     const Money probe = Money::FromUnits(from.Units() + step);
     const CheckedMoney profit = curve.ProfitAt(probe);
-    if (!profit.ok()) return std::nullopt;
-    if (NotLosing(profit) != sideAtFrom) return probe;
+    if (!profit.ok()) break;
+    if (NotLosing(profit) != side) return {Tail::kFound, probe};
+    last = profit.value();
   }
-  return std::nullopt;
+  const bool towardsTheOtherSide = side ? last < atFrom : last > atFrom;
+  return {towardsTheOtherSide ? Tail::kBeyond : Tail::kNone, from};
 }
 
 std::vector<Piece> Pieces(const PayoffCurve& curve, Money last) {
@@ -186,12 +196,15 @@ bool AddBreakEvens(const PayoffCurve& curve, Piece piece, std::optional<Money> n
   return true;
 }
 
+// Every break-even at any price; nullopt when one lies beyond the largest price drawn, or an
+// amount leaves the range of money on the way.
 std::optional<std::vector<Money>> FindBreakEvens(const PayoffCurve& curve) {
   const Money lastBreak = curve.Breaks().empty() ? Money() : curve.Breaks().back();
   const CheckedMoney atLast = curve.ProfitAt(lastBreak);
   if (!atLast.ok()) return std::nullopt;
-  const std::optional<Money> tail = TailEnd(curve, lastBreak, NotLosing(atLast));
-  const std::vector<Piece> pieces = Pieces(curve, tail.value_or(lastBreak));
+  const Tail tail = FindTail(curve, lastBreak, atLast.value());
+  if (tail.kind == Tail::kBeyond) return std::nullopt;
+  const std::vector<Piece> pieces = Pieces(curve, tail.end);
   std::vector<Money> found;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const std::optional<Money> next =
@@ -259,17 +272,22 @@ Money PayoffCurve::ScalePrice() const {
 }
 
 Money PriceRangeEnd(Money scalePrice, const std::vector<Money>& breakEvens) {
-  Money furthest = breakEvens.empty() ? Money() : breakEvens.back();
+  const int64_t scale = std::clamp<int64_t>(scalePrice.Units(), 0, kLargestPrice.Units());
+  Money furthest = breakEvens.empty() ? Money() : std::min(breakEvens.back(), kLargestPrice);
   // A fifth beyond the furthest break-even, so that its dot does not sit on the edge.
   furthest = Money::FromUnits(furthest.Units() / 5 * 6);
-  const Money wanted =
-      std::max(Money::FromUnits(std::max<int64_t>(scalePrice.Units(), 0) * 2), furthest);
+  const Money wanted = std::max(Money::FromUnits(scale * 2), furthest);
   return wanted.IsZero() ? Money::FromUnits(10 * Money::kScale) : Tidy(wanted);
 }
 
 std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve) {
+  // Beyond these the chart's own arithmetic (the range, its steps, the spread of its profits)
+  // would leave the range of money.
+  if (curve.ScalePrice() > kLargestPrice) return std::nullopt;
   std::optional<std::vector<Money>> breakEvens = FindBreakEvens(curve);
-  if (!breakEvens) return std::nullopt;
+  if (!breakEvens || (!breakEvens->empty() && breakEvens->back() > kLargestPrice)) {
+    return std::nullopt;
+  }
   PayoffFacts facts;
   facts.breakEvens = std::move(*breakEvens);
   facts.rangeEnd = PriceRangeEnd(curve.ScalePrice(), facts.breakEvens);
@@ -288,6 +306,10 @@ std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve) {
     if (!profit.ok()) return std::nullopt;
     lowest = std::min(lowest.value_or(profit.value()), profit.value());
     highest = std::max(highest.value_or(profit.value()), profit.value());
+  }
+  if (static_cast<double>(highest->Units()) - static_cast<double>(lowest->Units()) >
+      static_cast<double>(kLargestSpread.Units())) {
+    return std::nullopt;
   }
   facts.lowestProfit = *lowest;
   facts.highestProfit = *highest;

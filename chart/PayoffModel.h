@@ -77,7 +77,13 @@ struct PayoffFacts {
   Money highestProfit;
 };
 
-// nullopt when an amount of the curve leaves the range of money.
+// The largest strike, stock price or break-even, and the largest spread between the highest
+// and the lowest profit, that a chart is drawn for: some hundred billion dollars each.
+inline constexpr Money kLargestPrice = Money::FromUnits(int64_t{1} << 50);
+inline constexpr Money kLargestSpread = Money::FromUnits(int64_t{1} << 61);
+
+// nullopt when an amount of the curve leaves the range of money, or goes beyond the largest
+// that a chart is drawn for.
 std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve);
 
 // The top of the price range: about twice the scale price (and beyond every break-even),

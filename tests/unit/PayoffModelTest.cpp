@@ -357,9 +357,23 @@ TEST(PayoffCurve, ThePiecesBeginAtAPositiveStrike) {
   EXPECT_TRUE(CurveOf(1, {"50", "60", "100", "", "", ""}, kFees).Breaks().empty());
 }
 
-TEST(PayoffCurve, AmountsBeyondMoneyAreNoFacts) {
-  const PayoffCurve curve = CurveOf(5, {"", "", "", "1", "1e13", "55"}, kNoFees);
-  EXPECT_FALSE(FindFacts(curve).has_value());
+TEST(PayoffCurve, AmountsBeyondWhatIsDrawnAreNoFacts) {
+  const Boxes rows[] = {
+      {"", "", "", "1", "1e13", "55"},   // profits beyond money
+      {"", "", "", "1", "1", "9e14"},    // a strike beyond the largest price
+      {"", "", "", "9e12", "1", "55"},   // a break-even beyond it
+      {"", "", "", "1", "9e12", "1e8"},  // profits spread too far apart
+  };
+  for (const Boxes& row : rows) {
+    EXPECT_FALSE(FindFacts(CurveOf(5, row, kNoFees)).has_value())
+        << row.options << " " << row.strike;
+  }
+  EXPECT_TRUE(FindFacts(CurveOf(5, {"", "", "", "1", "1", "1e8"}, kNoFees)).has_value());
+  // Profits that leave money far beyond the range, going away from zero, are no break-even.
+  const std::optional<PayoffFacts> many =
+      FindFacts(CurveOf(3, {"", "56", "", "0", "10000", "50"}, kNoFees));
+  ASSERT_TRUE(many.has_value());
+  EXPECT_TRUE(many->breakEvens.empty());
 }
 
 TEST(PriceRangeEnd, TwiceTheScaleRoundedUpToOneTwoOrFive) {
