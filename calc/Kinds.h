@@ -1,6 +1,6 @@
 #pragma once
 // The seven kinds of transaction as rows of data: which boxes each requires and reads, and the
-// routine that computes and writes its results.
+// routine that computes its results.
 
 #include <cstdint>
 #include <initializer_list>
@@ -18,6 +18,7 @@ struct Kind {
   std::span<const Box> required;  // checked in this order
   std::span<const Box> reads;     // a value too large for its type is reported for these only
   bool readsOptionBoxes;          // Text6, Text7 and Text9, read after the required check
+  bool datesInEitherOrder;        // the second date may come before the first
   KindRoutine compute;
 };
 

@@ -1,8 +1,7 @@
 // Choosing a kind of transaction relabels the window, shows what the kind uses and clears the
 // results; the option kinds bring up the expiration pickers.
 
-#include <array>
-
+#include "calc/ResultsTable.h"
 #include "common/DateText.h"
 #include "common/LeadingNumber.h"
 #include "mainwin/MainForm.h"
@@ -10,38 +9,18 @@
 namespace ksv {
 namespace {
 
-struct Cleared {
-  std::string_view label;
-  std::string_view text;
-};
-
-constexpr std::array<Cleared, 12> kClearedNumbers = {{
-    {"lblStockTransactionProfit", "$0.00"},
-    {"lblStockProfit", "$0.00"},
-    {"lblStockROR", "0.0%"},
-    {"lblOptionTransactionProfit", "$0.00"},
-    {"lblOptionProfit", "$0.00"},
-    {"lblOptionROR", "0.0%"},
-    {"lblTotalTransactionProfit", "$0.00"},
-    {"lblTotalProfit", "$0.00"},
-    {"lblTotalROR", "0.0%"},
-    {"lblTransactionLoss", "$0.00"},
-    {"lblAnnualizedLoss", "$0.00"},
-    {"lblPercentProtection", "0.0%"},
-}};
-
 constexpr int kFriday = 6;  // Sunday is 1
 
 }  // namespace
 
 void MainForm::ClearNumbers() {
-  for (const Cleared& cleared : kClearedNumbers) {
-    (*this)[cleared.label].SetText(std::string(cleared.text));
+  for (const ResultFrame& frame : kResultFrames) {
+    for (const ResultRow& row : frame.Rows()) (*this)[row.value].SetText(std::string(row.clearedText));
   }
 }
 
 void MainForm::ClearResults() {
-  (*this)["lblID"].SetText((*this)["Option" + std::to_string(state_.operationCode)].Text());
+  (*this)[kDescriptionLabel].SetText((*this)["Option" + std::to_string(state_.operationCode)].Text());
   ClearNumbers();
 }
 
@@ -51,7 +30,7 @@ void MainForm::ShowSwitched(Switched group, bool flag) {
 
 void MainForm::OperationChange(const OperationLayout& layout) {
   const bool pickersWereHidden = !(*this)["Combo1"].Visible();
-  (*this)["lblID"].SetText((*this)[layout.button].Text());
+  (*this)[kDescriptionLabel].SetText((*this)[layout.button].Text());
   ClearNumbers();
   for (int i = 0; i < kCaptionedCount; ++i) {
     if (layout.captions[i].empty()) continue;
@@ -61,7 +40,8 @@ void MainForm::OperationChange(const OperationLayout& layout) {
     if (layout.shown[i] == Shown::kLeave) continue;
     ShowSwitched(static_cast<Switched>(i), layout.shown[i] == Shown::kShow);
   }
-  if (layout.code == 1) {
+  if (layout.shown[static_cast<int>(Switched::kPickers)] == Shown::kHide) {
+    // Without the pickers the second date is the user's to type.
     (*this)["Text2"].SetText("");
   } else if (pickersWereHidden) {
     BringUpPickers();
