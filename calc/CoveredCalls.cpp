@@ -41,7 +41,8 @@ void CoveredCall(Run& run, std::string description, OptionBase optionBase) {
   const Values& v = run.v;
   const Commissions& fees = run.Fees();
   const CheckedMoney shareValue = 100 * (v.p3 * v.n);
-  const CheckedMoney executionFees = fees.stockTrade + fees.optionExecute + v.n * fees.perOptionExecute;
+  const CheckedMoney executionFees =
+      fees.stockTrade + fees.optionExecute + v.n * fees.perOptionExecute;
   const CheckedMoney optionFees = OptionTradeFees(run);
 
   const CheckedMoney t = 100 * ((v.k - v.p3) * v.n) - fees.stockTrade - fees.optionExecute -
@@ -97,8 +98,7 @@ void BuyStockSellCall(Run& run) {
               "Buy " + run.Count(100.0f * run.v.o) + " shares of " + symbol + " " +
                   in.Text(Box::kText1) + " for " + run.StockPrice(run.v.p3) + ", sell " +
                   run.Count(run.v.o) + " " + symbol + " " + in.Text(Box::kText2) +
-                  " calls strike " + run.OptionPrice(run.v.k) + " for " +
-                  run.OptionPrice(run.v.q),
+                  " calls strike " + run.OptionPrice(run.v.k) + " for " + run.OptionPrice(run.v.q),
               OptionTradeFeesAndShares);
 }
 

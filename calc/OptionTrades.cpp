@@ -15,7 +15,9 @@ struct OptionLeg {
   CheckedMoney v;  // annualized
 };
 
-OptionLeg Annualized(const Run& run, CheckedMoney u) { return {u, u * run.v.mA}; }
+OptionLeg Annualized(const Run& run, CheckedMoney u) {
+  return {u, u * run.v.mA};
+}
 
 // The premium of options sold, less the option trade.
 CheckedMoney PremiumKept(const Run& run) {
@@ -58,8 +60,8 @@ void BuyCall(Run& run) {
   const Values& v = run.v;
   const Commissions& fees = run.Fees();
   // Sold again at expiration for what the expected price exceeds the strike: two option trades.
-  const OptionLeg leg = Annualized(
-      run, 100 * ((v.p4 - v.k - v.q) * v.n) - 2 * fees.optionTrade - 2 * (v.n * fees.perOptionTrade));
+  const OptionLeg leg = Annualized(run, 100 * ((v.p4 - v.k - v.q) * v.n) - 2 * fees.optionTrade -
+                                            2 * (v.n * fees.perOptionTrade));
   const CheckedMoney paid = PremiumPaid(run);
   const CheckedSingle ro = Percent(leg.v, paid);
   const CheckedMoney l = paid;
@@ -78,8 +80,8 @@ void SellPut(Run& run) {
   // What the put may oblige the seller to pay for the shares, with the option trade.
   const CheckedMoney obligation = 100 * (v.k * v.n) + fees.optionTrade + v.n * fees.perOptionTrade;
   const CheckedSingle ro = Percent(leg.v, obligation);
-  const CheckedMoney l = obligation + fees.optionExecute + v.n * fees.perOptionExecute -
-                         100 * (v.n * v.q);
+  const CheckedMoney l =
+      obligation + fees.optionExecute + v.n * fees.perOptionExecute - 100 * (v.n * v.q);
   const CheckedMoney ly = l * v.mA;
   if (!run.AllComputed(leg.u, leg.v, ro, l, ly)) return;
 
@@ -113,7 +115,7 @@ void BuySellOption(Run& run) {
   SetLegAndPercent(run, leg, ro);
   const CalcInputs& in = run.in;
   run.Set(kID, "Buy " + PlainNumber(v.o) + " " + in.Text(Box::kText8) + " option for " +
-                     run.OptionPrice(v.q) + ", sell for " + run.OptionPrice(v.k));
+                   run.OptionPrice(v.q) + ", sell for " + run.OptionPrice(v.k));
 }
 
 }  // namespace ksv

@@ -52,7 +52,8 @@ std::vector<LabelWrite> ResultWrites(const std::vector<Result>& results,
                                      const NumberLocale& numbers) {
   std::vector<LabelWrite> writes;
   writes.reserve(results.size());
-  for (const Result& result : results) writes.push_back({result.label, ResultText(result, numbers)});
+  for (const Result& result : results)
+    writes.push_back({result.label, ResultText(result, numbers)});
   return writes;
 }
 

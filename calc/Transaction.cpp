@@ -58,7 +58,8 @@ bool ReadOptionBoxes(Run& run, const Kind* kind) {
   // The count is a single; as money it must fit too, since every option amount is scaled by it.
   const double count = LeadingNumber(run.in.Text(Box::kText7));
   const CheckedSingle o = ToSingle(count);
-  const CheckedMoney n = o.ok() ? M(static_cast<double>(o.value())) : CheckedMoney::Failed(o.fault());
+  const CheckedMoney n =
+      o.ok() ? M(static_cast<double>(o.value())) : CheckedMoney::Failed(o.fault());
   if (!n.ok()) {
     RejectValue(run, Box::kText7);
     return false;
@@ -106,9 +107,9 @@ void RunKind(Run& run) {
   if (kind && kind->datesInEitherOrder) {
     a = std::fabs(a);
   } else if (*end < *start) {
-    run.EndWithMessage(inputs.Caption(Box::kText2) + " must be later than " +
-                           inputs.Caption(Box::kText1),
-                       kInputError);
+    run.EndWithMessage(
+        inputs.Caption(Box::kText2) + " must be later than " + inputs.Caption(Box::kText1),
+        kInputError);
     return;
   }
 

@@ -27,7 +27,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       form_(host, MainFormSpec(), MainFormControls()),
       instructions_(host, services.files, state.programFolder),
       commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
-      previous_(host, state.historyLines, services.printer),
+      previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText) {
   WireEvents();
 }
@@ -102,8 +102,11 @@ void MainForm::Calculate() {
   context.fees = state_.commissions;
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
-  context.onComputed = [this] {
-    if (RecordComputation(form_, state_.historyLines)) previous_.FillHistoryList();
+  context.onComputed = [this](const CalcRecord& record) {
+    HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
+    if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
+      previous_.FillHistoryList();
+    }
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

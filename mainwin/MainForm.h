@@ -36,6 +36,8 @@ class MainForm {
   void ClearNumbers();
   // The results as choosing the current kind leaves them: cleared, under the kind's caption.
   void ClearResults();
+  // The caption of the button of the kind of transaction chosen.
+  std::string KindCaption() const;
   void CalcThirdFriday();
 
  private:

@@ -15,12 +15,17 @@ constexpr int kFriday = 6;  // Sunday is 1
 
 void MainForm::ClearNumbers() {
   for (const ResultFrame& frame : kResultFrames) {
-    for (const ResultRow& row : frame.Rows()) (*this)[row.value].SetText(std::string(row.clearedText));
+    for (const ResultRow& row : frame.Rows())
+      (*this)[row.value].SetText(std::string(row.clearedText));
   }
 }
 
+std::string MainForm::KindCaption() const {
+  return form_["Option" + std::to_string(state_.operationCode)].Text();
+}
+
 void MainForm::ClearResults() {
-  (*this)[kDescriptionLabel].SetText((*this)["Option" + std::to_string(state_.operationCode)].Text());
+  (*this)[kDescriptionLabel].SetText(KindCaption());
   ClearNumbers();
 }
 

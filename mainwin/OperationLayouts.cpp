@@ -32,7 +32,12 @@ constexpr std::array<Group, kSwitchedCount> kGroups = {{
 }};
 
 constexpr std::array<std::string_view, kCaptionedCount> kCaptionedControls = {
-    "Label1", "Label2", "Label5", "Label6", "Label8", "Label11",
+    "Label1",
+    "Label2",
+    "Label5",
+    "Label6",
+    "Label8",
+    "Label11",
     FrameOf(ResultLabel::kStockProfit).name};
 
 constexpr std::string_view kExecuted = "Stock profit if option is executed";

@@ -16,13 +16,19 @@ namespace {
 // Text7 and Text9, and Text9 has its own row in it too. Text1, Text2 and Text8 are always shown.
 std::vector<Switched> GroupsShowing(Box box) {
   switch (box) {
-    case Box::kText3: return {Switched::kStockPrice1};
-    case Box::kText4: return {Switched::kStockPrice2};
-    case Box::kText5: return {Switched::kShares};
+    case Box::kText3:
+      return {Switched::kStockPrice1};
+    case Box::kText4:
+      return {Switched::kStockPrice2};
+    case Box::kText5:
+      return {Switched::kShares};
     case Box::kText6:
-    case Box::kText7: return {Switched::kFrame4};
-    case Box::kText9: return {Switched::kFrame4, Switched::kStrikePrice};
-    default: return {};
+    case Box::kText7:
+      return {Switched::kFrame4};
+    case Box::kText9:
+      return {Switched::kFrame4, Switched::kStrikePrice};
+    default:
+      return {};
   }
 }
 
