@@ -9,6 +9,7 @@
 #include "help/AboutBox.h"
 #include "help/InstructionViewer.h"
 #include "history/PreviousForm.h"
+#include "mainwin/MainControls.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
 #include "platform/Services.h"
@@ -58,13 +59,12 @@ class MainForm {
   void TodayClick();
   void SharesChanged();
 
-  ui::Control& operator[](std::string_view name) { return form_[name]; }
-
   ui::Host& host_;
   platform::Services services_;
   ProgramState& state_;
   Locale locale_;
   ui::Form form_;
+  MainControls controls_;
   InstructionViewer instructions_;
   CommissionForm commissions_;
   PreviousForm previous_;
