@@ -18,13 +18,14 @@ CalcInputs ReadInputs(const ui::Form& mainForm, const CalcContext& context) {
 }
 
 void Calculate(ui::Form& mainForm, const CalcContext& context) {
-  const CalcOutcome outcome = ComputeTransaction(ReadInputs(mainForm, context));
+  const CalcInputs inputs = ReadInputs(mainForm, context);
+  const CalcOutcome outcome = ComputeTransaction(inputs);
   for (const LabelWrite& write : outcome.writes) {
     mainForm[NameOf(write.label)].SetText(write.text);
   }
   switch (outcome.end) {
     case RunEnd::kDone:
-      if (context.onComputed) context.onComputed();
+      if (context.onComputed) context.onComputed(MakeRecord(inputs, outcome));
       break;
     case RunEnd::kTooLarge:
       if (context.clearResults) context.clearResults();

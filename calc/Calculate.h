@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calc/Inputs.h"
+#include "calc/Record.h"
 #include "common/Commissions.h"
 #include "common/Locale.h"
 #include "ui/Form.h"
@@ -16,8 +17,8 @@ struct CalcContext {
   int16_t operationCode = 0;
   Commissions fees;
   const Locale* locale = nullptr;
-  // Told of every run that wrote all its results: the history.
-  std::function<void()> onComputed;
+  // Told of every run that wrote all its results: the history, and what shows them as numbers.
+  std::function<void(const CalcRecord&)> onComputed;
   // Clears the results as choosing the kind of transaction does, for a run whose amounts are
   // too large to compute.
   std::function<void()> clearResults;

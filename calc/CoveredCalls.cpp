@@ -36,12 +36,13 @@ CheckedSingle PercentProtection(const Run& run) {
 }
 
 void CoveredCall(Run& run, std::string description, OptionBase optionBase) {
-  run.Write(kID, std::move(description));
+  run.Set(kID, std::move(description));
 
   const Values& v = run.v;
   const Commissions& fees = run.Fees();
   const CheckedMoney shareValue = 100 * (v.p3 * v.n);
-  const CheckedMoney executionFees = fees.stockTrade + fees.optionExecute + v.n * fees.perOptionExecute;
+  const CheckedMoney executionFees =
+      fees.stockTrade + fees.optionExecute + v.n * fees.perOptionExecute;
   const CheckedMoney optionFees = OptionTradeFees(run);
 
   const CheckedMoney t = 100 * ((v.k - v.p3) * v.n) - fees.stockTrade - fees.optionExecute -
@@ -58,25 +59,25 @@ void CoveredCall(Run& run, std::string description, OptionBase optionBase) {
   const CheckedMoney ly = l * v.mA;
   if (!run.AllComputed(t, y, rs, u, optionYear, ro, tt, ty, rt, l, ly)) return;
 
-  run.WriteMoney(kStockProfit, y.value());
-  run.WriteMoney(kStockTransactionProfit, t.value());
-  run.WritePercent(kStockROR, rs.value());
-  run.WriteMoney(kOptionProfit, optionYear.value());
-  run.WriteMoney(kOptionTransactionProfit, u.value());
+  run.Set(kStockProfit, y.value());
+  run.Set(kStockTransactionProfit, t.value());
+  run.Set(kStockROR, rs.value());
+  run.Set(kOptionProfit, optionYear.value());
+  run.Set(kOptionTransactionProfit, u.value());
   if (ro.value() == 0.0f) {
-    run.Write(kOptionROR, "Undefined");
+    run.Set(kOptionROR, Special::kUndefined);
   } else {
-    run.WritePercent(kOptionROR, ro.value());
+    run.Set(kOptionROR, ro.value());
   }
-  run.WriteMoney(kTransactionLoss, l.value());
-  run.WriteMoney(kAnnualizedLoss, ly.value());
-  run.WriteMoney(kTotalProfit, ty.value());
-  run.WriteMoney(kTotalTransactionProfit, tt.value());
-  run.WritePercent(kTotalROR, rt.value());
+  run.Set(kTransactionLoss, l.value());
+  run.Set(kAnnualizedLoss, ly.value());
+  run.Set(kTotalProfit, ty.value());
+  run.Set(kTotalTransactionProfit, tt.value());
+  run.Set(kTotalROR, rt.value());
 
   const CheckedSingle pp = PercentProtection(run);
   if (!run.AllComputed(pp)) return;
-  run.WriteProtection(kPercentProtection, pp.value());
+  run.Set(kPercentProtection, pp.value());
 }
 
 }  // namespace
@@ -97,8 +98,7 @@ void BuyStockSellCall(Run& run) {
               "Buy " + run.Count(100.0f * run.v.o) + " shares of " + symbol + " " +
                   in.Text(Box::kText1) + " for " + run.StockPrice(run.v.p3) + ", sell " +
                   run.Count(run.v.o) + " " + symbol + " " + in.Text(Box::kText2) +
-                  " calls strike " + run.OptionPrice(run.v.k) + " for " +
-                  run.OptionPrice(run.v.q),
+                  " calls strike " + run.OptionPrice(run.v.k) + " for " + run.OptionPrice(run.v.q),
               OptionTradeFeesAndShares);
 }
 

@@ -1,42 +1,33 @@
 #pragma once
-// What a calculation does to the screen: the label writes in the order they are made, and how
-// the run ended. A failure keeps the writes made before it.
+// What a calculation makes: its results as values, in the order the run made them, the same
+// results as the texts the labels show, and how the run ended. A failure keeps the results made
+// before it.
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "calc/ResultsTable.h"
+#include "calc/Values.h"
+#include "common/Money.h"
 
 namespace ksv {
 
-enum class ResultLabel : uint8_t {
-  kID,
-  kStockTransactionProfit,
-  kStockProfit,
-  kStockROR,
-  kOptionTransactionProfit,
-  kOptionProfit,
-  kOptionROR,
-  kTotalTransactionProfit,
-  kTotalProfit,
-  kTotalROR,
-  kTransactionLoss,
-  kAnnualizedLoss,
-  kPercentProtection,
+// The results that are words rather than numbers.
+enum class Special : uint8_t {
+  kUndefined,  // a percentage of nothing earned
+  kInfinite,   // the loss of a call sold without the shares
 };
 
-inline constexpr std::array<std::string_view, 13> kResultLabelNames = {
-    "lblID",          "lblStockTransactionProfit",  "lblStockProfit",
-    "lblStockROR",    "lblOptionTransactionProfit", "lblOptionProfit",
-    "lblOptionROR",   "lblTotalTransactionProfit",  "lblTotalProfit",
-    "lblTotalROR",    "lblTransactionLoss",         "lblAnnualizedLoss",
-    "lblPercentProtection",
-};
+// The description (text), an amount, a percentage or a word.
+using ResultValue = std::variant<std::string, Money, float, Special>;
 
-inline std::string_view NameOf(ResultLabel label) {
-  return kResultLabelNames[static_cast<int>(label)];
-}
+struct Result {
+  ResultLabel label;
+  ResultValue value;
+  friend bool operator==(const Result&, const Result&) = default;
+};
 
 struct LabelWrite {
   ResultLabel label;
@@ -54,7 +45,9 @@ enum class RunEnd : uint8_t {
 };
 
 struct CalcOutcome {
-  std::vector<LabelWrite> writes;
+  std::vector<Result> results;
+  std::vector<LabelWrite> writes;  // the results as the labels show them, in the same order
+  Values values;                   // what the kind computed with
   RunEnd end = RunEnd::kDone;
   std::string messageText;
   std::string messageTitle;

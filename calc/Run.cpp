@@ -29,7 +29,7 @@ bool Run::Accept(Fault fault) {
       return false;
     case Fault::kOutOfRange:
       // Half a screen of results beside the new inputs would read as the answer.
-      outcome.writes.clear();
+      outcome.results.clear();
       EndWithMessage(kTooLarge, "Error");
       outcome.end = RunEnd::kTooLarge;
       return false;
@@ -38,18 +38,6 @@ bool Run::Accept(Fault fault) {
   }
   outcome.end = RunEnd::kSilent;
   return false;
-}
-
-void Run::WriteMoney(ResultLabel label, Money amount) {
-  Write(label, FormatNumber(amount, kMoneyFormat, *in.numbers));
-}
-
-void Run::WritePercent(ResultLabel label, float percent) {
-  Write(label, FormatNumber(percent, kPercentFormat, *in.numbers) + " %");
-}
-
-void Run::WriteProtection(ResultLabel label, float percent) {
-  Write(label, FormatNumber(percent, kProtectionFormat, *in.numbers) + " %");
 }
 
 std::string Run::StockPrice(Money price) const {

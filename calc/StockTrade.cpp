@@ -28,12 +28,12 @@ void StockTrade(Run& run) {
   const CheckedMoney ly = l * v.mA;
   if (!run.AllComputed(t, y, r, l, ly)) return;
 
-  run.Write(ResultLabel::kID, Description(run));
-  run.WriteMoney(ResultLabel::kStockTransactionProfit, t.value());
-  run.WriteMoney(ResultLabel::kStockProfit, y.value());
-  run.WritePercent(ResultLabel::kStockROR, r.value());
-  run.WriteMoney(ResultLabel::kTransactionLoss, l.value());
-  run.WriteMoney(ResultLabel::kAnnualizedLoss, ly.value());
+  run.Set(ResultLabel::kID, Description(run));
+  run.Set(ResultLabel::kStockTransactionProfit, t.value());
+  run.Set(ResultLabel::kStockProfit, y.value());
+  run.Set(ResultLabel::kStockROR, r.value());
+  run.Set(ResultLabel::kTransactionLoss, l.value());
+  run.Set(ResultLabel::kAnnualizedLoss, ly.value());
 }
 
 }  // namespace ksv

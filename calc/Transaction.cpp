@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/Kinds.h"
+#include "calc/ResultText.h"
 #include "calc/Run.h"
 #include "common/DateText.h"
 #include "common/LeadingNumber.h"
@@ -57,7 +58,8 @@ bool ReadOptionBoxes(Run& run, const Kind* kind) {
   // The count is a single; as money it must fit too, since every option amount is scaled by it.
   const double count = LeadingNumber(run.in.Text(Box::kText7));
   const CheckedSingle o = ToSingle(count);
-  const CheckedMoney n = o.ok() ? M(static_cast<double>(o.value())) : CheckedMoney::Failed(o.fault());
+  const CheckedMoney n =
+      o.ok() ? M(static_cast<double>(o.value())) : CheckedMoney::Failed(o.fault());
   if (!n.ok()) {
     RejectValue(run, Box::kText7);
     return false;
@@ -91,40 +93,46 @@ bool RequiredPresent(Run& run, const Kind& kind) {
   return true;
 }
 
-}  // namespace
-
-CalcOutcome ComputeTransaction(const CalcInputs& inputs) {
-  Run run(inputs);
+void RunKind(Run& run) {
+  const CalcInputs& inputs = run.in;
   const Kind* kind = FindKind(inputs.operationCode);
-  if (!ReadStockBoxes(run, kind)) return run.outcome;
+  if (!ReadStockBoxes(run, kind)) return;
 
   const auto start = ReadDate(run, Box::kText1);
-  if (!start) return run.outcome;
+  if (!start) return;
   const auto end = ReadDate(run, Box::kText2);
-  if (!end) return run.outcome;
+  if (!end) return;
 
   float a = AnnualizationFactor(*start, *end);
-  if (inputs.operationCode == 6) {
-    // An option may be sold before it is bought: the dates may come in either order.
+  if (kind && kind->datesInEitherOrder) {
     a = std::fabs(a);
   } else if (*end < *start) {
-    run.EndWithMessage(inputs.Caption(Box::kText2) + " must be later than " +
-                           inputs.Caption(Box::kText1),
-                       kInputError);
-    return run.outcome;
+    run.EndWithMessage(
+        inputs.Caption(Box::kText2) + " must be later than " + inputs.Caption(Box::kText1),
+        kInputError);
+    return;
   }
 
   if (!kind) {
     run.EndWithMessage("Unknown operation", "Kestrova");
-    return run.outcome;
+    return;
   }
-  if (!RequiredPresent(run, *kind)) return run.outcome;
-  if (kind->readsOptionBoxes && !ReadOptionBoxes(run, kind)) return run.outcome;
+  if (!RequiredPresent(run, *kind)) return;
+  if (kind->readsOptionBoxes && !ReadOptionBoxes(run, kind)) return;
 
   run.v.a = a;
   run.v.mA = M(static_cast<double>(a)).value();  // |A| <= 365 always fits
   kind->compute(run);
-  return run.outcome;
+}
+
+}  // namespace
+
+CalcOutcome ComputeTransaction(const CalcInputs& inputs) {
+  Run run(inputs);
+  RunKind(run);
+  run.outcome.writes = ResultWrites(run.outcome.results, *inputs.numbers);
+  run.outcome.values = run.v;
+  return std::move(run.outcome);
 }
 
 }  // namespace ksv

@@ -1,13 +1,15 @@
 #include "chart/PayoffLegend.h"
 
-#include "calc/Run.h"
 #include "common/NumberFormat.h"
 
 namespace ksv {
 namespace {
 
+// As the results panel shows its amounts.
+constexpr const char* kAmountFormat = "$#,###########0.00";
+
 std::string Dollars(Money amount, const NumberLocale& locale) {
-  return FormatNumber(amount, kMoneyFormat, locale);
+  return FormatNumber(amount, kAmountFormat, locale);
 }
 
 std::string ProfitPart(const Extreme& profit, const NumberLocale& locale) {

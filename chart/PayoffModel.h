@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/Run.h"
+#include "calc/Values.h"
 #include "common/Commissions.h"
 #include "common/Money.h"
 

@@ -15,6 +15,14 @@ struct CivilDate {
   friend constexpr bool operator==(CivilDate, CivilDate) = default;
 };
 
+// A moment on the user's clock, to the second.
+struct LocalTime {
+  CivilDate date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 bool IsValidDate(CivilDate date);

@@ -13,8 +13,10 @@ bool Append(HistoryLines& history, std::string line) {
 
 }  // namespace
 
-bool RecordComputation(const ui::Form& mainForm, HistoryLines& history) {
+bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
+                       HistoryRecord record) {
   if (!Append(history, TransactionLine(mainForm))) return false;
+  records.push_back(std::move(record));
   for (const ResultFrame& frame : kResultFrames) {
     for (std::string& line : FrameLines(mainForm, frame)) {
       if (!Append(history, std::move(line))) return false;

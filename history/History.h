@@ -1,10 +1,12 @@
 #pragma once
 // The history of computations: every successful calculation leaves a plain-text copy of the
-// results it showed. It lives while the program runs and only ever grows.
+// results it showed, and beside it its record as numbers. It lives while the program runs and
+// only ever grows.
 
 #include <string>
 #include <vector>
 
+#include "history/HistoryRecord.h"
 #include "ui/Form.h"
 
 namespace ksv {
@@ -16,7 +18,9 @@ inline constexpr size_t kMaxHistoryLines = 32767;
 
 // Appends one block: the transaction line, each visible frame with its visible rows, and an
 // empty line. A history that reaches its limit stops there, partway through the block if need
-// be; the result is then false.
-bool RecordComputation(const ui::Form& mainForm, HistoryLines& history);
+// be; the result is then false. The record is kept with every block that the history began,
+// so that the records are the calculations that the lines show.
+bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
+                       HistoryRecord record);
 
 }  // namespace ksv

@@ -1,8 +1,10 @@
 #include "history/PreviousForm.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "history/HistoryCsv.h"
 #include "history/Printing.h"
 #include "ui/CenterForm.h"
 #include "ui/Specs.h"
@@ -26,7 +28,8 @@ std::vector<ui::ControlSpec> PreviousFormControls() {
   ui::ControlSpec close = ui::CommandButton("Command1", "&Close", {3960, 5280, 1215, 495});
   close.isCancel = true;
   return {ui::Box(ui::ControlKind::kListBox, "List1", "", {120, 120, 6375, 4935}),
-          ui::CommandButton("Command2", "&Print", {1680, 5280, 1215, 495}), close};
+          ui::CommandButton("Command2", "&Print", {912, 5280, 1215, 495}),
+          ui::CommandButton("Command3", "&Save...", {2738, 5280, 1215, 495}), close};
 }
 
 // VB-style assignment of a computed twip value: to the nearest whole twip, halves to even.
@@ -36,8 +39,10 @@ int Twips(double value) {
 
 }  // namespace
 
-PreviousForm::PreviousForm(ui::Host& host, const HistoryLines& history, platform::Printer& printer)
-    : host_(host), history_(history), printer_(printer) {}
+PreviousForm::PreviousForm(ui::Host& host, const HistoryLines& history,
+                           const HistoryRecords& records, platform::Printer& printer,
+                           platform::Files& files)
+    : host_(host), history_(history), records_(records), printer_(printer), files_(files) {}
 
 void PreviousForm::Create() {
   form_ = std::make_unique<ui::Form>(host_, PreviousFormSpec(), PreviousFormControls());
@@ -45,6 +50,7 @@ void PreviousForm::Create() {
   form.onLoad = [&form] { ui::CenterForm(form); };
   form.onResize = [this] { Resize(); };
   form["Command2"].onClick = [this] { PrintHistory(history_, printer_, host_); };
+  form["Command3"].onClick = [this, &form] { SaveHistory(records_, files_, form); };
   form["Command1"].onClick = [&form] { form.Unload(); };
 }
 
@@ -67,23 +73,25 @@ void PreviousForm::ShowHistory() {
 void PreviousForm::Resize() {
   ui::Form& form = *form_;
   ui::Control& list = form["List1"];
-  ui::Control& print = form["Command2"];
-  ui::Control& close = form["Command1"];
+  // Left to right, at one, three and five sixths of the room the buttons leave.
+  const std::array<ui::Control*, 3> buttons = {&form["Command2"], &form["Command3"],
+                                               &form["Command1"]};
+  ui::Control& close = *buttons.back();
   const double width = form.Width();
   const double height = form.Height();
-  const double buttonLeft = (width - close.Bounds().width) / 4;
+  const double step = (width - close.Bounds().width) / 6;
 
   if (const int w = Twips(width - 3 * list.Bounds().left); w >= 0) {
     list.Resize(w, list.Bounds().height);
   }
-  print.Move(Twips(buttonLeft), print.Bounds().top);
-  close.Move(Twips(buttonLeft * 3), close.Bounds().top);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->Move(Twips(step * static_cast<double>(2 * i + 1)), buttons[i]->Bounds().top);
+  }
   if (const int h = Twips(height - close.Bounds().height - 800); h >= 0) {
     list.Resize(list.Bounds().width, h);
   }
   const int top = list.Bounds().top + list.Bounds().height + 200;
-  close.Move(close.Bounds().left, top);
-  print.Move(print.Bounds().left, close.Bounds().top);
+  for (ui::Control* button : buttons) button->Move(button->Bounds().left, top);
 }
 
 }  // namespace ksv

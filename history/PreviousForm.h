@@ -1,10 +1,12 @@
 #pragma once
-// PreviousForm, "List of previous computations": the history in a list, with Print and Close.
+// PreviousForm, "List of previous computations": the history in a list, with Print, Save...
+// (the history as a CSV file) and Close.
 // It is made, hidden, by the first refill of its list; History shows it.
 
 #include <memory>
 
 #include "history/History.h"
+#include "platform/Files.h"
 #include "platform/Printer.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
@@ -13,7 +15,8 @@ namespace ksv {
 
 class PreviousForm {
  public:
-  PreviousForm(ui::Host& host, const HistoryLines& history, platform::Printer& printer);
+  PreviousForm(ui::Host& host, const HistoryLines& history, const HistoryRecords& records,
+               platform::Printer& printer, platform::Files& files);
 
   // Empties the list and adds every history line, making the window first when needed.
   void FillHistoryList();
@@ -29,7 +32,9 @@ class PreviousForm {
 
   ui::Host& host_;
   const HistoryLines& history_;
+  const HistoryRecords& records_;
   platform::Printer& printer_;
+  platform::Files& files_;
   std::unique_ptr<ui::Form> form_;
 };
 

@@ -17,10 +17,10 @@ void MainForm::TodayClick() {
   const bool fillText1 = text1HadFocus_;
   const bool fillText2 = text2HadFocus_;
   if (fillText1) {
-    (*this)["Text1"].SetText(today);
-    (*this)["Text2"].SetFocus();
+    controls_.Text1.SetText(today);
+    controls_.Text2.SetFocus();
   }
-  if (fillText2) (*this)["Text2"].SetText(today);
+  if (fillText2) controls_.Text2.SetText(today);
   if (!fillText1 && !fillText2) {
     host_.ShowMessage({"Select date box to put today's date into.", "Error"});
   }
@@ -28,12 +28,12 @@ void MainForm::TodayClick() {
 
 // One option for every whole hundred shares, rounded toward minus infinity.
 void MainForm::SharesChanged() {
-  const double options = std::floor(LeadingNumber((*this)["Text5"].Text()) / 100);
+  const double options = std::floor(LeadingNumber(controls_.Text5.Text()) / 100);
   // A count beyond the range of a double leaves the options as they were.
   if (!std::isfinite(options)) return;
   std::string text = PlainNumber(options + 0.0);  // + 0.0 turns -0 into 0
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  (*this)["Text7"].SetText(std::move(text));
+  controls_.Text7.SetText(std::move(text));
 }
 
 }  // namespace ksv

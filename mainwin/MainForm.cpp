@@ -7,7 +7,6 @@
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
-#include "mainwin/PayoffGlue.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
 
@@ -26,9 +25,10 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       services_(services),
       state_(state),
       form_(host, MainFormSpec(), MainFormControls()),
+      controls_(form_),
       instructions_(host, services.files, state.programFolder),
       commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
-      previous_(host, state.historyLines, services.printer),
+      previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
       payoff_(host, services.printer, locale_) {
   WireEvents();
@@ -38,37 +38,37 @@ void MainForm::WireEvents() {
   form_.onLoad = [this] { Load(); };
   // Closing the main window ends the program at once, whatever else is open.
   form_.onClose = [this] { host_.EndProgram(); };
-  (*this)["mnuExit"].onClick = [this] { host_.EndProgram(); };
-  (*this)["mnuUninstallKestrova"].onClick = [this] {
+  controls_.mnuExit.onClick = [this] { host_.EndProgram(); };
+  controls_.mnuUninstallKestrova.onClick = [this] {
     StartUninstaller(state_.windowsFolder, services_.launcher, host_);
   };
-  (*this)["mnuAbout"].onClick = [this] { about_.Show(); };
-  (*this)["mnuPayoffChart"].onClick = [this] { payoff_.Show(); };
-  (*this)["mnuCommissions"].onClick = [this] { commissions_.Open(); };
-  (*this)["mnuInstructions"].onClick = [this] {
+  controls_.mnuAbout.onClick = [this] { about_.Show(); };
+  controls_.mnuPayoffChart.onClick = [this] { payoff_.Show(); };
+  controls_.mnuCommissions.onClick = [this] { commissions_.Open(); };
+  controls_.mnuInstructions.onClick = [this] {
     instructions_.ShowInstructions("What Kestrova Does", "");
   };
-  (*this)["Command1"].onClick = [this] { Calculate(); };
-  (*this)["Command3"].onClick = [this] { TodayClick(); };
-  (*this)["Command2"].onClick = [this] { PrintResults(form_, services_.printer, host_); };
-  (*this)["Command4"].onClick = [this] { previous_.ShowHistory(); };
+  controls_.Command1.onClick = [this] { Calculate(); };
+  controls_.Command3.onClick = [this] { TodayClick(); };
+  controls_.Command2.onClick = [this] { PrintResults(form_, services_.printer, host_); };
+  controls_.Command4.onClick = [this] { previous_.ShowHistory(); };
   for (const OperationLayout& layout : kOperationLayouts) {
-    (*this)[layout.button].onClick = [this, &layout] {
+    controls_.KindButton(layout.code).onClick = [this, &layout] {
       OperationChange(layout);
       payoff_.Clear();
     };
   }
-  (*this)["Combo1"].onClick = [this] { CalcThirdFriday(); };
-  (*this)["Combo2"].onClick = [this] { CalcThirdFriday(); };
-  (*this)["Text1"].onGotFocus = [this] {
+  controls_.Combo1.onClick = [this] { CalcThirdFriday(); };
+  controls_.Combo2.onClick = [this] { CalcThirdFriday(); };
+  controls_.Text1.onGotFocus = [this] {
     text1HadFocus_ = true;
     text2HadFocus_ = false;
   };
-  (*this)["Text2"].onGotFocus = [this] {
+  controls_.Text2.onGotFocus = [this] {
     text2HadFocus_ = true;
     text1HadFocus_ = false;
   };
-  (*this)["Text5"].onChange = [this] { SharesChanged(); };
+  controls_.Text5.onChange = [this] { SharesChanged(); };
 }
 
 void MainForm::Load() {
@@ -83,8 +83,8 @@ void MainForm::Load() {
   ui::CenterForm(form_);
   form_.Show();
   host_.ProcessPendingMessages();
-  (*this)["Option1"].SetValue(true);
-  (*this)["Text1"].SetFocus();
+  controls_.KindButton(1).SetValue(true);
+  controls_.Text1.SetFocus();
   // Every start without fees counts as a first one.
   if (state_.commissions.AllZero()) {
     instructions_.ShowInstructions("Setting up Kestrova", "The main screen");
@@ -93,13 +93,13 @@ void MainForm::Load() {
 
 void MainForm::FillPickers() {
   const int year = services_.clock.Today().year;
-  for (int i = 0; i < kPickerYears; ++i) (*this)["Combo1"].AddEntry(std::to_string(year + i));
-  for (std::string_view month : kMonthNames) (*this)["Combo2"].AddEntry(std::string(month));
+  for (int i = 0; i < kPickerYears; ++i) controls_.Combo1.AddEntry(std::to_string(year + i));
+  for (std::string_view month : kMonthNames) controls_.Combo2.AddEntry(std::string(month));
 }
 
 void MainForm::EmptyBoxes() {
   // In this order: emptying Text5 writes 0 into Text7, which is then emptied too.
-  for (int i = 1; i <= 9; ++i) (*this)["Text" + std::to_string(i)].SetText("");
+  for (ui::Control* box : controls_.boxes) box->SetText("");
 }
 
 void MainForm::Calculate() {
@@ -108,10 +108,12 @@ void MainForm::Calculate() {
   context.fees = state_.commissions;
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
-  context.onComputed = [this, &context] {
-    if (RecordComputation(form_, state_.historyLines)) previous_.FillHistoryList();
-    // Glue until the engine hands its values to a listener: see PayoffGlue.h.
-    payoff_.Chart(PayoffInputOf(ReadInputs(form_, context)));
+  context.onComputed = [this](const CalcRecord& record) {
+    HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
+    if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
+      previous_.FillHistoryList();
+    }
+    payoff_.Chart({record.operationCode, record.values, record.fees});
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

@@ -10,6 +10,7 @@
 #include "help/AboutBox.h"
 #include "help/InstructionViewer.h"
 #include "history/PreviousForm.h"
+#include "mainwin/MainControls.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
 #include "platform/Services.h"
@@ -38,6 +39,8 @@ class MainForm {
   void ClearNumbers();
   // The results as choosing the current kind leaves them: cleared, under the kind's caption.
   void ClearResults();
+  // The caption of the button of the kind of transaction chosen.
+  std::string KindCaption() const;
   void CalcThirdFriday();
 
  private:
@@ -58,13 +61,12 @@ class MainForm {
   void TodayClick();
   void SharesChanged();
 
-  ui::Control& operator[](std::string_view name) { return form_[name]; }
-
   ui::Host& host_;
   platform::Services services_;
   ProgramState& state_;
   Locale locale_;
   ui::Form form_;
+  MainControls controls_;
   InstructionViewer instructions_;
   CommissionForm commissions_;
   PreviousForm previous_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/ResultsTable.h"
 #include "ui/Specs.h"
 
 namespace ksv {
@@ -50,15 +51,16 @@ ControlSpec NameLabel(std::string name, std::string parent, std::string caption,
 }
 
 // One row of a result frame: the row's name on the left, its value in blue on the right.
-void ResultRow(std::vector<ControlSpec>& rows, std::string frame, std::string label,
-               std::string caption, std::string value, std::string design, int top) {
+void ResultRowControls(std::vector<ControlSpec>& c, const ResultFrame& frame, const ResultRow& row,
+                       int top) {
   constexpr int kValueLeft = 2040;
-  rows.push_back(
-      NameLabel(std::move(label), frame, std::move(caption), 120, top - kLabelDrop, kValueLeft));
-  ControlSpec spec = Captioned(ControlKind::kLabel, std::move(value), std::move(frame),
-                               std::move(design), {kValueLeft, top, 1935, kLabelHeight});
-  spec.foreColor = kResultBlue;
-  rows.push_back(std::move(spec));
+  const std::string parent(frame.name);
+  c.push_back(NameLabel(std::string(row.name), parent, std::string(row.caption), 120,
+                        top - kLabelDrop, kValueLeft));
+  ControlSpec value = Captioned(ControlKind::kLabel, std::string(row.value), parent,
+                                std::string(row.designText), {kValueLeft, top, 1935, kLabelHeight});
+  value.foreColor = kResultBlue;
+  c.push_back(std::move(value));
 }
 
 ControlSpec Menu(std::string name, std::string parent, std::string caption) {
@@ -86,13 +88,10 @@ std::vector<ControlSpec> MainFormControls() {
   c.push_back(Frame("Frame3", "", "Stock Information", {120, 3720, 5775, 1695}));
   c.push_back(Frame("Frame4", "", "Option Information", {120, 5520, 5775, 1335}));
   c.push_back(Frame("Frame5", "", "Results", {6000, 360, 4335, 6495}));
-  c.push_back(Frame("FrameStock", "Frame5", "Stock profit", {120, 1200, 4095, 1095}));
-  c.push_back(Frame("FrameOption", "Frame5", "Option profit", {120, 2400, 4095, 1095}));
-  c.push_back(
-      Frame("FrameTotal", "Frame5", "Total profit if option is executed", {120, 3600, 4095, 1095}));
-  c.push_back(Frame("FrameLoss", "Frame5", "Potential Losses", {120, 4800, 4095, 855}));
-  c.push_back(
-      Frame("FrameProtection", "Frame5", "Protection provided by call", {120, 5760, 4095, 615}));
+  for (const ResultFrame& frame : kResultFrames) {
+    c.push_back(Frame(std::string(frame.name), "Frame5", std::string(frame.caption),
+                      {120, frame.top, 4095, frame.height}));
+  }
 
   // Boxes and buttons, in tab order.
   c.push_back(Box(ControlKind::kTextBox, "Text1", "Frame2", {2160, 240, 1575, 285}));
@@ -132,27 +131,21 @@ std::vector<ControlSpec> MainFormControls() {
   c.push_back(NameLabel("Label9", "Frame4", "Number of options", 120, 600, 3240));
   c.push_back(NameLabel("Label11", "Frame4", "", 120, 960, 3240));
 
-  ControlSpec transaction = Captioned(ControlKind::kLabel, "Label19", "Frame5",
-                                      "Transaction:", {120, 240, 4095, kLabelHeight});
-  c.push_back(transaction);
-  ControlSpec id = Captioned(ControlKind::kLabel, "lblID", "Frame5", "", {120, 480, 4095, 615});
+  c.push_back(Captioned(ControlKind::kLabel, std::string(kTransactionCaptionLabel), "Frame5",
+                        std::string(kTransactionCaption), {120, 240, 4095, kLabelHeight}));
+  ControlSpec id = Captioned(ControlKind::kLabel, std::string(kDescriptionLabel), "Frame5", "",
+                             {120, 480, 4095, 615});
   id.foreColor = kResultBlue;
   id.wordWrap = true;
   c.push_back(id);
 
-  ResultRow(c, "FrameStock", "Label20", "Transaction", "lblStockTransactionProfit", "$0.00", 240);
-  ResultRow(c, "FrameStock", "Label18", "Annualized", "lblStockProfit", "$0.00", 480);
-  ResultRow(c, "FrameStock", "Label17", "Annualized percent", "lblStockROR", "0 %", 720);
-  ResultRow(c, "FrameOption", "Label22", "Transaction", "lblOptionTransactionProfit", "$0.00", 240);
-  ResultRow(c, "FrameOption", "Label16", "Annualized", "lblOptionProfit", "$0.00", 480);
-  ResultRow(c, "FrameOption", "Label15", "Annualized percent", "lblOptionROR", "0 %", 720);
-  ResultRow(c, "FrameTotal", "Label24", "Transaction", "lblTotalTransactionProfit", "$0.00", 240);
-  ResultRow(c, "FrameTotal", "Label14", "Annualized", "lblTotalProfit", "$0.00", 480);
-  ResultRow(c, "FrameTotal", "Label13", "Annualized percent", "lblTotalROR", "0 %", 720);
-  ResultRow(c, "FrameLoss", "Label21", "Transaction", "lblTransactionLoss", "$0.00", 240);
-  ResultRow(c, "FrameLoss", "Label23", "Annualized", "lblAnnualizedLoss", "$0.00", 480);
-  ResultRow(c, "FrameProtection", "Label12", "Percent Protection", "lblPercentProtection", "0 %",
-            240);
+  for (const ResultFrame& frame : kResultFrames) {
+    int top = 240;
+    for (const ResultRow& row : frame.Rows()) {
+      ResultRowControls(c, frame, row, top);
+      top += 240;
+    }
+  }
 
   c.push_back(Menu("mnuFiles", "", "&Files"));
   c.push_back(Menu("mnuPayoffChart", "mnuFiles", "Payoff &Chart"));

@@ -1,5 +1,7 @@
 #include "mainwin/OperationLayouts.h"
 
+#include "calc/ResultsTable.h"
+
 namespace ksv {
 namespace {
 
@@ -16,21 +18,27 @@ struct Group {
 
 constexpr std::array<Group, kSwitchedCount> kGroups = {{
     {{"Frame4"}, 1},
-    {{"FrameStock"}, 1},
-    {{"FrameOption"}, 1},
-    {{"FrameTotal"}, 1},
-    {{"FrameLoss"}, 1},
-    {{"FrameProtection"}, 1},
+    {{FrameOf(ResultLabel::kStockProfit).name}, 1},
+    {{FrameOf(ResultLabel::kOptionProfit).name}, 1},
+    {{FrameOf(ResultLabel::kTotalProfit).name}, 1},
+    {{FrameOf(ResultLabel::kTransactionLoss).name}, 1},
+    {{FrameOf(ResultLabel::kPercentProtection).name}, 1},
     {{"Label5", "Text3"}, 2},
     {{"Label6", "Text4"}, 2},
     {{"Label7", "Text5"}, 2},
     {{"Label11", "Text9"}, 2},
-    {{"Label15", "lblOptionROR"}, 2},
+    {{RowOf(ResultLabel::kOptionROR)->name, RowOf(ResultLabel::kOptionROR)->value}, 2},
     {{"Label3", "Label4", "Combo1", "Combo2"}, 4},
 }};
 
 constexpr std::array<std::string_view, kCaptionedCount> kCaptionedControls = {
-    "Label1", "Label2", "Label5", "Label6", "Label8", "Label11", "FrameStock"};
+    "Label1",
+    "Label2",
+    "Label5",
+    "Label6",
+    "Label8",
+    "Label11",
+    FrameOf(ResultLabel::kStockProfit).name};
 
 constexpr std::string_view kExecuted = "Stock profit if option is executed";
 

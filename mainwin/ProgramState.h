@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Commissions.h"
+#include "history/HistoryRecord.h"
 
 namespace ksv {
 
@@ -17,6 +18,7 @@ struct ProgramState {
   std::string versionText;    // VersionText, major.minor.revision
   Commissions commissions;
   std::vector<std::string> historyLines;  // HistoryLines
+  HistoryRecords historyRecords;          // a record beside each block of lines
 };
 
 }  // namespace ksv

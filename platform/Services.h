@@ -16,6 +16,7 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual CivilDate Today() = 0;
+  virtual LocalTime Now() = 0;
 };
 
 class Regional {

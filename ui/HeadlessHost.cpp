@@ -14,6 +14,14 @@ Answer HeadlessHost::ShowMessage(const MessageBoxSpec& box) {
   return answer;
 }
 
+std::optional<std::string> HeadlessHost::AskSavePath(Form&, const SaveFileRequest& request) {
+  saveRequests_.push_back(request);
+  if (savePaths_.empty()) return std::nullopt;
+  std::optional<std::string> path = std::move(savePaths_.front());
+  savePaths_.pop_front();
+  return path;
+}
+
 void HeadlessHost::SetFocus(Control& control) {
   // As on the screen, a control that cannot be seen cannot take the focus.
   if (!control.Owner().Visible() || !control.Showing()) return;

@@ -24,6 +24,10 @@ class HeadlessHost final : public Host {
   // The next message box gets this answer; one without a scripted answer gets its default.
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
   const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // The next Save As dialog chooses this path, or is cancelled for nullopt; one without a
+  // scripted answer is cancelled.
+  void QueueSavePath(std::optional<std::string> path) { savePaths_.push_back(std::move(path)); }
+  const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests_; }
   bool Ended() const { return ended_; }
   // What the user does next while the program waits for input (AwaitInput), in order.
   void QueueInput(std::function<void()> input) { inputs_.push_back(std::move(input)); }
@@ -43,6 +47,7 @@ class HeadlessHost final : public Host {
   void FormChanged(Form&) override {}
   void ControlChanged(Control&, Change) override {}
   Answer ShowMessage(const MessageBoxSpec& box) override;
+  std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
   void SetFocus(Control& control) override;
   Size ScreenSize() override { return screen_; }
   void ProcessPendingMessages() override {}
@@ -57,6 +62,8 @@ class HeadlessHost final : public Host {
   Size screen_{15360, 11520};
   std::map<std::string, std::string, std::less<>> failures_;
   std::deque<Answer> answers_;
+  std::deque<std::optional<std::string>> savePaths_;
+  std::vector<SaveFileRequest> saveRequests_;
   std::deque<std::function<void()>> inputs_;
   std::vector<ShownMessage> messages_;
   std::vector<Form*> forms_;

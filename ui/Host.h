@@ -26,6 +26,13 @@ struct MessageBoxSpec {
   int defaultButton = 0;  // 0 for the first button, 1 for the second, ...
 };
 
+// What the system's Save As dialog offers: a file name to begin with and the one type of file.
+struct SaveFileRequest {
+  std::string defaultName;
+  std::string typeName;   // "CSV files"
+  std::string extension;  // without its period; added to a name typed without one
+};
+
 // The answer that pressing the default button gives.
 Answer DefaultAnswer(const MessageBoxSpec& box);
 
@@ -44,6 +51,10 @@ class Host {
 
   // Modal; returns when the user has closed the box.
   virtual Answer ShowMessage(const MessageBoxSpec& box) = 0;
+  // The system's Save As dialog, modal to the owner's window: the full path of the file chosen,
+  // or nullopt when the user cancels. The dialog itself asks before it lets an existing file
+  // be chosen.
+  virtual std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) = 0;
   // The control's GotFocus runs before this returns, as SetFocus does on Windows.
   virtual void SetFocus(Control& control) = 0;
   virtual Size ScreenSize() = 0;  // twips

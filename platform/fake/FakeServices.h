@@ -13,7 +13,9 @@ namespace ksv::platform {
 class FakeClock final : public Clock {
  public:
   CivilDate today{2009, 1, 5};
+  int hour = 9, minute = 30, second = 0;
   CivilDate Today() override { return today; }
+  LocalTime Now() override { return {today, hour, minute, second}; }
 };
 
 class FakeRegional final : public Regional {

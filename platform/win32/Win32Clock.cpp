@@ -10,4 +10,10 @@ CivilDate Win32Clock::Today() {
   return {now.wYear, now.wMonth, now.wDay};
 }
 
+LocalTime Win32Clock::Now() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {{now.wYear, now.wMonth, now.wDay}, now.wHour, now.wMinute, now.wSecond};
+}
+
 }  // namespace ksv::platform

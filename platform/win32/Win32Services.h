@@ -13,6 +13,7 @@ namespace ksv::platform {
 class Win32Clock final : public Clock {
  public:
   CivilDate Today() override;
+  LocalTime Now() override;
 };
 
 // The user's regional settings, read afresh at each call.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "mainwin/MainControls.h"
+#include "mainwin/MainFormLayout.h"
 #include "ui/Form.h"
 #include "ui/HeadlessHost.h"
 #include "ui/Specs.h"
@@ -26,6 +29,23 @@ TEST(FormNamesDeathTest, AMissingNameFailsLoudly) {
   orphan[2].parent = "Frame2";
   EXPECT_DEATH(Form(host, FixedWindow("MainForm", "Kestrova", {1000, 1000}), orphan),
                "no parent Frame2 on MainForm");
+}
+
+// The main window resolves every name its code uses as it is built, so a name missing from its
+// layout fails the first test that builds it, not a click in a path that no test takes.
+TEST(FormNamesDeathTest, TheMainWindowResolvesItsNamesWhenBuilt) {
+  HeadlessHost host;
+  const Form form(host, MainFormSpec(), MainFormControls());
+  const MainControls controls(form);
+  EXPECT_EQ(&controls.KindButton(7), form.Find("Option7"));
+  for (const char* name : {"mnuAbout", "Combo2", "Label11", "lblPercentProtection", "Option6"}) {
+    std::vector<ControlSpec> rows = MainFormControls();
+    for (ControlSpec& row : rows) {
+      if (row.name == name) row.name += "x";
+    }
+    const Form misspelt(host, MainFormSpec(), rows);
+    EXPECT_DEATH(MainControls{misspelt}, std::string("no control ") + name + " on MainForm");
+  }
 }
 
 }  // namespace

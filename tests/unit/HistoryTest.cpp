@@ -53,6 +53,13 @@ TEST_F(HistoryTest, AFullHistoryStopsPartwayAndKeepsTheResultsComplete) {
 
   CalculateStockTrade();
   EXPECT_EQ(state_.historyLines.size(), kMaxHistoryLines);
+  // A record for each block that the history began: the first and the one cut short.
+  ASSERT_EQ(state_.historyRecords.size(), 2u);
+  EXPECT_EQ(state_.historyRecords[0].kind, "Buy/Sell Stock");
+  EXPECT_EQ(state_.historyRecords[1].calc.Text(Box::kText3), "50");
+  EXPECT_EQ(
+      std::get<Money>(*state_.historyRecords[1].calc.Find(ResultLabel::kStockTransactionProfit)),
+      M(980.0).value());
 }
 
 TEST(HistoryDocumentTest, PagesHoldTwoEmptyLinesAndFiftyFiveHistoryLines) {

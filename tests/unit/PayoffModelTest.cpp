@@ -6,12 +6,13 @@
 #include "calc/Transaction.h"
 #include "chart/PayoffModel.h"
 #include "common/NumberFormat.h"
-#include "mainwin/PayoffGlue.h"
 
 namespace ksv {
 namespace {
 
 const Locale kEnglish = EnglishUnitedStates();
+// The format of the results panel's amounts.
+constexpr const char* kMoneyFormat = "$#,###########0.00";
 
 Money Amount(double value) {
   return M(value).value();
@@ -37,8 +38,10 @@ CalcInputs InputsOf(int16_t code, const Boxes& b, const Commissions& fees) {
   return in;
 }
 
+// What a run of the engine on those boxes hands to the chart.
 PayoffCurve CurveOf(int16_t code, const Boxes& b, const Commissions& fees) {
-  const std::optional<PayoffCurve> curve = PayoffCurve::For(PayoffInputOf(InputsOf(code, b, fees)));
+  const CalcOutcome run = ComputeTransaction(InputsOf(code, b, fees));
+  const std::optional<PayoffCurve> curve = PayoffCurve::For({code, run.values, fees});
   EXPECT_TRUE(curve.has_value());
   return *curve;
 }

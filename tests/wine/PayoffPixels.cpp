@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/Transaction.h"
 #include "chart/PayoffPicture.h"
-#include "mainwin/PayoffGlue.h"
 #include "platform/win32/Utf8.h"
 #include "settings/Settings.h"
 #include "tools/driver/ProgramWindows.h"
@@ -68,7 +68,8 @@ std::string TextOf(HWND form, const std::string& control) {
   return hwnd ? ksv::driver::ControlText(hwnd).value_or("") : "";
 }
 
-// What the chart was drawn from: the boxes, the chosen kind and the fees of the program.
+// What the chart was drawn from: the engine's values for the boxes, the chosen kind and the
+// fees of the program, in the locale that the scenarios run in.
 ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   ksv::CalcInputs inputs;
   for (int i = 0; i < ksv::kBoxCount; ++i) {
@@ -81,7 +82,10 @@ ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
     }
   }
   ksv::ReadSettingsText(settings, inputs.fees);
-  return ksv::PayoffInputOf(inputs);
+  static const ksv::Locale english = ksv::EnglishUnitedStates();
+  inputs.numbers = &english.number;
+  inputs.dates = &english.date;
+  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees};
 }
 
 struct Pixels {

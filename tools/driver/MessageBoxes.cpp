@@ -23,6 +23,18 @@ BOOL CALLBACK CollectBox(HWND hwnd, LPARAM lParam) noexcept {
   return TRUE;
 }
 
+// A question that a file dialog asks for itself.
+bool IsFileDialogQuestion(HWND box) {
+  HWND owner = GetWindow(box, GW_OWNER);
+  return owner && IsFileDialog(owner);
+}
+
+void Press(HWND box, int id) {
+  // As a click on the button does.
+  SendWithin(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+             reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
 int ButtonId(ui::Answer answer) {
   switch (answer) {
     case ui::Answer::kOk:
@@ -55,7 +67,13 @@ void MessageBoxes::AnswerShown() {
   for (HWND box : search.boxes) {
     if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
     answered_.push_back(box);
-    Answer(box);
+    if (IsFileDialog(box)) {
+      AnswerFileDialog(box);
+    } else if (IsFileDialogQuestion(box)) {
+      Press(box, IDYES);
+    } else {
+      Answer(box);
+    }
   }
 }
 
@@ -64,10 +82,25 @@ void MessageBoxes::Answer(HWND box) {
   seen.title = win32::WindowText(box);
   if (HWND text = GetDlgItem(box, kMessageTextId)) seen.text = ControlText(text).value_or("");
   seen_.push_back(std::move(seen));
-  const int id = ButtonFor(box);
-  // As a click on the button does: the box ends and MessageBoxW returns this id.
-  SendWithin(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-             reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+  // The box ends and MessageBoxW returns this id.
+  Press(box, ButtonFor(box));
+}
+
+void MessageBoxes::AnswerFileDialog(HWND dialog) {
+  std::optional<std::wstring> path;
+  if (!savePaths_.empty()) {
+    path = std::move(savePaths_.front());
+    savePaths_.pop_front();
+  }
+  if (!path) {
+    Press(dialog, IDCANCEL);
+    return;
+  }
+  SendWithin(FileNameBox(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path->c_str()));
+  // Posted: the dialog may ask before it replaces the file, and that question waits for the
+  // next round.
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
 }
 
 int MessageBoxes::ButtonFor(HWND box) {

@@ -181,6 +181,18 @@ std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name) {
   return item;
 }
 
+HWND FileNameBox(HWND dialog) {
+  // edt1 in the dialog's own template, cmb13 where the name is a combo box.
+  constexpr int kNameEdit = 0x480;
+  constexpr int kNameCombo = 0x47C;
+  if (HWND edit = GetDlgItem(dialog, kNameEdit)) return edit;
+  return GetDlgItem(dialog, kNameCombo);
+}
+
+bool IsFileDialog(HWND hwnd) {
+  return SameClass(ClassName(hwnd), L"#32770") && FileNameBox(hwnd) != nullptr;
+}
+
 bool IsMessageBox(HWND hwnd, DWORD processId) {
   DWORD owner = 0;
   GetWindowThreadProcessId(hwnd, &owner);

@@ -38,6 +38,10 @@ struct MenuItem {
 std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name);
 // The process's own message boxes that are on the screen: dialogs without a model name.
 bool IsMessageBox(HWND hwnd, DWORD processId);
+// The system's Open or Save As dialog: a dialog window with a file name box.
+bool IsFileDialog(HWND hwnd);
+// The file name box of such a dialog.
+HWND FileNameBox(HWND dialog);
 
 NativeKind KindOf(HWND control);
 

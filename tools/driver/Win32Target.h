@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32/Utf8.h"
 #include "tools/driver/MessageBoxes.h"
 #include "tools/driver/ProgramWindows.h"
 #include "tools/runner/Target.h"
@@ -33,6 +34,9 @@ class Win32Target final : public scenario::Target {
   scenario::Status Choose(const scenario::ObjectName& name, const std::string& entry) override;
   scenario::Status Close(const scenario::ObjectName& form) override;
   void QueueAnswer(ui::Answer answer) override { boxes_.QueueAnswer(answer); }
+  void QueueSavePath(const std::optional<std::string>& name) override {
+    boxes_.QueueSavePath(name ? std::optional(folder_ + win32::ToUtf16(*name)) : std::nullopt);
+  }
   std::vector<scenario::SeenMessage> TakeMessages() override { return boxes_.Take(); }
 
   scenario::Reading<std::string> Text(const scenario::ObjectName& name) override;

@@ -29,6 +29,9 @@ class HeadlessTarget final : public Target {
   Status Choose(const ObjectName& name, const std::string& entry) override;
   Status Close(const ObjectName& form) override;
   void QueueAnswer(ui::Answer answer) override { host_.QueueAnswer(answer); }
+  void QueueSavePath(const std::optional<std::string>& name) override {
+    host_.QueueSavePath(name ? std::optional((folder_ / *name).string()) : std::nullopt);
+  }
   std::vector<SeenMessage> TakeMessages() override;
 
   Reading<std::string> Text(const ObjectName& name) override;

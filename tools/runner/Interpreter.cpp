@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -16,6 +18,12 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kFormNames = {
     "MainForm", "CommissionForm", "PreviousForm", "HelpForm", "AboutBox", "PayoffForm"};
+
+// A name without a folder, which stays inside the program folder.
+bool IsBareFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+}
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
@@ -68,6 +76,7 @@ class Run {
   Status Check(const Command& c);
   Status CheckMessage(const std::string& title, const std::string& text);
   Status CheckNoMessage();
+  Status Keep(const std::string& name);
   void Collect() {
     for (SeenMessage& message : target_.TakeMessages()) unchecked_.push_back(std::move(message));
   }
@@ -81,8 +90,8 @@ class Run {
 Status Run::Do(const Command& c) {
   static constexpr std::array<std::string_view, 5> kSetup = {"today", "screen", "fees", "ini",
                                                              "helpfile"};
-  static constexpr std::array<std::string_view, 7> kActions = {"start",  "click",  "type", "focus",
-                                                               "choose", "answer", "close"};
+  static constexpr std::array<std::string_view, 9> kActions = {
+      "start", "click", "type", "focus", "choose", "answer", "close", "save-as", "save-as-cancel"};
   const auto is = [&](const auto& set) {
     for (std::string_view name : set) {
       if (name == c.name) return true;
@@ -142,6 +151,13 @@ Status Run::Act(const Command& c) {
     target_.QueueAnswer(*answer);
     return Status::Ok();
   }
+  if (c.name == "save-as" || c.name == "save-as-cancel") {
+    if (c.name == "save-as" && !IsBareFileName(a[0])) {
+      return Status::Failed("not a file name of the program folder: " + Quote(a[0]));
+    }
+    target_.QueueSavePath(c.name == "save-as" ? std::optional(a[0]) : std::nullopt);
+    return Status::Ok();
+  }
   const ObjectName name = ResolveName(a[0]);
   if (c.name == "click") return target_.Click(name);
   if (c.name == "type") return target_.Type(name, a[1]);
@@ -153,6 +169,7 @@ Status Run::Act(const Command& c) {
 Status Run::Check(const Command& c) {
   const auto& a = c.args;
   if (c.name == "msgbox") return CheckMessage(a[0], a[1]);
+  if (c.name == "keep") return Keep(a[0]);
   if (c.name == "no-msgbox") return CheckNoMessage();
   if (c.name == "expect") {
     const auto text = target_.Text(ResolveName(a[0]));
@@ -221,6 +238,19 @@ Status Run::CheckNoMessage() {
   if (unchecked_.empty()) return Status::Ok();
   return Status::Failed("expected no unchecked message box, got " +
                         Quote(unchecked_.front().title) + " " + Quote(unchecked_.front().text));
+}
+
+// Copies a file of the program folder to the folder that KSV_SCENARIO_KEEP names, when it
+// names one, so that a test outside the run can read what the program wrote.
+Status Run::Keep(const std::string& name) {
+  if (!IsBareFileName(name)) return Status::Failed("not a file name: " + Quote(name));
+  const auto content = target_.ProgramFile(name);
+  if (content.status.kind != Status::kOk) return content.status;
+  const char* folder = std::getenv("KSV_SCENARIO_KEEP");
+  if (!folder || !*folder) return Status::Ok();
+  std::ofstream file(std::filesystem::path(folder) / name, std::ios::binary);
+  file << content.value;
+  return file.flush() ? Status::Ok() : Status::Failed("cannot keep " + Quote(name));
 }
 
 Status Run::Finish() {

@@ -56,6 +56,9 @@ class Target {
   virtual Status Choose(const ObjectName& name, const std::string& entry) = 0;
   virtual Status Close(const ObjectName& form) = 0;
   virtual void QueueAnswer(ui::Answer answer) = 0;
+  // The next Save As dialog chooses this file of the program folder, replacing it when the
+  // dialog asks; nullopt cancels the dialog.
+  virtual void QueueSavePath(const std::optional<std::string>& name) = 0;
 
   // The message boxes shown since the last call, oldest first.
   virtual std::vector<SeenMessage> TakeMessages() = 0;

@@ -13,6 +13,7 @@
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/PictureWindow.h"
+#include "ui/win32/SaveDialog.h"
 
 namespace ksv::ui::win32 {
 namespace {
@@ -188,20 +189,38 @@ HWND Win32Host::MessageBoxOwner() const {
 
 Answer Win32Host::ShowMessage(const MessageBoxSpec& box) {
   HWND owner = MessageBoxOwner();
-  // The box blocks every form, as the owner alone would not be.
+  const std::vector<HWND> disabled = DisableAllBut(owner);
+  const int result = MessageBoxW(owner, ToUtf16(box.text).c_str(), ToUtf16(box.title).c_str(),
+                                 MessageBoxFlags(box) | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+  EnableAgain(disabled);
+  RaiseTopmost();
+  return AnswerOf(result, box);
+}
+
+std::optional<std::string> Win32Host::AskSavePath(Form& owner, const SaveFileRequest& request) {
+  FormWindow* window = WindowOf(owner);
+  HWND hwnd = window ? window->Hwnd() : MessageBoxOwner();
+  const std::vector<HWND> disabled = DisableAllBut(hwnd);
+  std::optional<std::string> path = RunSaveDialog(hwnd, request);
+  EnableAgain(disabled);
+  RaiseTopmost();
+  return path;
+}
+
+std::vector<HWND> Win32Host::DisableAllBut(HWND owner) {
   std::vector<HWND> disabled;
   for (const auto& window : windows_) {
     HWND hwnd = window->Hwnd();
     if (hwnd != owner && IsWindowEnabled(hwnd)) disabled.push_back(hwnd);
   }
   for (HWND hwnd : disabled) EnableWindow(hwnd, FALSE);
-  const int result = MessageBoxW(owner, ToUtf16(box.text).c_str(), ToUtf16(box.title).c_str(),
-                                 MessageBoxFlags(box) | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+  return disabled;
+}
+
+void Win32Host::EnableAgain(const std::vector<HWND>& disabled) {
   for (HWND hwnd : disabled) {
     if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
   }
-  RaiseTopmost();
-  return AnswerOf(result, box);
 }
 
 Size Win32Host::ScreenSize() {

@@ -27,6 +27,7 @@ class Win32Host final : public Host {
   void FormChanged(Form& form) override;
   void ControlChanged(Control& control, Change change) override;
   Answer ShowMessage(const MessageBoxSpec& box) override;
+  std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
   void SetFocus(Control& control) override;
   Size ScreenSize() override;
   void ProcessPendingMessages() override;
@@ -56,6 +57,10 @@ class Win32Host final : public Host {
   bool IsFormWindow(HWND hwnd) const;
   HWND HiddenOwner();
   HWND MessageBoxOwner() const;
+  // Disables every form window but the owner for as long as a modal box is up, as the owner
+  // alone would not be; returns those to enable again.
+  std::vector<HWND> DisableAllBut(HWND owner);
+  void EnableAgain(const std::vector<HWND>& disabled);
   // Puts the shown topmost windows back in front of the others.
   void RaiseTopmost();
   // Sends one message on its way, through the dialog manager for Tab, Enter, Esc and Alt keys.

@@ -1,0 +1,73 @@
+// SaveHistoryBench: the history filled to its limit of 32767 lines by pressing Calculate on the
+// worked example of each kind in turn, then saved as CSV through the history window's Save...
+// button, to a file in a temporary folder. Prints the median of the saves and the file's size.
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/Median.h"
+#include "bench/WorkedExample.h"
+#include "history/History.h"
+#include "mainwin/MainForm.h"
+#include "mainwin/ProgramState.h"
+#include "platform/fake/FakeServices.h"
+#include "ui/HeadlessHost.h"
+
+namespace {
+
+constexpr int kSamples = 21;
+
+void FillHistory(ksv::ui::Form& form, const ksv::ProgramState& state) {
+  for (size_t i = 0; state.historyLines.size() < ksv::kMaxHistoryLines; ++i) {
+    const ksv::bench::KindExample& kind =
+        ksv::bench::kKindExamples[i % ksv::bench::kKindExamples.size()];
+    form[kind.button].UserClick();
+    for (const auto& [box, text] : kind.boxes) form[box].UserEditedText(std::string(text));
+    form["Command1"].UserClick();
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::string folder = (std::filesystem::temp_directory_path() / "ksv-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return 1;
+  const std::filesystem::path base(folder);
+  std::ofstream(base / ksv::kSettingsFileName, std::ios::binary)
+      << ksv::bench::AllKindsSettings();
+
+  ksv::ui::HeadlessHost host;
+  ksv::platform::FakeServices services;
+  services.folders.programFolder = folder + "/";
+  ksv::ProgramState state;
+  ksv::MainForm mainForm(host, services.Get(), state);
+  mainForm.Start();
+  FillHistory(mainForm.Form(), state);
+  mainForm.History().ShowHistory();
+  ksv::ui::Control& save = (*mainForm.History().Form())["Command3"];
+
+  const std::string csv = (base / "history.csv").string();
+  std::vector<double> milliseconds;
+  for (int i = 0; i < kSamples; ++i) {
+    host.QueueSavePath(csv);
+    const auto start = std::chrono::steady_clock::now();
+    save.UserClick();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    milliseconds.push_back(took.count());
+  }
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(csv, error);
+  std::printf("Save history as CSV, headless, %zu lines, %zu calculations: %8.3f ms median "
+              "(%llu bytes, %zu messages)\n",
+              state.historyLines.size(), state.historyRecords.size(),
+              ksv::bench::Median(milliseconds), static_cast<unsigned long long>(bytes),
+              host.Messages().size());
+  std::filesystem::remove_all(base, error);
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The history as a CSV file for a spreadsheet: a header row, then a row per calculation with
+// when it was made, its kind, its description, the boxes as typed and each result as a plain
+// number. RFC 4180 quoting, UTF-8 with a byte-order mark, CR LF line ends.
+
+#include <string>
+#include <string_view>
+
+#include "history/HistoryRecord.h"
+#include "platform/Files.h"
+#include "ui/Host.h"
+
+namespace ksv {
+
+inline constexpr std::string_view kHistoryCsvName = "Kestrova history.csv";
+
+std::string HistoryCsv(const HistoryRecords& records);
+
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a
+// quote or a line break.
+std::string CsvField(std::string_view text);
+
+// Writes the file whole or not at all; the failure, when there is one, in the system's words.
+platform::Failure WriteHistoryCsv(const HistoryRecords& records, const std::string& path,
+                                  platform::Files& files);
+
+// The Save button of the history: asks where, writes, and reports a failure once.
+void SaveHistory(const HistoryRecords& records, platform::Files& files, ui::Form& owner);
+
+}  // namespace ksv

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Reads a saved history CSV back with the csv module and checks every field of it.
+
+The file is the one tests/scenarios/history-csv.scenario keeps: every kind of transaction under
+a symbol with a comma, a quote and a non-ASCII letter, a failed run that adds nothing, and a
+covered call whose option percentage is undefined.
+
+    check-history-csv.py FILE [--made-between FIRST LAST]
+
+Without --made-between the rows must have been made at the scenario runner's fixed time of day
+on some date; with it, at a local time between the two (YYYY-MM-DD HH:MM:SS) moments.
+"""
+
+import csv
+import io
+import re
+import sys
+
+HEADER = ["Made", "Kind", "Description", "First date", "Second date", "Symbol", "Stock price", "Later stock price", "Shares", "Option price", "Options", "Strike or sale price", "Stock profit: Transaction", "Stock profit: Annualized", "Stock profit: Annualized percent", "Option profit: Transaction", "Option profit: Annualized", "Option profit: Annualized percent", "Total profit if option is executed: Transaction", "Total profit if option is executed: Annualized", "Total profit if option is executed: Annualized percent", "Potential Losses: Transaction", "Potential Losses: Annualized", "Protection provided by call: Percent Protection"]
+
+# Kind, description, the inputs, the results, as the calculator must have written them.
+ROWS = [
+    ['Buy/Sell Stock', 'Buy  100 Mü,"X" Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00', 'Jan 5, 1998', 'Feb 4, 1998', 'Mü,"X"', '50', '60', '100', '', '', '', '980', '11923.366', '237.51726', '', '', '', '', '', '', '5010', '60955.167', ''],
+    ['Sell call on stock you own', 'Sell 5 Mü,"X" Jan 16, 1998 covered call strike $50.00 for $2.50', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '48', '', '', '2.50', '5', '50', '971.25', '11816.9074', '49.178204', '1228.75', '14949.8326', '70352.16', '2200', '26766.74', '111.29622', '22781.25', '277172.6344', '5.1197915'],
+    ['Buy stock, sell call', 'Buy 500 shares of Mü,"X" Dec 17, 1997 for $48.00, sell 5 Mü,"X" Jan 16, 1998 calls strike $50.00 for $2.50', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '48', '', '', '2.50', '5', '50', '971.25', '11816.9074', '49.178204', '1228.75', '14949.8326', '62.235863', '2200', '26766.74', '111.29622', '22781.25', '277172.6344', '5.1197915'],
+    ['Buy call', 'Buy 5 Mü,"X" Jan 16, 1998 calls strike $50.00 for $2.50', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '', '56', '', '2.50', '5', '50', '', '', '', '1707.5', '20774.6402', '1634.19', '', '', '', '1271.25', '15466.9174', ''],
+    ['Sell put', 'Sell  5 Mü,"X" Jan 16, 1998 put strike $45.00 for $1.50', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '', '', '', '1.50', '5', '45', '', '', '', '728.75', '8866.4826', '39.369408', '', '', '', '21790', '265112.393', ''],
+    ['Sell naked call', 'Sell  5 Mü,"X" Jan 16, 1998 naked call strike $0.00 for $0.00', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '', '', '', '0', '5', '', '', '', '', '-21.25', '-258.5424', '', '', '', '', 'Infinite', 'Infinite', ''],
+    ['Buy/Sell option', 'Buy  5 Mü,"X" option for $2.00, sell for $3.50', 'Jan 16, 1998', 'Dec 17, 1997', 'Mü,"X"', '', '', '', '2.00', '5', '3.50', '', '', '', '707.5', '8607.9402', '825.7017', '', '', '', '', '', ''],
+    ['Sell call on stock you own', 'Sell 5 Mü,"X" Jan 16, 1998 covered call strike $50.00 for $0.04', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '48', '', '', '.0425', '5', '50', '971.25', '11816.9074', '49.178204', '0', '0', 'Undefined', '971.25', '11816.9074', '49.13475', '24010', '292122.467', '0'],
+]
+
+
+def fail(message):
+    print("FAIL", message)
+    sys.exit(1)
+
+
+def main(argv):
+    path = argv[1]
+    window = argv[3:5] if len(argv) >= 5 and argv[2] == "--made-between" else None
+    raw = open(path, "rb").read()
+    if not raw.startswith(b"\xef\xbb\xbf"):
+        fail("no UTF-8 byte-order mark")
+    if raw.count(b"\n") != raw.count(b"\r\n") or not raw.endswith(b"\r\n"):
+        fail("a line does not end in CR LF")
+    text = raw[3:].decode("utf-8")
+    table = list(csv.reader(io.StringIO(text, newline=""), strict=True))
+    if table[0] != HEADER:
+        fail("header %r" % table[0])
+    if len(table) - 1 != len(ROWS):
+        fail("%d rows, expected %d" % (len(table) - 1, len(ROWS)))
+    for number, (row, expected) in enumerate(zip(table[1:], ROWS), start=1):
+        if len(row) != len(HEADER):
+            fail("row %d has %d fields" % (number, len(row)))
+        made = row[0]
+        if not re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d", made):
+            fail("row %d made %r" % (number, made))
+        if window is None and not made.endswith(" 09:30:00"):
+            fail("row %d made %r, not at the runner's time" % (number, made))
+        if window is not None and not window[0] <= made <= window[1]:
+            fail("row %d made %r, outside %s to %s" % (number, made, *window))
+        for column, (got, want) in enumerate(zip(row[1:], expected), start=1):
+            if got != want:
+                fail("row %d, %s: %r, expected %r" % (number, HEADER[column], got, want))
+    print("PASS %s: %d rows" % (path, len(ROWS)))
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "history/HistoryCsv.h"
+#include "history/PreviousForm.h"
+#include "platform/fake/FakePrinter.h"
+#include "tests/unit/FailingFiles.h"
+#include "ui/HeadlessHost.h"
+
+namespace ksv {
+namespace {
+
+TEST(HistoryCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
+  const struct {
+    std::string text;
+    std::string field;
+  } cases[] = {
+      {"", ""},
+      {"plain 1.5", "plain 1.5"},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\r\nlines", "\"two\r\nlines\""},
+      {"line\nfeed", "\"line\nfeed\""},
+      {"M\xC3\xBC", "M\xC3\xBC"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+// The history window on the headless host, with files that can be made to fail.
+class SaveHistoryTest : public testing::Test {
+ protected:
+  void SetUp() override { previous_.ShowHistory(); }
+
+  void ClickSave() { (*previous_.Form())["Command3"].UserClick(); }
+
+  ui::HeadlessHost host_;
+  HistoryLines lines_;
+  HistoryRecords records_;
+  platform::FakePrinter printer_;
+  FailingFiles files_;
+  PreviousForm previous_{host_, lines_, records_, printer_, files_};
+};
+
+TEST_F(SaveHistoryTest, TheDialogOffersTheDefaultNameAndAnEmptyHistoryWritesTheHeader) {
+  host_.QueueSavePath("C:\\Users\\trader\\Kestrova history.csv");
+  ClickSave();
+  ASSERT_EQ(host_.SaveRequests().size(), 1u);
+  EXPECT_EQ(host_.SaveRequests()[0].defaultName, "Kestrova history.csv");
+  EXPECT_EQ(host_.SaveRequests()[0].extension, "csv");
+  EXPECT_TRUE(host_.Messages().empty());
+  EXPECT_EQ(files_.committed, HistoryCsv({}));
+  EXPECT_EQ(files_.committed.substr(0, 8), "\xEF\xBB\xBFMade,");
+  EXPECT_EQ(files_.committed.find("\r\n"), files_.committed.size() - 2);
+}
+
+TEST_F(SaveHistoryTest, CancellingWritesNothing) {
+  host_.QueueSavePath(std::nullopt);
+  ClickSave();
+  EXPECT_EQ(host_.SaveRequests().size(), 1u);
+  EXPECT_TRUE(files_.committed.empty());
+  EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(SaveHistoryTest, EachFailingStepIsReportedOnceInTheSystemsWordsAndCommitsNothing) {
+  const struct {
+    bool failCreate;
+    int failFromWrite;
+    bool failCommit;
+    const char* description;
+  } cases[] = {
+      {true, -1, false, "Access is denied."},
+      {false, 0, false, "There is not enough space on the disk."},
+      {false, -1, true, "The file is in use."},
+  };
+  for (const auto& c : cases) {
+    ui::HeadlessHost host;
+    FailingFiles files;
+    files.failCreate = c.failCreate;
+    files.failFromWrite = c.failFromWrite;
+    files.failCommit = c.failCommit;
+    PreviousForm previous(host, lines_, records_, printer_, files);
+    previous.ShowHistory();
+    host.QueueSavePath("D:\\full.csv");
+    (*previous.Form())["Command3"].UserClick();
+    ASSERT_EQ(host.Messages().size(), 1u) << c.description;
+    EXPECT_EQ(host.Messages()[0].box.title, "Error");
+    EXPECT_EQ(host.Messages()[0].box.text,
+              std::string("The history could not be saved as D:\\full.csv.\r\n") + c.description);
+    EXPECT_TRUE(files.committed.empty()) << c.description;
+  }
+}
+
+}  // namespace
+}  // namespace ksv
