@@ -281,8 +281,6 @@ Money PriceRangeEnd(Money scalePrice, const std::vector<Money>& breakEvens) {
 }
 
 std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve) {
-  // Beyond these the chart's own arithmetic (the range, its steps, the spread of its profits)
-  // would leave the range of money.
   if (curve.ScalePrice() > kLargestPrice) return std::nullopt;
   std::optional<std::vector<Money>> breakEvens = FindBreakEvens(curve);
   if (!breakEvens || (!breakEvens->empty() && breakEvens->back() > kLargestPrice)) {
@@ -307,10 +305,7 @@ std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve) {
     lowest = std::min(lowest.value_or(profit.value()), profit.value());
     highest = std::max(highest.value_or(profit.value()), profit.value());
   }
-  if (static_cast<double>(highest->Units()) - static_cast<double>(lowest->Units()) >
-      static_cast<double>(kLargestSpread.Units())) {
-    return std::nullopt;
-  }
+  if (*highest > kLargestProfit || lowest->Units() < -kLargestProfit.Units()) return std::nullopt;
   facts.lowestProfit = *lowest;
   facts.highestProfit = *highest;
   facts.largestProfit.amount = std::max(*highest, Money());

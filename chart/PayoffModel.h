@@ -77,10 +77,11 @@ struct PayoffFacts {
   Money highestProfit;
 };
 
-// The largest strike, stock price or break-even, and the largest spread between the highest
-// and the lowest profit, that a chart is drawn for: some hundred billion dollars each.
+// The largest strike, stock price or break-even (some hundred billion dollars), and the largest
+// profit or loss (some hundred trillion), that a chart is drawn for: its own arithmetic, the
+// range of prices and the round steps of both axes, then stays well inside money.
 inline constexpr Money kLargestPrice = Money::FromUnits(int64_t{1} << 50);
-inline constexpr Money kLargestSpread = Money::FromUnits(int64_t{1} << 61);
+inline constexpr Money kLargestProfit = Money::FromUnits(int64_t{1} << 60);
 
 // nullopt when an amount of the curve leaves the range of money, or goes beyond the largest
 // that a chart is drawn for.

@@ -365,7 +365,7 @@ TEST(PayoffCurve, AmountsBeyondWhatIsDrawnAreNoFacts) {
       {"", "", "", "1", "1e13", "55"},   // profits beyond money
       {"", "", "", "1", "1", "9e14"},    // a strike beyond the largest price
       {"", "", "", "9e12", "1", "55"},   // a break-even beyond it
-      {"", "", "", "1", "9e12", "1e8"},  // profits spread too far apart
+      {"", "", "", "1", "9e12", "1e8"},  // profits beyond the largest drawn
   };
   for (const Boxes& row : rows) {
     EXPECT_FALSE(FindFacts(CurveOf(5, row, kNoFees)).has_value())
