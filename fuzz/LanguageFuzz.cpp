@@ -25,11 +25,12 @@ using ksv::scenario::Script;
 // The commands and how many words follow each.
 const std::map<std::string, size_t>& Known() {
   static const std::map<std::string, size_t> known = {
-      {"answer", 1},    {"choose", 2},       {"click", 1},   {"close", 1},          {"expect", 2},
-      {"fees", 5},      {"file", 2},         {"focus", 1},   {"helpfile", 1},       {"hidden", 1},
-      {"history", 1},   {"history-line", 2}, {"ini", 1},     {"list", 2},           {"msgbox", 2},
-      {"no-msgbox", 0}, {"printout", 1},     {"screen", 2},  {"shown", 1},          {"start", 0},
-      {"today", 1},     {"type", 2},         {"save-as", 1}, {"save-as-cancel", 0}, {"keep", 1},
+      {"answer", 1},    {"choose", 2},       {"click", 1},  {"close", 1},    {"expect", 2},
+      {"fees", 5},      {"file", 2},         {"focus", 1},  {"helpfile", 1}, {"hidden", 1},
+      {"history", 1},   {"history-line", 2}, {"ini", 1},    {"list", 2},     {"msgbox", 2},
+      {"no-msgbox", 0}, {"printout", 1},     {"screen", 2}, {"shown", 1},    {"start", 0},
+      {"today", 1},     {"type", 2},         {"save-as", 1}, {"save-as-cancel", 0},
+      {"keep", 1},
   };
   return known;
 }

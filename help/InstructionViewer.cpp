@@ -53,6 +53,7 @@ void InstructionViewer::Create() {
     form.GetHost().ShowTopmost(form);
   };
   form["Command1"].onClick = [&form] { form.Unload(); };
+  text_ = &form["Text1"];
 }
 
 void InstructionViewer::ShowInstructions(std::string_view startText, std::string_view endText) {
@@ -61,11 +62,11 @@ void InstructionViewer::ShowInstructions(std::string_view startText, std::string
   form_->Load();
   form_->SetCaption("Kestrova Help");
   form_->Show();
-  (*form_)["Text1"].SetText(std::string(CutBetweenMarkers(text, startText, endText)));
+  text_->SetText(std::string(CutBetweenMarkers(text, startText, endText)));
   // Shown or reused, it comes in front of the window it serves and takes the keyboard, so that
   // Enter and Esc close it.
   host_.BringToFront(*form_);
-  (*form_)["Text1"].SetFocus();
+  text_->SetFocus();
 }
 
 }  // namespace ksv

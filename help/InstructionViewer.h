@@ -33,6 +33,7 @@ class InstructionViewer {
   platform::Files& files_;
   const std::string& programFolder_;
   std::unique_ptr<ui::Form> form_;
+  ui::Control* text_ = nullptr;  // Text1, looked up as the window is made
 };
 
 }  // namespace ksv

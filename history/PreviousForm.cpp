@@ -49,9 +49,11 @@ void PreviousForm::Create() {
   ui::Form& form = *form_;
   form.onLoad = [&form] { ui::CenterForm(form); };
   form.onResize = [this] { Resize(); };
-  form["Command2"].onClick = [this] { PrintHistory(history_, printer_, host_); };
-  form["Command3"].onClick = [this, &form] { SaveHistory(records_, files_, form); };
-  form["Command1"].onClick = [&form] { form.Unload(); };
+  list_ = &form["List1"];
+  buttons_ = {&form["Command2"], &form["Command3"], &form["Command1"]};
+  buttons_[0]->onClick = [this] { PrintHistory(history_, printer_, host_); };
+  buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form); };
+  buttons_[2]->onClick = [&form] { form.Unload(); };
 }
 
 void PreviousForm::FillHistoryList() {
@@ -59,7 +61,7 @@ void PreviousForm::FillHistoryList() {
     Create();
     form_->Load();
   }
-  (*form_)["List1"].SetEntries(history_);
+  list_->SetEntries(history_);
 }
 
 void PreviousForm::ShowHistory() {
@@ -71,27 +73,24 @@ void PreviousForm::ShowHistory() {
 // Each rule stands alone: one that would give a negative size, in a very small or minimised
 // window, is skipped and the next still runs.
 void PreviousForm::Resize() {
-  ui::Form& form = *form_;
-  ui::Control& list = form["List1"];
+  ui::Control& list = *list_;
   // Left to right, at one, three and five sixths of the room the buttons leave.
-  const std::array<ui::Control*, 3> buttons = {&form["Command2"], &form["Command3"],
-                                               &form["Command1"]};
-  ui::Control& close = *buttons.back();
-  const double width = form.Width();
-  const double height = form.Height();
+  ui::Control& close = *buttons_.back();
+  const double width = form_->Width();
+  const double height = form_->Height();
   const double step = (width - close.Bounds().width) / 6;
 
   if (const int w = Twips(width - 3 * list.Bounds().left); w >= 0) {
     list.Resize(w, list.Bounds().height);
   }
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->Move(Twips(step * static_cast<double>(2 * i + 1)), buttons[i]->Bounds().top);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->Move(Twips(step * static_cast<double>(2 * i + 1)), buttons_[i]->Bounds().top);
   }
   if (const int h = Twips(height - close.Bounds().height - 800); h >= 0) {
     list.Resize(list.Bounds().width, h);
   }
   const int top = list.Bounds().top + list.Bounds().height + 200;
-  for (ui::Control* button : buttons) button->Move(button->Bounds().left, top);
+  for (ui::Control* button : buttons_) button->Move(button->Bounds().left, top);
 }
 
 }  // namespace ksv

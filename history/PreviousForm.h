@@ -3,6 +3,7 @@
 // (the history as a CSV file) and Close.
 // It is made, hidden, by the first refill of its list; History shows it.
 
+#include <array>
 #include <memory>
 
 #include "history/History.h"
@@ -36,6 +37,9 @@ class PreviousForm {
   platform::Printer& printer_;
   platform::Files& files_;
   std::unique_ptr<ui::Form> form_;
+  // Looked up as the window is made: the list, then its buttons from left to right.
+  ui::Control* list_ = nullptr;
+  std::array<ui::Control*, 3> buttons_{};  // Print, Save..., Close
 };
 
 }  // namespace ksv

@@ -49,7 +49,7 @@ void Installer::Install() {
   if (!ConfirmInstall()) return;
   ShowWaitForm();
   AskForFolders();
-  (*waitForm_)["Label1"].SetText(std::string("Installing ") + kProgramName);
+  waitCaption_->SetText(std::string("Installing ") + kProgramName);
   // No run-time library to put into the system folder: the programs are linked statically.
   // From here on a step that fails is skipped, and the next one runs.
   if (!MakeInstallFolder()) return;
@@ -131,7 +131,7 @@ void Installer::WaitForContinue() {
 
 void Installer::Tick() {
   dots_ += " .";
-  (*waitForm_)["lblDots"].SetText(dots_);
+  waitDots_->SetText(dots_);
   host_.Refresh(*waitForm_);
   if (dots_.size() > kDotsLimit) dots_.clear();
 }
@@ -148,6 +148,8 @@ void Installer::End() {
 void Installer::ShowWaitForm() {
   helpForm_.reset();
   waitForm_ = MakeWaitForm(host_);
+  waitCaption_ = &(*waitForm_)["Label1"];
+  waitDots_ = &(*waitForm_)["lblDots"];
   waitForm_->Show();
   host_.Refresh(*waitForm_);
 }

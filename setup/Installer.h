@@ -63,6 +63,9 @@ class Installer {
   SetupServices services_;
   std::unique_ptr<ui::Form> helpForm_;
   std::unique_ptr<ui::Form> waitForm_;
+  // Of the wait form, looked up as it is made.
+  ui::Control* waitCaption_ = nullptr;  // Label1
+  ui::Control* waitDots_ = nullptr;     // lblDots
 
   std::string setupFolder_;    // of the installer's own file, without a trailing "\"
   std::string windowsFolder_;  // with "\", as the others below
