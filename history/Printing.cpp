@@ -3,7 +3,6 @@
 #include "history/ResultPanel.h"
 
 namespace ksv {
-namespace {
 
 void Print(const platform::PrintDocument& document, platform::Printer& printer, ui::Host& host) {
   if (const platform::Failure failure = printer.Print(document)) {
@@ -11,8 +10,6 @@ void Print(const platform::PrintDocument& document, platform::Printer& printer, 
                       ui::MessageIcon::kExclamation});
   }
 }
-
-}  // namespace
 
 platform::PrintDocument ResultsDocument(const ui::Form& mainForm) {
   std::vector<std::string> lines = {"", "", TransactionLine(mainForm), ""};

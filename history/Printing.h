@@ -14,6 +14,9 @@ inline constexpr size_t kHistoryLinesPerPage = 55;
 platform::PrintDocument ResultsDocument(const ui::Form& mainForm);
 platform::PrintDocument HistoryDocument(const HistoryLines& history);
 
+// Prints a document on the printer; a failure is told in a "Printing Error" box.
+void Print(const platform::PrintDocument& document, platform::Printer& printer, ui::Host& host);
+
 void PrintResults(const ui::Form& mainForm, platform::Printer& printer, ui::Host& host);
 void PrintHistory(const HistoryLines& history, platform::Printer& printer, ui::Host& host);
 

@@ -17,6 +17,7 @@ MainControls::MainControls(const ui::Form& form)
       Command2(form["Command2"]),
       Command3(form["Command3"]),
       Command4(form["Command4"]),
+      mnuPayoffChart(form["mnuPayoffChart"]),
       mnuUninstallKestrova(form["mnuUninstallKestrova"]),
       mnuExit(form["mnuExit"]),
       mnuCommissions(form["mnuCommissions"]),

@@ -28,6 +28,7 @@ struct MainControls {
   ui::Control& Command2;  // Print Results
   ui::Control& Command3;  // Today
   ui::Control& Command4;  // History
+  ui::Control& mnuPayoffChart;
   ui::Control& mnuUninstallKestrova;
   ui::Control& mnuExit;
   ui::Control& mnuCommissions;

@@ -29,7 +29,8 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       instructions_(host, services.files, state.programFolder),
       commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
-      about_(host, services.launcher, state.programFolder, state.versionText) {
+      about_(host, services.launcher, state.programFolder, state.versionText),
+      payoff_(host, services.printer, locale_) {
   WireEvents();
 }
 
@@ -42,6 +43,7 @@ void MainForm::WireEvents() {
     StartUninstaller(state_.windowsFolder, services_.launcher, host_);
   };
   controls_.mnuAbout.onClick = [this] { about_.Show(); };
+  controls_.mnuPayoffChart.onClick = [this] { payoff_.Show(); };
   controls_.mnuCommissions.onClick = [this] { commissions_.Open(); };
   controls_.mnuInstructions.onClick = [this] {
     instructions_.ShowInstructions("What Kestrova Does", "");
@@ -51,7 +53,10 @@ void MainForm::WireEvents() {
   controls_.Command2.onClick = [this] { PrintResults(form_, services_.printer, host_); };
   controls_.Command4.onClick = [this] { previous_.ShowHistory(); };
   for (const OperationLayout& layout : kOperationLayouts) {
-    controls_.KindButton(layout.code).onClick = [this, &layout] { OperationChange(layout); };
+    controls_.KindButton(layout.code).onClick = [this, &layout] {
+      OperationChange(layout);
+      payoff_.Clear();
+    };
   }
   controls_.Combo1.onClick = [this] { CalcThirdFriday(); };
   controls_.Combo2.onClick = [this] { CalcThirdFriday(); };
@@ -108,6 +113,7 @@ void MainForm::Calculate() {
     if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
       previous_.FillHistoryList();
     }
+    payoff_.Chart({record.operationCode, record.values, record.fees});
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "chart/PayoffForm.h"
 #include "common/Calendar.h"
 #include "common/Locale.h"
 #include "help/AboutBox.h"
@@ -30,6 +31,7 @@ class MainForm {
   CommissionForm& Commissions() { return commissions_; }
   PreviousForm& History() { return previous_; }
   AboutBox& About() { return about_; }
+  PayoffForm& Payoff() { return payoff_; }
   // Loads the window, which starts the program.
   void Start() { form_.Load(); }
 
@@ -69,6 +71,7 @@ class MainForm {
   CommissionForm commissions_;
   PreviousForm previous_;
   AboutBox about_;
+  PayoffForm payoff_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
 };

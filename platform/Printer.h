@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Drawing.h"
 #include "platform/Files.h"
 
 namespace ksv::platform {
@@ -12,6 +13,9 @@ namespace ksv::platform {
 struct PrintDocument {
   // Lines of text, one under the other; an empty line advances by one line.
   std::vector<std::vector<std::string>> pages;
+  // By page: a picture below the page's lines, made for the rest of the printable area. A page
+  // beyond the list, or with an empty source, has none.
+  std::vector<PictureSource> pictures = {};
 };
 
 class Printer {

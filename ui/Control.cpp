@@ -44,6 +44,11 @@ void Control::Resize(int width, int height) {
   Notify(Change::kBounds);
 }
 
+void Control::SetPicture(PictureSource picture) {
+  picture_ = std::move(picture);
+  Notify(Change::kPicture);
+}
+
 void Control::SetValue(bool value) {
   value_ = value;
   if (value && spec_.kind == ControlKind::kOptionButton) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Drawing.h"
 #include "ui/Geometry.h"
 
 namespace ksv::ui {
@@ -22,8 +23,9 @@ enum class ControlKind : uint8_t {
   kOptionButton,
   kCommandButton,
   kFrame,
-  kMenu,      // a menu bar entry, or a menu item; a menu whose parent is null is top-level
-  kSeparator  // a separator line of a menu
+  kMenu,       // a menu bar entry, or a menu item; a menu whose parent is null is top-level
+  kSeparator,  // a separator line of a menu
+  kPicture     // drawn by the host from the control's picture source, at its size on the screen
 };
 
 enum class Align : uint8_t { kLeft, kRight, kCenter };
@@ -64,7 +66,16 @@ struct ControlSpec {
 };
 
 // What changed, so that a host can bring its native control in step.
-enum class Change : uint8_t { kText, kVisible, kBounds, kValue, kEntries, kListIndex, kSelection };
+enum class Change : uint8_t {
+  kText,
+  kVisible,
+  kBounds,
+  kValue,
+  kEntries,
+  kListIndex,
+  kSelection,
+  kPicture
+};
 
 class Control {
  public:
@@ -115,6 +126,11 @@ class Control {
 
   void SetFocus();
 
+  // Pictures: what the host draws, asked for at the size and DPI the control has on the screen
+  // whenever it paints; an empty source leaves the control blank.
+  const PictureSource& Picture() const { return picture_; }
+  void SetPicture(PictureSource picture);
+
   // Events, wired by the form code.
   std::function<void()> onClick;
   std::function<void()> onChange;
@@ -143,6 +159,7 @@ class Control {
   int listIndex_ = -1;
   int selStart_ = 0;
   int selLength_ = 0;
+  PictureSource picture_;
 };
 
 }  // namespace ksv::ui

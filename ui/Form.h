@@ -30,6 +30,8 @@ struct FormSpec {
   // every control; a sizable window may be designed by its outer size instead.
   Size size;
   bool sizeIsClientArea = true;
+  // The smallest outer size the user may give a sizable window; unset, the system's.
+  std::optional<Size> minimumSize;
   BorderStyle border = BorderStyle::kFixedDialog;
   bool minButton = true;
   bool maxButton = false;

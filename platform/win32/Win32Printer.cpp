@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/win32/GdiDrawing.h"
 #include "platform/win32/Utf8.h"
 #include "platform/win32/Win32Files.h"
 
@@ -154,7 +155,8 @@ class Job {
     return started_ ? std::nullopt : Failed();
   }
 
-  Failure Page(const std::vector<std::wstring>& lines, const Layout& layout) {
+  Failure Page(const std::vector<std::wstring>& lines, const Layout& layout,
+              const PictureSource& picture) {
     SetLastError(ERROR_SUCCESS);
     if (StartPage(dc_) <= 0) return Failed();
     {
@@ -170,10 +172,24 @@ class Job {
         }
         y += layout.lineHeight;
       }
+      if (picture) DrawPicture(picture, y + layout.lineHeight);
     }
     SetLastError(ERROR_SUCCESS);
     if (EndPage(dc_) <= 0) return Failed();
     return std::nullopt;
+  }
+
+  // Below the lines, over the rest of the printable area, in the face of the lines.
+  void DrawPicture(const PictureSource& picture, int top) {
+    const PictureSize size{GetDeviceCaps(dc_, HORZRES), GetDeviceCaps(dc_, VERTRES) - top,
+                           GetDeviceCaps(dc_, LOGPIXELSY)};
+    if (size.height <= 0) return;
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc_, LF_FACESIZE, face);
+    POINT origin{};
+    SetViewportOrgEx(dc_, 0, top, &origin);
+    win32::DrawShapes(dc_, picture(size), face);
+    SetViewportOrgEx(dc_, origin.x, origin.y, nullptr);
   }
 
   Failure End() {
@@ -220,8 +236,10 @@ Failure Win32Printer::Print(const PrintDocument& document) {
   // Declared after the font, so that an abandoned document is abandoned before its font goes.
   Job job(dc.get(), printer.name);
   if (Failure failure = job.Start()) return failure;
-  for (const auto& page : pages) {
-    if (Failure failure = job.Page(page, layout)) return failure;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const PictureSource none;
+    const PictureSource& picture = i < document.pictures.size() ? document.pictures[i] : none;
+    if (Failure failure = job.Page(pages[i], layout, picture)) return failure;
   }
   return job.End();
 }

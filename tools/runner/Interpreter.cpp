@@ -16,8 +16,8 @@
 namespace ksv::scenario {
 namespace {
 
-constexpr std::array<std::string_view, 5> kFormNames = {"MainForm", "CommissionForm",
-                                                        "PreviousForm", "HelpForm", "AboutBox"};
+constexpr std::array<std::string_view, 6> kFormNames = {
+    "MainForm", "CommissionForm", "PreviousForm", "HelpForm", "AboutBox", "PayoffForm"};
 
 // A name without a folder, which stays inside the program folder.
 bool IsBareFileName(const std::string& name) {

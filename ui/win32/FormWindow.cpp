@@ -14,6 +14,7 @@
 #include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
 #include "ui/win32/OwnerDrawnList.h"
+#include "ui/win32/PictureWindow.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32 {
@@ -145,6 +146,7 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   if (control.Kind() == ControlKind::kListBox) {
     SetWindowSubclass(hwnd, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
   }
+  if (control.Kind() == ControlKind::kPicture) AttachPicture(hwnd, control);
 }
 
 int FormWindow::Px(int twips) const {
@@ -367,6 +369,9 @@ void FormWindow::SyncControl(const Control& control, Change change) {
         break;
       case Change::kSelection:
         ApplySelection(hwnd, control);
+        break;
+      case Change::kPicture:
+        RepaintPicture(hwnd);
         break;
     }
   });

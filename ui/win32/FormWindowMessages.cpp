@@ -124,6 +124,13 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
       break;
+    case WM_GETMINMAXINFO:
+      if (const auto& least = form_->Spec().minimumSize) {
+        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
+        info.ptMinTrackSize = {Px(least->width), Px(least->height)};
+        return 0;
+      }
+      break;
     default:
       break;
   }
@@ -187,6 +194,7 @@ void FormWindow::OnControlNotification(Control& control, int code, HWND from) {
       if (code == STN_CLICKED) control.UserClick();
       break;
     case ControlKind::kFrame:
+    case ControlKind::kPicture:
     case ControlKind::kMenu:
     case ControlKind::kSeparator:
       break;

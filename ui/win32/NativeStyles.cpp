@@ -1,5 +1,7 @@
 #include "ui/win32/NativeStyles.h"
 
+#include "ui/win32/PictureWindow.h"
+
 namespace ksv::ui::win32 {
 namespace {
 
@@ -69,6 +71,8 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
               0};
     case ControlKind::kFrame:
       return {L"BUTTON", BS_GROUPBOX | group, 0};
+    case ControlKind::kPicture:
+      return {kPictureClassName, group, 0};
     case ControlKind::kMenu:
     case ControlKind::kSeparator:
       break;

@@ -12,6 +12,7 @@
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
+#include "ui/win32/PictureWindow.h"
 #include "ui/win32/SaveDialog.h"
 
 namespace ksv::ui::win32 {
@@ -95,6 +96,7 @@ Win32Host::Win32Host() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   RegisterFormClass(GetModuleHandleW(nullptr));
+  RegisterPictureClass(GetModuleHandleW(nullptr));
 }
 
 Win32Host::~Win32Host() = default;

@@ -1,0 +1,145 @@
+// PayoffChartBench.exe: the payoff chart of the worked covered call in the real Win32 host, in
+// this process, its window maximized, so at the largest size the screen allows: one redraw of
+// the picture (the shapes made for the window's size, drawn with GDI into a bitmap and copied
+// to the screen), and its two halves alone; then the shapes drawn into a bitmap of a 4K screen
+// at 192 DPI; and the model's facts (break-evens and extremes) found. Prints the median of each.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/Median.h"
+#include "chart/PayoffForm.h"
+#include "chart/PayoffPicture.h"
+#include "platform/fake/FakePrinter.h"
+#include "platform/win32/GdiDrawing.h"
+#include "ui/win32/Win32Host.h"
+
+namespace {
+
+constexpr int kWarmUp = 10;
+constexpr int kSamples = 101;
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  static const double frequency = [] {
+    LARGE_INTEGER value;
+    QueryPerformanceFrequency(&value);
+    return static_cast<double>(value.QuadPart);
+  }();
+  return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / frequency;
+}
+
+double MedianMs(const std::function<void()>& work) {
+  for (int i = 0; i < kWarmUp; ++i) work();
+  std::vector<double> samples;
+  for (int i = 0; i < kSamples; ++i) {
+    LARGE_INTEGER from;
+    LARGE_INTEGER to;
+    QueryPerformanceCounter(&from);
+    work();
+    QueryPerformanceCounter(&to);
+    samples.push_back(Milliseconds(from, to));
+  }
+  return ksv::bench::Median(samples);
+}
+
+ksv::Money Amount(double value) {
+  return ksv::M(value).value();
+}
+
+ksv::PayoffInput CoveredCall() {
+  ksv::PayoffInput in{2, {}, {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)}};
+  in.values.p3 = Amount(48);
+  in.values.q = Amount(2.5);
+  in.values.o = 5;
+  in.values.n = Amount(5);
+  in.values.k = Amount(50);
+  return in;
+}
+
+BOOL CALLBACK FindPicture(HWND hwnd, LPARAM found) noexcept {
+  wchar_t name[32] = {};
+  GetClassNameW(hwnd, name, 32);
+  if (lstrcmpW(name, L"KsvPicture") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = hwnd;
+  return FALSE;
+}
+
+void Drain() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// Shapes drawn into a bitmap of that size, as the window's paint does.
+double DrawIntoBitmapMs(const ksv::Drawing& drawing) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, drawing.size.width, drawing.size.height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  const double ms = MedianMs([&] { ksv::win32::DrawShapes(memory, drawing, L"Tahoma"); });
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  const ksv::Locale locale = ksv::EnglishUnitedStates();
+  ksv::ui::win32::Win32Host host;
+  ksv::platform::FakePrinter printer;
+  ksv::PayoffForm chart(host, printer, locale);
+  chart.Chart(CoveredCall());
+  chart.Show();
+  chart.Form()->SetState(ksv::ui::WindowState::kMaximized);
+  Drain();
+
+  HWND form = nullptr;
+  HWND picture = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM found) noexcept -> BOOL {
+        if (!IsWindowVisible(hwnd)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&form));
+  if (form) EnumChildWindows(form, FindPicture, reinterpret_cast<LPARAM>(&picture));
+  if (!picture) {
+    std::printf("Payoff chart: its window did not show\n");
+    return 1;
+  }
+  RECT client{};
+  GetClientRect(picture, &client);
+  const ksv::PictureSize size{client.right, client.bottom, 96};
+
+  const double redraw = MedianMs([&] {
+    InvalidateRect(picture, nullptr, FALSE);
+    UpdateWindow(picture);
+  });
+  const double shapes = MedianMs([&] { chart.Picture(size); });
+  const double gdi = DrawIntoBitmapMs(chart.Picture(size));
+  const ksv::PictureSize large{3840, 2160, 192};
+  const double gdiLarge = DrawIntoBitmapMs(chart.Picture(large));
+  const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(CoveredCall());
+  const double facts = MedianMs([&] { ksv::FindFacts(curve); });
+
+  std::printf("Payoff chart, Win32 host, ms median:\n");
+  const std::string maximized = "redraw of the maximized picture, " + std::to_string(client.right) +
+                                "x" + std::to_string(client.bottom) + " (shapes, GDI, copy)";
+  const std::pair<std::string, double> rows[] = {
+      {maximized, redraw},
+      {"the shapes alone, at that size", shapes},
+      {"GDI into a bitmap, at that size", gdi},
+      {"GDI into a bitmap of 3840x2160 at 192 DPI", gdiLarge},
+      {"the facts: break-evens and extremes", facts},
+  };
+  for (const auto& [what, ms] : rows) std::printf("  %-62s %8.3f\n", what.c_str(), ms);
+  return 0;
+}

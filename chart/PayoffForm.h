@@ -1,0 +1,55 @@
+#pragma once
+// PayoffForm, "Payoff Chart": the profit at expiration of the last calculated transaction,
+// drawn across stock prices, with its legend line, Print and Close. Modeless and sizable; it
+// follows Calculate while it is open, and an operation change empties it until the next run.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chart/PayoffModel.h"
+#include "common/Locale.h"
+#include "platform/Printer.h"
+#include "ui/Form.h"
+#include "ui/Host.h"
+
+namespace ksv {
+
+class PayoffForm {
+ public:
+  PayoffForm(ui::Host& host, platform::Printer& printer, const Locale& locale);
+
+  // The menu item: made when needed, shown without blocking, at its normal size.
+  void Show();
+  // A successful Calculate: the transaction it computed.
+  void Chart(const PayoffInput& input);
+  // An operation change: nothing to chart until the next run.
+  void Clear();
+
+  // nullptr while the window does not exist.
+  ui::Form* Form() const { return form_ && form_->Loaded() ? form_.get() : nullptr; }
+  // The picture of what is charted now, at any size.
+  Drawing Picture(const PictureSize& size) const;
+  // The page that Print sends: a title, the legend, and the picture below them.
+  platform::PrintDocument Document() const;
+
+ private:
+  struct Charted {
+    PayoffCurve curve;
+    PayoffFacts facts;
+  };
+
+  void Create();
+  void Resize();
+  void Refresh();
+  std::string Legend() const;
+
+  ui::Host& host_;
+  platform::Printer& printer_;
+  const Locale& locale_;
+  std::optional<Charted> charted_;
+  std::string notice_;  // what stands in place of the chart when there is none
+  std::unique_ptr<ui::Form> form_;
+};
+
+}  // namespace ksv

@@ -1,0 +1,22 @@
+#pragma once
+// The payoff chart's facts as one line of text: the kind's caption, the largest profit and
+// loss, and the break-even prices, in the user's number format.
+
+#include <string>
+
+#include "chart/PayoffModel.h"
+#include "common/Locale.h"
+
+namespace ksv {
+
+std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
+                         const NumberLocale& locale);
+
+// What the chart shows in place of a curve.
+inline constexpr const char* kNoRunYet =
+    "Calculate a transaction to draw its payoff at expiration.";
+inline constexpr const char* kNoStockPrice =
+    "Buy/Sell option has no stock price at expiration: there is no payoff to draw.";
+inline constexpr const char* kTooLarge = "The amounts of this transaction are too large to draw.";
+
+}  // namespace ksv

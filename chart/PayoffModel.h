@@ -1,0 +1,94 @@
+#pragma once
+// The profit of the whole transaction at expiration, after every fee its kind charges, as a
+// function of the stock price at expiration; and what the payoff chart says of it in words:
+// the break-even prices and the largest profit and loss, solved exactly in money, segment by
+// segment, not read off a drawing.
+//
+// At a price at or above the strike a call is settled (a sold one assigned at the strike, with
+// the execution fees; a bought one sold for what it is worth, with a second option trade); a
+// sold put is assigned below the strike. So at the prices the engine assumes, the curve gives
+// the engine's figures: a covered call's total profit if executed at or above the strike, and
+// minus its potential loss at 0.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/Values.h"
+#include "common/Commissions.h"
+#include "common/Money.h"
+
+namespace ksv {
+
+struct PayoffInput {
+  int16_t operationCode;
+  Values values;
+  Commissions fees;
+};
+
+// What a kind's payoff is drawn against.
+struct PayoffKind {
+  int16_t operationCode = 0;
+  std::string caption;    // the kind's caption, as its option button shows it
+  std::string priceAxis;  // what the horizontal axis counts
+  std::string markName;   // the price marked on the chart; empty when the kind has none
+};
+
+class PayoffCurve {
+ public:
+  // Kind 6 has no stock price at expiration, and an unknown kind has nothing: nullopt.
+  static std::optional<PayoffCurve> For(const PayoffInput& input);
+
+  const PayoffKind& Kind() const { return *kind_; }
+  // Profit at that stock price at expiration (for kind 1, at that sale price); failed when an
+  // amount leaves the range of money.
+  CheckedMoney ProfitAt(Money price) const;
+  // The prices above 0 where a new piece of the curve begins, ascending; the curve is
+  // monotone from each of them up to the next, and may jump at one.
+  const std::vector<Money>& Breaks() const { return breaks_; }
+  // The price the chart marks (the stock's price when the position was taken, or the
+  // expected one); nullopt when the kind has none.
+  std::optional<Money> MarkedPrice() const;
+  // The price the range is scaled from: the larger of the strike and the stock price.
+  Money ScalePrice() const;
+
+ private:
+  PayoffCurve(const PayoffInput& input, const PayoffKind& kind);
+
+  PayoffInput input_;
+  const PayoffKind* kind_;
+  std::vector<Money> breaks_;
+};
+
+struct Extreme {
+  Money amount;            // not negative
+  bool unlimited = false;  // the curve keeps going that way beyond every price
+};
+
+struct PayoffFacts {
+  // Ascending. Each is the outermost price of a stretch without loss, on its side: the first
+  // price without a loss where the curve rises out of one, the last where it falls into one.
+  std::vector<Money> breakEvens;
+  Money rangeEnd;         // the chart's prices run from 0 to here
+  Extreme largestProfit;  // over the range; zero when the curve never rises above 0
+  Extreme largestLoss;    // over the range, as a positive amount; zero when nothing is lost
+  Money lowestProfit;     // the curve's lowest and highest value over the range
+  Money highestProfit;
+};
+
+// The largest strike, stock price or break-even (some hundred billion dollars), and the largest
+// profit or loss (some hundred trillion), that a chart is drawn for: its own arithmetic, the
+// range of prices and the round steps of both axes, then stays well inside money.
+inline constexpr Money kLargestPrice = Money::FromUnits(int64_t{1} << 50);
+inline constexpr Money kLargestProfit = Money::FromUnits(int64_t{1} << 60);
+
+// nullopt when an amount of the curve leaves the range of money, or goes beyond the largest
+// that a chart is drawn for.
+std::optional<PayoffFacts> FindFacts(const PayoffCurve& curve);
+
+// The top of the price range: about twice the scale price (and beyond every break-even),
+// rounded up to 1, 2 or 5 times a power of ten; $10 when there is nothing to scale from.
+Money PriceRangeEnd(Money scalePrice, const std::vector<Money>& breakEvens);
+
+}  // namespace ksv

@@ -1,0 +1,248 @@
+#include "chart/PayoffPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/NumberFormat.h"
+
+namespace ksv {
+namespace {
+
+constexpr Rgb kGridColor{224, 224, 224};
+constexpr Rgb kAxisColor{0, 0, 0};
+constexpr Rgb kTextColor{0, 0, 0};
+
+// Sizes at 96 DPI, scaled to the picture's.
+struct Metrics {
+  int dpi;
+  int Px(double at96) const {
+    return std::max(1, static_cast<int>(std::lround(at96 * dpi / 96.0)));
+  }
+  int TextHeight() const { return Px(12); }
+  // A guess at a label's width: no text can be measured without a screen.
+  int TextWidth(const std::string& text) const {
+    return static_cast<int>(std::lround(0.6 * TextHeight() * static_cast<double>(text.size())));
+  }
+};
+
+int64_t FloorTo(int64_t value, int64_t step) {
+  const int64_t q = value / step;
+  return (value % step != 0 && value < 0 ? q - 1 : q) * step;
+}
+
+int64_t CeilTo(int64_t value, int64_t step) {
+  return -FloorTo(-value, step);
+}
+
+std::string Label(Money amount, Money step, const NumberLocale& locale) {
+  const bool cents = step.Units() % Money::kScale != 0;
+  return FormatNumber(amount, cents ? "$#,##0.00" : "$#,##0", locale);
+}
+
+std::string PriceLabel(Money price, const NumberLocale& locale) {
+  return FormatNumber(price, "$#,##0.00", locale);
+}
+
+// The widest label a range of profits gets: its two ends are the longest.
+int ProfitLabelWidth(const PayoffScale& s, const NumberLocale& locale, const Metrics& m) {
+  return std::max(m.TextWidth(Label(s.profitLow, s.profitStep, locale)),
+                  m.TextWidth(Label(s.profitHigh, s.profitStep, locale)));
+}
+
+void ChooseProfits(PayoffScale& s, const PayoffFacts& facts, int height, const Metrics& m) {
+  const Money low = std::min(facts.lowestProfit, Money());
+  const Money high = std::max(facts.highestProfit, Money());
+  const int64_t span = high.Units() - low.Units();
+  const int most = std::clamp(height / (2 * m.TextHeight()), 2, 8);
+  s.profitStep =
+      span == 0 ? Money::FromUnits(Money::kScale) : TidyStep(Money::FromUnits(span), most);
+  const int64_t step = s.profitStep.Units();
+  s.profitLow = Money::FromUnits(FloorTo(low.Units(), step));
+  s.profitHigh = Money::FromUnits(CeilTo(high.Units(), step));
+  if (s.profitLow == s.profitHigh) s.profitHigh = Money::FromUnits(s.profitLow.Units() + step);
+}
+
+template <class Each>
+void ForEachStep(Money from, Money to, Money step, Each each) {
+  for (int64_t at = from.Units(); at <= to.Units(); at += step.Units()) each(Money::FromUnits(at));
+}
+
+class Painter {
+ public:
+  Painter(Drawing& drawing, const Metrics& metrics) : d_(drawing), m_(metrics) {}
+
+  void Line(Point from, Point to, Rgb color, int width = 1, bool dotted = false) {
+    d_.shapes.push_back(LineShape{from, to, color, width, dotted});
+  }
+  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical,
+            Rgb color = kTextColor) {
+    d_.shapes.push_back(
+        TextShape{at, std::move(text), color, m_.TextHeight(), horizontal, vertical});
+  }
+  void Dot(Point center, int radius, Rgb color) {
+    d_.shapes.push_back(DotShape{center, radius, color});
+  }
+
+ private:
+  Drawing& d_;
+  const Metrics& m_;
+};
+
+void DrawGrid(Painter& p, const PayoffScale& s, const NumberLocale& locale, const Metrics& m) {
+  const int gap = m.Px(4);
+  ForEachStep(Money(), s.priceEnd, s.priceStep, [&](Money price) {
+    const int x = s.X(price);
+    p.Line({x, s.top}, {x, s.bottom}, kGridColor);
+    p.Text({x, s.bottom + gap}, Label(price, s.priceStep, locale), TextAlign::kCenter,
+           TextAlign::kStart);
+  });
+  ForEachStep(s.profitLow, s.profitHigh, s.profitStep, [&](Money profit) {
+    const int y = s.Y(profit);
+    p.Line({s.left, y}, {s.right, y}, kGridColor);
+    p.Text({s.left - gap, y}, Label(profit, s.profitStep, locale), TextAlign::kEnd,
+           TextAlign::kCenter);
+  });
+  p.Line({s.left, s.top}, {s.left, s.bottom}, kAxisColor);
+  p.Line({s.left, s.bottom}, {s.right, s.bottom}, kAxisColor);
+  p.Line({s.left, s.Y(Money())}, {s.right, s.Y(Money())}, kZeroLineColor, m.Px(1));
+}
+
+void DrawCaptions(Painter& p, const PayoffScale& s, const PayoffCurve& curve, const Metrics& m) {
+  p.Text({(s.left + s.right) / 2, s.bottom + m.Px(6) + m.TextHeight()}, curve.Kind().priceAxis,
+         TextAlign::kCenter, TextAlign::kStart);
+  p.Text({s.left, s.top - m.Px(4)}, "Profit", TextAlign::kCenter, TextAlign::kEnd);
+}
+
+// One straight stretch of the curve, coloured by the side of zero it lies on.
+void DrawStretch(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money from, Money to,
+                 const Metrics& m) {
+  const Money middle = Money::FromUnits(from.Units() + (to.Units() - from.Units()) / 2);
+  const bool losing = curve.ProfitAt(middle).value() < Money();
+  p.Line({s.X(from), s.Y(curve.ProfitAt(from).value())}, {s.X(to), s.Y(curve.ProfitAt(to).value())},
+         losing ? kLossColor : kProfitColor, m.Px(2));
+}
+
+// Where the curve jumps at the start of a piece: a step, split where it passes zero.
+void DrawJump(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money at,
+              const Metrics& m) {
+  const int x = s.X(at);
+  const int before = s.Y(curve.ProfitAt(Money::FromUnits(at.Units() - 1)).value());
+  const int after = s.Y(curve.ProfitAt(at).value());
+  const int zero = s.Y(Money());
+  const int high = std::min(before, after);
+  const int low = std::max(before, after);
+  if (high < zero) p.Line({x, high}, {x, std::min(low, zero)}, kProfitColor, m.Px(2));
+  if (low > zero) p.Line({x, std::max(high, zero)}, {x, low}, kLossColor, m.Px(2));
+}
+
+// Each piece is straight; a break-even inside it splits it where it crosses zero.
+void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve, const PayoffFacts& facts,
+               const Metrics& m) {
+  std::vector<Money> starts = {Money()};
+  for (Money at : curve.Breaks()) {
+    if (at < s.priceEnd) starts.push_back(at);
+  }
+  for (size_t i = 0; i < starts.size(); ++i) {
+    if (i > 0) DrawJump(p, s, curve, starts[i], m);
+    const Money end =
+        i + 1 < starts.size() ? Money::FromUnits(starts[i + 1].Units() - 1) : s.priceEnd;
+    Money from = starts[i];
+    for (Money at : facts.breakEvens) {
+      if (at <= from || at >= end) continue;
+      DrawStretch(p, s, curve, from, at, m);
+      from = at;
+    }
+    DrawStretch(p, s, curve, from, end, m);
+  }
+}
+
+void DrawMark(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
+              const NumberLocale& locale) {
+  const std::optional<Money> price = curve.MarkedPrice();
+  if (!price || *price < Money() || *price > s.priceEnd) return;
+  const int x = s.X(*price);
+  p.Line({x, s.top}, {x, s.bottom}, kMarkColor, 1, true);
+  p.Text({x, s.top}, curve.Kind().markName + " " + PriceLabel(*price, locale), TextAlign::kCenter,
+         TextAlign::kEnd, kMarkColor);
+}
+
+// Each label stands to the right of its dot, on the side of the zero line that the curve
+// leaves free there: below where the curve rises out of a loss, above where it falls into one.
+void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
+                    const PayoffFacts& facts, const NumberLocale& locale, const Metrics& m) {
+  for (Money price : facts.breakEvens) {
+    const Point at{s.X(price), s.Y(Money())};
+    p.Dot(at, m.Px(4), kBreakEvenColor);
+    const bool rising = curve.ProfitAt(Money::FromUnits(price.Units() - 1)).value() < Money();
+    p.Text({at.x + m.Px(6), rising ? at.y + m.Px(4) : at.y - m.Px(4)}, PriceLabel(price, locale),
+           TextAlign::kStart, rising ? TextAlign::kStart : TextAlign::kEnd, kBreakEvenColor);
+  }
+}
+
+}  // namespace
+
+Money TidyStep(Money span, int most) {
+  const int64_t wanted = (span.Units() + most - 1) / std::max(most, 1);
+  for (int64_t power = 100;; power *= 10) {
+    for (int64_t factor : {1, 2, 5}) {
+      if (power * factor >= wanted) return Money::FromUnits(power * factor);
+    }
+    if (power > INT64_MAX / 100) return span;
+  }
+}
+
+int PayoffScale::X(Money price) const {
+  const double share = static_cast<double>(price.Units()) / static_cast<double>(priceEnd.Units());
+  return left + static_cast<int>(std::lround(share * (right - left)));
+}
+
+int PayoffScale::Y(Money profit) const {
+  const double span = static_cast<double>(profitHigh.Units() - profitLow.Units());
+  const double share = static_cast<double>(profit.Units() - profitLow.Units()) / span;
+  return bottom - static_cast<int>(std::lround(share * (bottom - top)));
+}
+
+PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size) {
+  const Metrics m{size.dpi};
+  PayoffScale s;
+  s.top = m.TextHeight() * 2 + m.Px(4);
+  s.bottom = size.height - (2 * m.TextHeight() + m.Px(14));
+  ChooseProfits(s, facts, s.bottom - s.top, m);
+  s.left = ProfitLabelWidth(s, locale, m) + m.Px(10);
+  s.priceEnd = facts.rangeEnd;
+  // The last label is the longest; at ten steps it is as wide as it can be.
+  const Money tenth = Money::FromUnits(s.priceEnd.Units() / 10);
+  const int endLabel = m.TextWidth(Label(s.priceEnd, tenth, locale));
+  s.right = size.width - std::max(m.Px(16), endLabel / 2 + m.Px(4));
+  const int most = std::clamp((s.right - s.left) / (endLabel + m.Px(12)), 2, 10);
+  s.priceStep = TidyStep(s.priceEnd, most);
+  return s;
+}
+
+Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                   const PictureSize& size) {
+  Drawing drawing;
+  drawing.size = size;
+  const Metrics m{size.dpi};
+  const PayoffScale s = ScaleOf(facts, locale, size);
+  if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
+  Painter p(drawing, m);
+  DrawGrid(p, s, locale, m);
+  DrawCaptions(p, s, curve, m);
+  DrawMark(p, s, curve, locale);
+  DrawCurve(p, s, curve, facts, m);
+  DrawBreakEvens(p, s, curve, facts, locale, m);
+  return drawing;
+}
+
+Drawing DrawNotice(const std::string& text, const PictureSize& size) {
+  Drawing drawing;
+  drawing.size = size;
+  const Metrics m{size.dpi};
+  Painter(drawing, m)
+      .Text({size.width / 2, size.height / 2}, text, TextAlign::kCenter, TextAlign::kCenter);
+  return drawing;
+}
+
+}  // namespace ksv

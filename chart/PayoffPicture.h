@@ -1,0 +1,47 @@
+#pragma once
+// The payoff chart as shapes for a given pixel size and DPI: a grid with dollar labels at
+// round steps on both axes, the zero line, the curve in one colour above zero and another
+// below, a dot and a label at each break-even price and the marked stock price.
+
+#include "chart/PayoffModel.h"
+#include "common/Drawing.h"
+#include "common/Locale.h"
+
+namespace ksv {
+
+inline constexpr Rgb kProfitColor{0, 128, 0};
+inline constexpr Rgb kLossColor{192, 0, 0};
+inline constexpr Rgb kZeroLineColor{64, 64, 64};
+inline constexpr Rgb kMarkColor{0, 0, 192};
+inline constexpr Rgb kBreakEvenColor{0, 0, 0};
+
+// Where prices and profits stand in the picture.
+struct PayoffScale {
+  // The plotting area, in pixels; the axes run along its left and bottom edges.
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  Money priceEnd;  // at `right`; 0 stands at `left`
+  Money priceStep;
+  Money profitLow;   // at `bottom`
+  Money profitHigh;  // at `top`
+  Money profitStep;
+
+  int X(Money price) const;
+  int Y(Money profit) const;
+};
+
+PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size);
+
+Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                   const PictureSize& size);
+
+// A picture that holds only a message, in its middle.
+Drawing DrawNotice(const std::string& text, const PictureSize& size);
+
+// The smallest step of 1, 2 or 5 times a power of ten (a cent at least) that cuts `span` into
+// at most `most` parts.
+Money TidyStep(Money span, int most);
+
+}  // namespace ksv

@@ -1,0 +1,71 @@
+#pragma once
+// A picture as a list of shapes in pixels, for a given size and DPI: computed without a
+// screen, so that its geometry can be tested, and drawn by whatever host shows or prints it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ksv {
+
+struct Rgb {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+  friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+  int dpi = 96;
+};
+
+struct LineShape {
+  Point from;
+  Point to;
+  Rgb color;
+  int width = 1;
+  bool dotted = false;
+};
+
+// A filled circle.
+struct DotShape {
+  Point center;
+  int radius = 0;
+  Rgb color;
+};
+
+enum class TextAlign : uint8_t { kStart, kCenter, kEnd };
+
+// One line of text in the host's face for pictures; `at` is the corner or middle that the two
+// alignments name (kStart: left, top).
+struct TextShape {
+  Point at;
+  std::string text;  // UTF-8
+  Rgb color;
+  int height = 0;  // of the characters' cell, in pixels
+  TextAlign horizontal = TextAlign::kStart;
+  TextAlign vertical = TextAlign::kStart;
+};
+
+using Shape = std::variant<LineShape, DotShape, TextShape>;
+
+struct Drawing {
+  PictureSize size;
+  Rgb background{255, 255, 255};
+  std::vector<Shape> shapes;  // in drawing order
+};
+
+// Makes the picture for the size it will be shown at.
+using PictureSource = std::function<Drawing(const PictureSize&)>;
+
+}  // namespace ksv

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "chart/PayoffLegend.h"
+#include "chart/PayoffPicture.h"
+
+namespace ksv {
+namespace {
+
+const Locale kEnglish = EnglishUnitedStates();
+
+Money Amount(double value) {
+  return M(value).value();
+}
+
+const Commissions kFees{Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
+
+PayoffInput Input(int16_t code, double p3, double p4, double q, float options, double k,
+                  Commissions fees = kFees) {
+  PayoffInput in{code, {}, fees};
+  in.values.p3 = Amount(p3);
+  in.values.p4 = Amount(p4);
+  in.values.s = 100;
+  in.values.q = Amount(q);
+  in.values.o = options;
+  in.values.n = Amount(options);
+  in.values.k = Amount(k);
+  return in;
+}
+
+struct Chart {
+  PayoffCurve curve;
+  PayoffFacts facts;
+};
+
+Chart ChartOf(const PayoffInput& input) {
+  const PayoffCurve curve = *PayoffCurve::For(input);
+  return {curve, *FindFacts(curve)};
+}
+
+std::vector<LineShape> LinesOf(const Drawing& d, Rgb color) {
+  std::vector<LineShape> lines;
+  for (const Shape& shape : d.shapes) {
+    if (const auto* line = std::get_if<LineShape>(&shape); line && line->color == color) {
+      lines.push_back(*line);
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> TextsOf(const Drawing& d) {
+  std::vector<std::string> texts;
+  for (const Shape& shape : d.shapes) {
+    if (const auto* text = std::get_if<TextShape>(&shape)) texts.push_back(text->text);
+  }
+  return texts;
+}
+
+bool Near(Point a, Point b) {
+  return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+struct PictureCase {
+  std::string name;
+  PayoffInput input;
+  PictureSize size;
+};
+
+const std::vector<PictureCase> kPictures = {
+    {"CoveredCall", Input(2, 48, 0, 2.50, 5, 50), {640, 400, 96}},
+    {"CoveredCallLarge", Input(7, 48, 0, 2.50, 5, 50), {1900, 1000, 192}},
+    {"CoveredCallTwoBreakEvens",
+     Input(2, 48, 0, 0, 5, 50, {{}, {}, {}, Amount(1500), {}}),
+     {640, 400, 96}},
+    {"NakedCall", Input(5, 0, 0, 1, 5, 55), {640, 400, 96}},
+    {"NakedCallWithoutStrike", Input(5, 0, 0, 1, 5, 0), {500, 300, 120}},
+    {"BuyCall", Input(3, 0, 56, 2.50, 5, 50), {800, 500, 144}},
+    {"SellPut", Input(4, 0, 0, 1.50, 5, 45), {640, 400, 96}},
+    {"Stock", Input(1, 50, 60, 0, 0, 0), {640, 400, 96}},
+};
+
+class PayoffPictures : public testing::TestWithParam<PictureCase> {};
+
+// The curve meets the zero line at each break-even, where its dot stands: the profit's colour
+// on one side, the loss's on the other.
+TEST_P(PayoffPictures, TheCurveCrossesZeroAtEachBreakEven) {
+  const PictureCase& c = GetParam();
+  const Chart chart = ChartOf(c.input);
+  const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
+  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, c.size);
+  const std::vector<LineShape> profit = LinesOf(d, kProfitColor);
+  const std::vector<LineShape> loss = LinesOf(d, kLossColor);
+  for (Money at : chart.facts.breakEvens) {
+    const Point crossing{s.X(at), s.Y(Money())};
+    auto ends = [&](const std::vector<LineShape>& lines) {
+      return std::any_of(lines.begin(), lines.end(), [&](const LineShape& line) {
+        return Near(line.from, crossing) || Near(line.to, crossing);
+      });
+    };
+    EXPECT_TRUE(ends(profit)) << at.PlainText();
+    EXPECT_TRUE(ends(loss)) << at.PlainText();
+    const bool dotted = std::any_of(d.shapes.begin(), d.shapes.end(), [&](const Shape& shape) {
+      const auto* dot = std::get_if<DotShape>(&shape);
+      return dot && dot->center == crossing;
+    });
+    EXPECT_TRUE(dotted) << at.PlainText();
+  }
+}
+
+TEST_P(PayoffPictures, ProfitIsDrawnAboveTheZeroLineAndLossBelowIt) {
+  const PictureCase& c = GetParam();
+  const Chart chart = ChartOf(c.input);
+  const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
+  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, c.size);
+  const int zero = s.Y(Money());
+  for (const LineShape& line : LinesOf(d, kProfitColor)) {
+    EXPECT_LE(std::max(line.from.y, line.to.y), zero);
+  }
+  for (const LineShape& line : LinesOf(d, kLossColor)) {
+    EXPECT_GE(std::min(line.from.y, line.to.y), zero);
+  }
+  EXPECT_FALSE(LinesOf(d, kProfitColor).empty() && LinesOf(d, kLossColor).empty());
+}
+
+TEST_P(PayoffPictures, EverythingLiesInsideAWhitePicture) {
+  const PictureCase& c = GetParam();
+  const Chart chart = ChartOf(c.input);
+  const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
+  EXPECT_EQ(d.background, (Rgb{255, 255, 255}));
+  auto inside = [&](Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= c.size.width && p.y <= c.size.height;
+  };
+  for (const Shape& shape : d.shapes) {
+    if (const auto* line = std::get_if<LineShape>(&shape)) {
+      EXPECT_TRUE(inside(line->from) && inside(line->to));
+    } else if (const auto* text = std::get_if<TextShape>(&shape)) {
+      EXPECT_TRUE(inside(text->at)) << text->text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PayoffPictures, testing::ValuesIn(kPictures),
+                         [](const testing::TestParamInfo<PictureCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(PayoffPicture, AxesAreLabelledInDollarsAtRoundSteps) {
+  const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
+  const std::vector<std::string> texts = TextsOf(d);
+  for (const char* label : {"$0", "$50", "$100", "-$25,000", "$5,000", "Profit",
+                            "Stock price at expiration", "Stock $48.00", "$45.56"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, {640, 400, 96});
+  EXPECT_EQ(s.priceEnd, Amount(100));
+  EXPECT_EQ(s.priceStep, Amount(10));
+  EXPECT_EQ(s.profitStep, Amount(5000));
+  EXPECT_EQ(s.profitLow, Amount(-25000));
+  EXPECT_EQ(s.profitHigh, Amount(5000));
+}
+
+TEST(PayoffPicture, ANarrowPictureTakesFewerPriceSteps) {
+  const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  EXPECT_EQ(ScaleOf(chart.facts, kEnglish.number, {640, 400, 96}).priceStep, Amount(10));
+  EXPECT_EQ(ScaleOf(chart.facts, kEnglish.number, {300, 400, 96}).priceStep, Amount(20));
+}
+
+// Twice the DPI at twice the size is the same chart with every length doubled, but for the
+// rounding of the labels' widths.
+TEST(PayoffPicture, ScalesWithTheDpi) {
+  const Chart chart = ChartOf(Input(5, 0, 0, 1, 5, 55));
+  const PayoffScale at96 = ScaleOf(chart.facts, kEnglish.number, {600, 400, 96});
+  const PayoffScale at192 = ScaleOf(chart.facts, kEnglish.number, {1200, 800, 192});
+  EXPECT_NEAR(at192.left, 2 * at96.left, 1);
+  EXPECT_NEAR(at192.top, 2 * at96.top, 1);
+  EXPECT_NEAR(at192.right, 2 * at96.right, 1);
+  EXPECT_NEAR(at192.bottom, 2 * at96.bottom, 1);
+  EXPECT_EQ(at192.priceStep, at96.priceStep);
+}
+
+TEST(PayoffPicture, TooSmallAPictureIsLeftEmpty) {
+  const Chart chart = ChartOf(Input(5, 0, 0, 1, 5, 55));
+  EXPECT_TRUE(DrawPayoff(chart.curve, chart.facts, kEnglish.number, {60, 40, 96}).shapes.empty());
+}
+
+TEST(PayoffPicture, ANoticeStandsInTheMiddle) {
+  const Drawing d = DrawNotice(kNoStockPrice, {400, 200, 96});
+  ASSERT_EQ(d.shapes.size(), 1u);
+  const auto& text = std::get<TextShape>(d.shapes[0]);
+  EXPECT_EQ(text.at, (Point{200, 100}));
+  EXPECT_EQ(text.text, kNoStockPrice);
+  EXPECT_EQ(d.background, (Rgb{255, 255, 255}));
+}
+
+TEST(TidyStep, OneTwoOrFiveTimesAPowerOfTen) {
+  struct Row {
+    double span;
+    int most;
+    double step;
+  };
+  const Row rows[] = {{100, 10, 10}, {100, 5, 20},     {100, 4, 50},      {25000, 8, 5000},
+                      {1, 10, 0.1},  {0.05, 10, 0.01}, {123456, 6, 50000}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(TidyStep(Amount(row.span), row.most), Amount(row.step)) << row.span;
+  }
+}
+
+TEST(PayoffLegend, NamesTheKindTheExtremesAndTheBreakEvens) {
+  struct Row {
+    PayoffInput input;
+    std::string legend;
+  };
+  const Row rows[] = {
+      {Input(2, 48, 0, 2.50, 5, 50),
+       "Sell call on stock you own: largest profit $2,218.70, largest loss $22,781.25, "
+       "break-even $45.56"},
+      {Input(5, 0, 0, 1, 5, 55),
+       "Sell naked call: largest profit $478.75, largest loss unlimited, break-even $55.92"},
+      {Input(3, 0, 56, 2.50, 5, 50),
+       "Buy call: largest profit unlimited, largest loss $1,292.50, break-even $52.59"},
+      {Input(2, 48, 0, 0, 5, 50, {{}, {}, {}, Amount(1500), {}}),
+       "Sell call on stock you own: largest profit $999.95, largest loss $24,000.00, "
+       "break-evens $48.00 and $50.00"},
+      {Input(3, 0, 56, 0, 5, 50, {}), "Buy call: largest profit unlimited, no loss, no break-even"},
+  };
+  for (const Row& row : rows) {
+    const Chart chart = ChartOf(row.input);
+    EXPECT_EQ(PayoffLegend(chart.curve, chart.facts, kEnglish.number), row.legend);
+  }
+}
+
+}  // namespace
+}  // namespace ksv

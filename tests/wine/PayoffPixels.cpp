@@ -1,0 +1,291 @@
+// PayoffPixels SCENARIO [PICTURE.bmp]: runs a scenario file against the real KSV.exe, as
+// KsvDriver does, and then, with the program still running, reads the pixels of the payoff
+// chart that the scenario left open. The chart's geometry is computed again from what the
+// main window's boxes, its chosen kind and its KSV.INI hold; at each break-even price the
+// curve's pixels on either side, fitted by a straight line, must meet the zero line within a
+// pixel of the price's x position, the profit's colour above it and the loss's below. With a
+// second argument the window, frame and all, is saved there as a bitmap.
+// Prints PASS or FAIL lines; exits non-zero on a failure.
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/Transaction.h"
+#include "chart/PayoffPicture.h"
+#include "platform/win32/Utf8.h"
+#include "settings/Settings.h"
+#include "tools/driver/ProgramWindows.h"
+#include "tools/driver/Win32Target.h"
+#include "tools/runner/Interpreter.h"
+
+namespace {
+
+using ksv::Money;
+
+int failures = 0;
+
+void Report(bool passed, const std::string& what) {
+  std::printf("%s %s\n", passed ? "PASS" : "FAIL", what.c_str());
+  std::fflush(stdout);
+  if (!passed) ++failures;
+}
+
+// build/win32/tests/wine/PayoffPixels.exe -> build/win32/apps/ksv/KSV.exe
+std::wstring ProgramFile() {
+  std::wstring self(MAX_PATH, L'\0');
+  self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+  std::wstring folder = self.substr(0, self.find_last_of(L'\\'));
+  for (int up = 0; up < 2; ++up) folder = folder.substr(0, folder.find_last_of(L'\\'));
+  return folder + L"\\apps\\ksv\\KSV.exe";
+}
+
+struct FindByName {
+  ATOM atom;
+  HWND found;
+};
+
+BOOL CALLBACK MatchName(HWND hwnd, LPARAM data) {
+  auto& search = *reinterpret_cast<FindByName*>(data);
+  if (reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"KsvName")) != search.atom) return TRUE;
+  search.found = hwnd;
+  return FALSE;
+}
+
+HWND TopLevel(const wchar_t* name) {
+  FindByName search{GlobalFindAtomW(name), nullptr};
+  if (search.atom) EnumWindows(MatchName, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string TextOf(HWND form, const std::string& control) {
+  HWND hwnd = ksv::driver::FindControl(form, control);
+  return hwnd ? ksv::driver::ControlText(hwnd).value_or("") : "";
+}
+
+// What the chart was drawn from: the engine's values for the boxes, the chosen kind and the
+// fees of the program, in the locale that the scenarios run in.
+ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
+  ksv::CalcInputs inputs;
+  for (int i = 0; i < ksv::kBoxCount; ++i) {
+    inputs.texts[i] = TextOf(mainForm, std::string(ksv::kBoxNames[i].box));
+  }
+  for (int16_t code = 1; code <= 7; ++code) {
+    HWND option = ksv::driver::FindControl(mainForm, "Option" + std::to_string(code));
+    if (option && SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+      inputs.operationCode = code;
+    }
+  }
+  ksv::ReadSettingsText(settings, inputs.fees);
+  static const ksv::Locale english = ksv::EnglishUnitedStates();
+  inputs.numbers = &english.number;
+  inputs.dates = &english.date;
+  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees};
+}
+
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> bgra;  // top-down rows
+
+  ksv::Rgb At(int x, int y) const {
+    const uint32_t p = bgra[static_cast<size_t>(y) * width + x];
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
+  }
+};
+
+// What the screen shows of a rectangle (in screen coordinates): the window is on top.
+Pixels Grab(const RECT& area) {
+  Pixels pixels{area.right - area.left, area.bottom - area.top, {}};
+  pixels.bgra.resize(static_cast<size_t>(pixels.width) * pixels.height);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, area.left, area.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = pixels.width;
+  info.bmiHeader.biHeight = -pixels.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  GetDIBits(memory, bitmap, 0, pixels.height, pixels.bgra.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+RECT ClientOnScreen(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
+bool SaveBitmap(Pixels pixels, const std::wstring& file) {
+  // GDI leaves the fourth byte 0, which readers of 32-bit bitmaps take for transparency.
+  for (uint32_t& pixel : pixels.bgra) pixel |= 0xFF000000u;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = pixels.width;
+  info.biHeight = -pixels.height;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  info.biCompression = BI_RGB;
+  const DWORD bytes = static_cast<DWORD>(pixels.bgra.size() * 4);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;  // "BM"
+  header.bfOffBits = sizeof header + sizeof info;
+  header.bfSize = header.bfOffBits + bytes;
+  std::ofstream out(file.c_str(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(&info), sizeof info);
+  out.write(reinterpret_cast<const char*>(pixels.bgra.data()), bytes);
+  return out.good();
+}
+
+struct Sample {
+  double x;
+  double y;
+  bool profitColored;
+};
+
+// The middle of the curve's pixels in one column; none where the curve does not pass.
+bool ColumnSample(const Pixels& pixels, int x, Sample& sample) {
+  int count = 0;
+  int profit = 0;
+  double sum = 0;
+  for (int y = 0; y < pixels.height; ++y) {
+    const ksv::Rgb rgb = pixels.At(x, y);
+    const bool isProfit = rgb == ksv::kProfitColor;
+    if (!isProfit && rgb != ksv::kLossColor) continue;
+    ++count;
+    profit += isProfit;
+    sum += y;
+  }
+  if (count == 0) return false;
+  sample = {static_cast<double>(x), sum / count, profit * 2 > count};
+  return true;
+}
+
+// The columns near the break-even, outside its dot, on the same straight piece of the curve.
+std::vector<Sample> SamplesAround(const Pixels& pixels, const ksv::PayoffScale& s,
+                                  const ksv::PayoffCurve& curve, int at) {
+  constexpr int kReach = 24;
+  constexpr int kDot = 7;
+  std::vector<Sample> samples;
+  for (int x = std::max(at - kReach, s.left + 2); x <= std::min(at + kReach, s.right - 2); ++x) {
+    if (std::abs(x - at) <= kDot) continue;
+    bool nearBreak = false;
+    for (Money price : curve.Breaks()) nearBreak = nearBreak || std::abs(x - s.X(price)) <= 3;
+    // A break between the column and the break-even puts the column on another piece.
+    for (Money price : curve.Breaks()) {
+      const int bx = s.X(price);
+      nearBreak = nearBreak || (bx > std::min(x, at) && bx < std::max(x, at));
+    }
+    Sample sample{};
+    if (!nearBreak && ColumnSample(pixels, x, sample)) samples.push_back(sample);
+  }
+  return samples;
+}
+
+// Where the least-squares line through the samples meets the height y.
+double CrossingX(const std::vector<Sample>& samples, double y) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const Sample& p : samples) {
+    sx += p.x;
+    sy += p.y;
+    sxx += p.x * p.x;
+    sxy += p.x * p.y;
+  }
+  const double n = static_cast<double>(samples.size());
+  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  const double intercept = (sy - slope * sx) / n;
+  return (y - intercept) / slope;
+}
+
+void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
+                    const ksv::PayoffFacts& facts, const ksv::PayoffScale& s) {
+  const int zero = s.Y(Money());
+  for (Money price : facts.breakEvens) {
+    const int at = s.X(price);
+    const std::vector<Sample> samples = SamplesAround(pixels, s, curve, at);
+    const std::string where = "break-even " + price.PlainText() + " (x " + std::to_string(at) + ")";
+    if (samples.size() < 8) {
+      Report(false, where + ": only " + std::to_string(samples.size()) + " columns of the curve");
+      continue;
+    }
+    const double crossing = CrossingX(samples, zero);
+    std::ostringstream text;
+    text << where << ": the curve's pixels meet the zero line (y " << zero << ") at x " << crossing;
+    Report(std::fabs(crossing - at) <= 1.0, text.str());
+    bool colours = true;
+    for (const Sample& p : samples) {
+      if (p.y < zero - 3 && !p.profitColored) colours = false;
+      if (p.y > zero + 3 && p.profitColored) colours = false;
+    }
+    Report(colours, where + ": the profit's colour above the zero line, the loss's below");
+  }
+}
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+std::string ReadWhole(const wchar_t* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::printf("usage: PayoffPixels SCENARIO [PICTURE.bmp]\n");
+    return 2;
+  }
+  ksv::driver::Win32Target target(ProgramFile());
+  const ksv::scenario::FileResult result =
+      ksv::scenario::RunScript(ksv::scenario::ParseScript(ReadWhole(argv[1])), target, {});
+  Report(result.kind == ksv::scenario::FileResult::kPass,
+         ksv::scenario::ReportLine(ksv::win32::ToUtf8(argv[1]), result).substr(5));
+  if (failures) return 1;
+
+  HWND mainForm = TopLevel(L"MainForm");
+  HWND payoffForm = TopLevel(L"PayoffForm");
+  HWND picture = payoffForm ? ksv::driver::FindControl(payoffForm, "picChart") : nullptr;
+  Report(picture && IsWindowVisible(picture), "the payoff chart is open");
+  if (failures) return 1;
+  SetForegroundWindow(payoffForm);
+  Sleep(1500);  // its last paint
+
+  const ksv::PayoffInput input = InputOf(mainForm, target.ProgramFile("KSV.INI").value);
+  const std::optional<ksv::PayoffCurve> curve = ksv::PayoffCurve::For(input);
+  const std::optional<ksv::PayoffFacts> facts = curve ? ksv::FindFacts(*curve) : std::nullopt;
+  Report(facts.has_value(), "the chart's transaction has a curve");
+  if (failures) return 1;
+  const RECT area = ClientOnScreen(picture);
+  const ksv::PictureSize size{area.right - area.left, area.bottom - area.top, ScreenDpi()};
+  const ksv::PayoffScale scale = ksv::ScaleOf(*facts, ksv::EnglishUnitedStates().number, size);
+  CheckCrossings(Grab(area), *curve, *facts, scale);
+
+  if (argc > 2) {
+    RECT outer{};
+    GetWindowRect(payoffForm, &outer);
+    Report(SaveBitmap(Grab(outer), argv[2]), "the picture of the window is saved");
+  }
+  return failures ? 1 : 0;
+}
