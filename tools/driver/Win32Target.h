@@ -49,6 +49,7 @@ class Win32Target final : public scenario::Target {
     HWND form = nullptr;
     HWND control = nullptr;
     std::optional<MenuItem> menu;  // when it names a menu item
+    std::optional<ControlInfo> drawn;  // when it names a label or frame that the form draws
     UINT menuId = 0;               // of a menu item that shows and is no separator line
     NativeKind kind = NativeKind::kOther;
   };

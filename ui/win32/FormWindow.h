@@ -29,8 +29,13 @@ class FormWindow {
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  // Makes the window and its controls, hidden; false when Windows refused.
+  // Makes the window, hidden; false when Windows refused. Its controls come later: those that
+  // show as the window first shows, the others once the program is idle (MakeWaitingControls),
+  // or earlier when the program needs one.
   bool Create(HWND owner);
+  // Controls not made yet, and making them all, in the order Create would have made them.
+  bool HasWaitingControls() const { return form_ && made_ < makeOrder_.size(); }
+  void MakeWaitingControls();
   // The model goes away: the window hides now and is never again told of the model. The host
   // destroys it once none of its messages is running (see InMessage).
   void Detach();
@@ -100,6 +105,7 @@ class FormWindow {
   LRESULT OnMenuCommandQuery(WPARAM atom) const;
   LRESULT OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const;
   LRESULT OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const;
+  LRESULT OnControlQuery(WPARAM atom, HWND replyTo);
   LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
   LRESULT OnDrawItem(const DRAWITEMSTRUCT& item) const;
   LRESULT OnCharToItem(wchar_t typed, int caret, HWND list) const;
@@ -107,8 +113,12 @@ class FormWindow {
   void OnBoxClicked(HWND box);
 
   // FormWindow.cpp: making the controls and keeping them in step.
-  void CreateControls();
-  void CreateControl(size_t index, bool startsGroup);
+  void PlanControls();
+  void MakeShowingControls();
+  // Makes the control's native window unless it has one, in its place in the z-order.
+  void MakeControl(size_t index);
+  void CreateControl(size_t index);
+  bool StartsGroup(size_t index) const;
   RECT PixelBounds(const Control& control) const;
   void Place(size_t index);
   void PlaceWithin(const Control& container);
@@ -137,6 +147,12 @@ class FormWindow {
   UniqueGlobalAtom name_;
   UniqueBrush background_;  // of a form with a colour of its own
   std::vector<Native> natives_;  // by the model's index
+  // The controls with a native window, in the order they are made: the tab order and the
+  // z-order; and each one's place in it (kNoRank for menus).
+  std::vector<size_t> makeOrder_;
+  std::vector<size_t> rank_;
+  static constexpr size_t kNoRank = static_cast<size_t>(-1);
+  size_t made_ = 0;  // how many of them have their window
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
   int depth_ = 0;

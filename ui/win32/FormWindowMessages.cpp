@@ -83,6 +83,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == MenuCaptionMessage()) {
     return OnMenuCaptionQuery(wParam, reinterpret_cast<HWND>(lParam));
   }
+  if (message == ControlQueryMessage()) return OnControlQuery(wParam, reinterpret_cast<HWND>(lParam));
   switch (message) {
     case WM_COMMAND:
       OnCommand(wParam, lParam);
@@ -239,6 +240,17 @@ LRESULT FormWindow::OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const {
   if (!control || !IsMenuKind(control->Kind())) return 0;
   if (!SendTextReply(replyTo, hwnd_, control->Text())) return 0;
   return kMenuItemExists | (control->Showing() ? kMenuItemShown : 0);
+}
+
+LRESULT FormWindow::OnControlQuery(WPARAM atom, HWND replyTo) {
+  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
+  if (!control || IsMenuKind(control->Kind())) return 0;
+  // The asker looks for the window next: it must be there.
+  for (size_t i : makeOrder_) MakeControl(i);
+  const bool shown = control->Showing() && IsWindowVisible(hwnd_);
+  const LRESULT found = kControlExists | (shown ? kControlShown : 0);
+  if (natives_[*IndexOf(*control)].hwnd) return found | kControlHasWindow;
+  return SendTextReply(replyTo, hwnd_, control->Text()) ? found : 0;
 }
 
 LRESULT FormWindow::OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const {
