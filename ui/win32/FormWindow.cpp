@@ -53,6 +53,7 @@ FormWindow::~FormWindow() {
     if (native.hwnd) UnnameWindow(native.hwnd);
   }
   UnnameWindow(hwnd_);
+  tips_ = LabelTips();  // before the window that owns it, while its handle is still its own
   DestroyWindow(hwnd_);
 }
 
@@ -88,6 +89,7 @@ bool FormWindow::Create(HWND owner) {
     background_.Reset(CreateSolidBrush(RGB(color->red, color->green, color->blue)));
   }
   FitClientArea();
+  buttonTheme_ = OpenButtonTheme(dpi_);
   PlanControls();
   return true;
 }
@@ -99,18 +101,23 @@ void FormWindow::Detach() {
 
 void FormWindow::PlanControls() {
   // Children made later lie lower in the z-order. So the tab order is the model's order, and
-  // the group boxes, made last and the innermost first, lie beneath what they hold.
-  std::vector<size_t> frames;
+  // the form draws its frames, outermost first, and its labels beneath every child.
+  std::vector<size_t> labels;
   for (size_t i = 0; i < natives_.size(); ++i) {
-    const ControlKind kind = ControlAt(i).Kind();
-    if (IsMenuKind(kind)) continue;
-    (kind == ControlKind::kFrame ? frames : makeOrder_).push_back(i);
+    const Control& control = ControlAt(i);
+    if (IsMenuKind(control.Kind())) continue;
+    if (!IsDrawn(control.Spec())) {
+      makeOrder_.push_back(i);
+    } else {
+      (control.Kind() == ControlKind::kFrame ? drawOrder_ : labels).push_back(i);
+    }
   }
-  std::stable_sort(frames.begin(), frames.end(),
-                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) > Depth(ControlAt(b)); });
-  makeOrder_.insert(makeOrder_.end(), frames.begin(), frames.end());
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) < Depth(ControlAt(b)); });
+  drawOrder_.insert(drawOrder_.end(), labels.begin(), labels.end());
   rank_.assign(natives_.size(), kNoRank);
   for (size_t r = 0; r < makeOrder_.size(); ++r) rank_[makeOrder_[r]] = r;
+  RefreshAllDrawn();
 }
 
 void FormWindow::MakeShowingControls() {
@@ -154,11 +161,14 @@ void FormWindow::MakeControl(size_t index) {
 bool FormWindow::StartsGroup(size_t index) const {
   const Control& control = ControlAt(index);
   if (control.Kind() != ControlKind::kOptionButton) return true;
-  // An option button right after another of the same container continues its group.
-  const size_t rank = rank_[index];
-  if (rank == 0) return true;
-  const Control& previous = ControlAt(makeOrder_[rank - 1]);
-  return previous.Kind() != ControlKind::kOptionButton || previous.Parent() != control.Parent();
+  // An option button right after another of the same container continues its group; a label
+  // between them, drawn or not, ends it.
+  for (size_t i = index; i-- > 0;) {
+    const Control& previous = ControlAt(i);
+    if (IsMenuKind(previous.Kind()) || previous.Kind() == ControlKind::kFrame) continue;
+    return previous.Kind() != ControlKind::kOptionButton || previous.Parent() != control.Parent();
+  }
+  return true;
 }
 
 void FormWindow::CreateControl(size_t index) {
@@ -221,6 +231,22 @@ void FormWindow::PlaceWithin(const Control& container) {
   for (size_t i = 0; i < natives_.size(); ++i) {
     if (IsWithin(ControlAt(i), container)) Place(i);
   }
+}
+
+void FormWindow::RefreshDrawnWithin(const Control& container) {
+  HDC dc = nullptr;
+  for (size_t i : drawOrder_) {
+    if (!IsWithin(ControlAt(i), container)) continue;
+    if (!dc) dc = GetDC(hwnd_);
+    RefreshDrawn(i, dc);
+  }
+  if (dc) ReleaseDC(hwnd_, dc);
+}
+
+void FormWindow::RefreshAllDrawn() {
+  HDC dc = GetDC(hwnd_);
+  for (size_t i : drawOrder_) RefreshDrawn(i, dc);
+  ReleaseDC(hwnd_, dc);
 }
 
 void FormWindow::ApplyFonts() {
@@ -392,9 +418,21 @@ void FormWindow::SyncControl(const Control& control, Change change) {
       return;
     }
     Guard quiet(quiet_);
-    // A frame hides what it holds, made or not.
-    if (change == Change::kVisible) {
-      UpdateVisibility(control);
+    switch (change) {
+      case Change::kVisible:
+        // A frame hides what it holds, made or not, drawn or not.
+        UpdateVisibility(control);
+        RefreshDrawnWithin(control);
+        return;
+      case Change::kBounds:
+        PlaceWithin(control);
+        RefreshDrawnWithin(control);
+        return;
+      default:
+        break;
+    }
+    if (IsDrawn(control.Spec())) {
+      if (change == Change::kText) RefreshDrawnWithin(control);
       return;
     }
     // One not made yet takes the model's state when it is made.
@@ -405,9 +443,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
         ApplyText(hwnd, control);
         break;
       case Change::kVisible:
-        break;
       case Change::kBounds:
-        PlaceWithin(control);
         break;
       case Change::kValue:
         ApplyValue(hwnd, control);

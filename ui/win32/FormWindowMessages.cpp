@@ -3,6 +3,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "platform/win32/Utf8.h"
 #include "ui/win32/AutomationNames.h"
@@ -52,6 +53,13 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data) noexcept {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BoxProc, id);
+  // A reader asks for the box's accessible object: one named by the box's label.
+  if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    LRESULT named = 0;
+    Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
+    if (named) return named;
+  }
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
   if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
   if (message == WM_LBUTTONUP) {
@@ -93,6 +101,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       if (OnEraseBackground(reinterpret_cast<HDC>(wParam))) return TRUE;
       break;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_THEMECHANGED:
+      buttonTheme_ = OpenButtonTheme(dpi_);
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case WM_PRINTCLIENT:
+      OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
+      return 0;
     case WM_ACTIVATE:
       OnActivate(wParam);
       return 0;
@@ -293,15 +311,11 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
-  if (const auto& color = control.Spec().foreColor) {
-    SetTextColor(dc, RGB(color->red, color->green, color->blue));
-  }
-  // A label lies on the form's own colour, where it has one.
-  if (const auto& back = form_->Spec().backColor; back && background_) {
-    SetBkColor(dc, RGB(back->red, back->green, back->blue));
-    return reinterpret_cast<LRESULT>(background_.Get());
-  }
-  return standard;
+  // A link lies on the form's own colour, where it has one, in its own colour.
+  const CaptionColours colours = ColoursOf(control);
+  SetTextColor(dc, colours.text);
+  SetBkColor(dc, colours.back);
+  return reinterpret_cast<LRESULT>(colours.brush);
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
@@ -341,6 +355,9 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
+    buttonTheme_ = OpenButtonTheme(dpi_);
+    RefreshAllDrawn();
+    InvalidateRect(hwnd_, nullptr, TRUE);
   }
   // The model learns the new DPI with the new size, and its Resize lays the window out again.
   if (sizeReported_ && IsWindowVisible(hwnd_)) ReportOuterSize();
