@@ -1,13 +1,12 @@
 // The main window under the Win32 host: results and descriptions too long for their labels are
 // cut on the screen, and read whole in the tooltip over them, in the history and in the model.
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "mainwin/MainForm.h"
 #include "mainwin/ProgramState.h"

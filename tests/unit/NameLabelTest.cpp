@@ -23,10 +23,9 @@ TEST(NameLabelTest, TheMainWindowsBoxesHaveTheirLabels) {
   HeadlessHost host;
   const Form form(host, MainFormSpec(), MainFormControls());
   const std::vector<std::pair<const char*, const char*>> expected = {
-      {"Text1", "Label1"}, {"Text2", "Label2"},  {"Text8", "Label10"},
-      {"Text3", "Label5"}, {"Text4", "Label6"},  {"Text5", "Label7"},
-      {"Text6", "Label8"}, {"Text7", "Label9"},  {"Text9", "Label11"},
-      {"Combo1", "Label3"}, {"Combo2", "Label4"},
+      {"Text1", "Label1"},  {"Text2", "Label2"},  {"Text8", "Label10"}, {"Text3", "Label5"},
+      {"Text4", "Label6"},  {"Text5", "Label7"},  {"Text6", "Label8"},  {"Text7", "Label9"},
+      {"Text9", "Label11"}, {"Combo1", "Label3"}, {"Combo2", "Label4"},
   };
   for (const auto& [box, label] : expected) EXPECT_EQ(NameLabel(form, box), label) << box;
 }

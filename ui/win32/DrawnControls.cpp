@@ -50,8 +50,13 @@ bool IsBlank(wchar_t c) {
   return c == L' ' || c == L'\t';
 }
 
-// How much of text begins a line of the given width: up to its last blank that fits, a whole
-// word when none does, one character at least; a line break ends it earlier.
+bool IsSpace(wchar_t c) {
+  return IsBlank(c) || c == L'\r' || c == L'\n';
+}
+
+// How much of text begins a line of the given width: up to its last blank that fits; a word
+// longer than the line breaks where it stops fitting, after one character at least; a line
+// break ends it earlier.
 size_t LineLength(HDC dc, std::wstring_view text, int width) {
   const size_t end = text.find_first_of(L"\r\n");
   const std::wstring_view line = text.substr(0, end);
@@ -68,16 +73,12 @@ size_t LineLength(HDC dc, std::wstring_view text, int width) {
 }
 
 std::wstring_view TrimStart(std::wstring_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == L'\r' || text.front() == L'\n')) {
-    text.remove_prefix(1);
-  }
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   return text;
 }
 
 std::wstring_view TrimEnd(std::wstring_view text) {
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == L'\r' || text.back() == L'\n')) {
-    text.remove_suffix(1);
-  }
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -104,21 +105,6 @@ void DrawCut(HDC dc, const RECT& bounds, std::wstring_view text, Align align) {
   area.bottom = bounds.bottom;
   DrawLine(dc, text, area, AlignFormat(align) | DT_END_ELLIPSIS);
 }
-
-// The theme's own font for group box captions, when it names one.
-class ThemeFont {
- public:
-  ThemeFont(HDC dc, HTHEME theme) {
-    LOGFONTW font{};
-    if (theme && SUCCEEDED(GetThemeFont(theme, dc, BP_GROUPBOX, GBS_NORMAL, TMT_FONT, &font))) {
-      font_.Reset(CreateFontIndirectW(&font));
-    }
-  }
-  HFONT Or(HFONT fallback) const { return font_ ? font_.Get() : fallback; }
-
- private:
-  UniqueFont font_;
-};
 
 // Where a group box's caption stands: 8 pixels in from its left, on its top.
 RECT CaptionRect(HDC dc, const RECT& bounds, const std::wstring& caption, UINT format) {
@@ -178,6 +164,13 @@ UniqueTheme OpenButtonTheme(int dpi) {
 bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text, Align align) {
   if (text.empty()) return true;
   const int width = bounds.right - bounds.left;
+  // Most captions stand on one line with room to spare: measured once, without breaking.
+  SIZE extent{};
+  if (text.find_first_of(L"\t\r\n") == std::wstring::npos &&
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent) &&
+      extent.cx <= width && extent.cy <= bounds.bottom - bounds.top) {
+    return true;
+  }
   RECT needed{0, 0, width, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
             StaticFormat(align) | DT_CALCRECT);
@@ -198,8 +191,7 @@ void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text,
 
 void DrawFrame(HDC dc, HTHEME theme, HFONT font, const RECT& bounds, const std::wstring& caption,
                const CaptionColours& colours) {
-  const ThemeFont themeFont(dc, theme);
-  Canvas canvas(dc, themeFont.Or(font), bounds, colours);
+  Canvas canvas(dc, font, bounds, colours);
   if (theme) {
     DrawThemedFrame(dc, theme, bounds, caption, colours.brush);
     return;
@@ -218,13 +210,22 @@ void DrawFrame(HDC dc, HTHEME theme, HFONT font, const RECT& bounds, const std::
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, kCaptionFormat);
 }
 
-int FrameCaptionHeight(HDC dc, HTHEME theme, HFONT font) {
-  const ThemeFont themeFont(dc, theme);
-  const HGDIOBJ old = SelectObject(dc, themeFont.Or(font));
+int FrameCaptionHeight(HDC dc, HFONT font) {
+  const HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
   return metrics.tmHeight + 2;
+}
+
+UniqueFont ThemeCaptionFont(HTHEME theme) {
+  if (!theme) return UniqueFont();
+  HDC screen = GetDC(nullptr);
+  LOGFONTW font{};
+  const bool named =
+      SUCCEEDED(GetThemeFont(theme, screen, BP_GROUPBOX, GBS_NORMAL, TMT_FONT, &font));
+  ReleaseDC(nullptr, screen);
+  return UniqueFont(named ? CreateFontIndirectW(&font) : nullptr);
 }
 
 }  // namespace ksv::ui::win32

@@ -42,11 +42,14 @@ bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text, Align align
 // cut: LabelFits said no.
 void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text, Align align,
                bool cut, const CaptionColours& colours);
-// theme: from OpenButtonTheme, or null.
+// The font that the theme gives group box captions, when it names one.
+UniqueFont ThemeCaptionFont(HTHEME theme);
+
+// theme: from OpenButtonTheme, or null; font: the theme's caption font where it has one.
 void DrawFrame(HDC dc, HTHEME theme, HFONT font, const RECT& bounds, const std::wstring& caption,
                const CaptionColours& colours);
 
 // The band at the top of a frame that its caption may cover, in pixels.
-int FrameCaptionHeight(HDC dc, HTHEME theme, HFONT font);
+int FrameCaptionHeight(HDC dc, HFONT font);
 
 }  // namespace ksv::ui::win32

@@ -89,7 +89,7 @@ bool FormWindow::Create(HWND owner) {
     background_.Reset(CreateSolidBrush(RGB(color->red, color->green, color->blue)));
   }
   FitClientArea();
-  buttonTheme_ = OpenButtonTheme(dpi_);
+  OpenTheme();
   PlanControls();
   return true;
 }

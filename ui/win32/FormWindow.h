@@ -135,6 +135,7 @@ class FormWindow {
   void RefreshDrawn(size_t index, HDC dc);
   void RefreshDrawnWithin(const Control& container);
   void RefreshAllDrawn();
+  void OpenTheme();
   void InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc);
   void MakeShowingControls();
   // Makes the control's native window unless it has one, in its place in the z-order.
@@ -167,17 +168,18 @@ class FormWindow {
   Form* form_;  // null once detached
   HWND hwnd_ = nullptr;
   UniqueGlobalAtom name_;
-  UniqueBrush background_;  // of a form with a colour of its own
+  UniqueBrush background_;       // of a form with a colour of its own
   std::vector<Native> natives_;  // by the model's index
   // The controls with a native window, in the order they are made: the tab order and the
   // z-order; and each one's place in it (kNoRank for menus).
   std::vector<size_t> makeOrder_;
   std::vector<size_t> rank_;
   static constexpr size_t kNoRank = static_cast<size_t>(-1);
-  size_t made_ = 0;  // how many of them have their window
+  size_t made_ = 0;                // how many of them have their window
   std::vector<size_t> drawOrder_;  // the frames from the outermost in, then the labels
   LabelTips tips_;
-  UniqueTheme buttonTheme_;  // draws the frames when the system has a visual style
+  UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
+  UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
   int depth_ = 0;

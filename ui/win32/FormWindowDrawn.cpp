@@ -24,7 +24,14 @@ void Invalidate(HWND hwnd, const RECT& area) {
 }  // namespace
 
 HFONT FormWindow::FontOf(const Control& control) const {
+  // A themed group box writes its caption in the theme's font.
+  if (control.Kind() == ControlKind::kFrame && themeCaptionFont_) return themeCaptionFont_.Get();
   return host_.Fonts().Get(control.Spec().font, dpi_);
+}
+
+void FormWindow::OpenTheme() {
+  buttonTheme_ = OpenButtonTheme(dpi_);
+  themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
 }
 
 CaptionColours FormWindow::ColoursOf(const Control& control) const {
@@ -79,7 +86,7 @@ void FormWindow::InvalidateDrawn(size_t index, const RECT& at, bool captionOnly,
     return;
   }
   // A frame's inside is its children's and the form's: only its edge and caption are its own.
-  const int band = FrameCaptionHeight(dc, buttonTheme_.Get(), FontOf(control));
+  const int band = FrameCaptionHeight(dc, FontOf(control));
   Invalidate(hwnd_, {at.left, at.top, at.right, std::min(at.top + band, at.bottom)});
   if (captionOnly) return;
   Invalidate(hwnd_, {at.left, at.top, std::min(at.left + kEdge, at.right), at.bottom});

@@ -91,7 +91,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == MenuCaptionMessage()) {
     return OnMenuCaptionQuery(wParam, reinterpret_cast<HWND>(lParam));
   }
-  if (message == ControlQueryMessage()) return OnControlQuery(wParam, reinterpret_cast<HWND>(lParam));
+  if (message == ControlQueryMessage())
+    return OnControlQuery(wParam, reinterpret_cast<HWND>(lParam));
   switch (message) {
     case WM_COMMAND:
       OnCommand(wParam, lParam);
@@ -105,7 +106,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_THEMECHANGED:
-      buttonTheme_ = OpenButtonTheme(dpi_);
+      OpenTheme();
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case WM_PRINTCLIENT:
@@ -355,7 +356,7 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
-    buttonTheme_ = OpenButtonTheme(dpi_);
+    OpenTheme();
     RefreshAllDrawn();
     InvalidateRect(hwnd_, nullptr, TRUE);
   }

@@ -67,7 +67,8 @@ std::vector<COLORREF> Picture(const RECT& area, Paint paint) {
 }
 
 // "same", or how many pixels differ and where the first one is, for a readable failure.
-std::string Compared(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b, const RECT& area) {
+std::string Compared(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b,
+                     const RECT& area) {
   if (a.size() != b.size()) return "sizes differ";
   const int width = area.right - area.left;
   size_t count = 0;
@@ -93,9 +94,9 @@ class Reference {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
     windowClass.lpszClassName = L"KsvTestReference";
     RegisterClassW(&windowClass);  // fails harmlessly when a test before made it
-    parent_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"KsvTestReference", L"", WS_POPUP | WS_VISIBLE,
-                              -3000, -3000, 1000, 400, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    parent_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, L"KsvTestReference", L"", WS_POPUP | WS_VISIBLE, -3000,
+                        -3000, 1000, 400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   ~Reference() { DestroyWindow(parent_); }
   Reference(const Reference&) = delete;
@@ -105,9 +106,9 @@ class Reference {
   std::vector<COLORREF> Draw(const wchar_t* className, DWORD style, HFONT font,
                              const std::wstring& text, const RECT& bounds) const {
     const RECT size{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
-    HWND control = CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
-                                   size.right, size.bottom, parent_, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, size.right,
+                        size.bottom, parent_, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     auto pixels = Picture(size, [&](HDC dc) {
       SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),

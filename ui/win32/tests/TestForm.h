@@ -11,9 +11,9 @@
 
 #include "platform/win32/Utf8.h"
 #include "ui/Form.h"
+#include "ui/Specs.h"
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
-#include "ui/Specs.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32::test {
