@@ -143,9 +143,8 @@ class Bench {
   ksv::ProgramState& State() { return state_; }
   ksv::MainForm& Main() { return mainForm_; }
   HWND ListWindow() const { return FindNamed(nullptr, L"PreviousForm"); }
-  std::string Shown(const wchar_t* label) const {
-    return ksv::win32::WindowText(FindNamed(window_, label));
-  }
+  // The form draws its labels from the model's text.
+  std::string Shown(std::string_view label) { return mainForm_.Form()[label].Text(); }
 
  private:
   // Through the native edit controls, as typing goes: EN_CHANGE reaches the model.
@@ -229,7 +228,7 @@ int main(int argc, char** argv) {
   PrintChanges(bench);
   ksv::HistoryLines& history = bench.State().historyLines;
   const Figures empty = bench.Run(kWarmUp, kSamples, [&] { history.clear(); });
-  const std::string shown = bench.Shown(L"lblStockTransactionProfit");
+  const std::string shown = bench.Shown("lblStockTransactionProfit");
   const std::string note = "  (target < 2 ms; label shows " + shown + ")";
   Print("Calculate, Win32 host:", empty, note.c_str());
 

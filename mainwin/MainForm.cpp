@@ -81,9 +81,10 @@ void MainForm::Load() {
   EmptyBoxes();
   state_.operationCode = 1;
   ui::CenterForm(form_);
+  // The first kind's layout before the window first shows, so that it is the first one drawn.
+  controls_.KindButton(1).SetValue(true);
   form_.Show();
   host_.ProcessPendingMessages();
-  controls_.KindButton(1).SetValue(true);
   controls_.Text1.SetFocus();
   // Every start without fees counts as a first one.
   if (state_.commissions.AllZero()) {

@@ -12,9 +12,13 @@ constexpr wchar_t kNameProperty[] = L"KsvName";
 constexpr wchar_t kMenuCommandMessage[] = L"KsvMenuCommand";
 constexpr wchar_t kMenuCaptionMessage[] = L"KsvMenuCaption";
 constexpr wchar_t kListTextMessage[] = L"KsvListText";
+constexpr wchar_t kControlMessage[] = L"KsvControl";
 constexpr ULONG_PTR kTextReplyTag = 0x4B535654;
 constexpr LRESULT kMenuItemExists = 1;
 constexpr LRESULT kMenuItemShown = 2;
+constexpr LRESULT kControlExists = 1;
+constexpr LRESULT kControlShown = 2;
+constexpr LRESULT kControlHasWindow = 4;
 constexpr UINT kReadTimeoutMs = 5000;
 
 // A message-only window of the asking thread, where the program sends its text replies
@@ -191,6 +195,27 @@ HWND FileNameBox(HWND dialog) {
 
 bool IsFileDialog(HWND hwnd) {
   return SameClass(ClassName(hwnd), L"#32770") && FileNameBox(hwnd) != nullptr;
+}
+
+std::optional<ControlInfo> ControlInfoOf(HWND form, const std::string& name) {
+  static const UINT message = RegisterWindowMessageW(kControlMessage);
+  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
+  if (atom == 0) return std::nullopt;
+  std::optional<std::wstring> caption;
+  auto answer = Replies().Ask(form, message, atom, caption);
+  // A drawn control whose caption did not come is asked for once more, as a menu item is.
+  if (answer && (*answer & kControlExists) && !(*answer & kControlHasWindow) && !caption) {
+    answer = Replies().Ask(form, message, atom, caption);
+  }
+  GlobalDeleteAtom(atom);
+  if (!answer) return std::nullopt;
+  ControlInfo info;
+  info.hasWindow = (*answer & kControlHasWindow) != 0;
+  info.exists = (*answer & kControlExists) != 0 && (info.hasWindow || caption);
+  if (!info.exists) return info;
+  info.shown = (*answer & kControlShown) != 0;
+  if (caption) info.caption = win32::ToUtf8(*caption);
+  return info;
 }
 
 bool IsMessageBox(HWND hwnd, DWORD processId) {

@@ -36,6 +36,16 @@ struct MenuItem {
 // A menu item of the form, asked through "KsvMenuCaption"; nullopt when the program does not
 // answer in time.
 std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name);
+struct ControlInfo {
+  bool exists = false;
+  bool shown = false;      // it and every frame around it are visible, on a shown form
+  bool hasWindow = false;  // its own window, found by FindControl
+  std::string caption;     // of a control that the form draws itself
+};
+// A control of the form that is no menu item, asked through "KsvControl", which the form
+// answers once every control that has a window has it; nullopt when the program does not
+// answer in time.
+std::optional<ControlInfo> ControlInfoOf(HWND form, const std::string& name);
 // The process's own message boxes that are on the screen: dialogs without a model name.
 bool IsMessageBox(HWND hwnd, DWORD processId);
 // The system's Open or Save As dialog: a dialog window with a file name box.

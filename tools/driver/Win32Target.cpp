@@ -189,6 +189,20 @@ Win32Target::Located Win32Target::Locate(const ObjectName& name) {
   }
   if (name.control.empty()) return found;
   found.control = FindControl(found.form, name.control);
+  if (!found.control) {
+    // Not made yet, drawn by the form, or a menu item: the form tells which.
+    const std::optional<ControlInfo> info = ControlInfoOf(found.form, name.control);
+    if (!info) {
+      found.status = NoAnswer();
+      return found;
+    }
+    if (info->hasWindow) {
+      found.control = FindControl(found.form, name.control);
+    } else if (info->exists) {
+      found.drawn = info;
+      return found;
+    }
+  }
   if (found.control) {
     found.kind = KindOf(found.control);
     return found;
@@ -209,7 +223,7 @@ Win32Target::Located Win32Target::LocateUsable(const ObjectName& name) {
   Located found = Locate(name);
   if (found.status.kind != Status::kOk) return found;
   if (!IsWindowVisible(found.form) || (found.control && !IsWindowVisible(found.control)) ||
-      (found.menu && !found.menu->shown)) {
+      (found.menu && !found.menu->shown) || (found.drawn && !found.drawn->shown)) {
     found.status = Status::Failed(name.control + " is not shown");
   }
   return found;
@@ -293,6 +307,7 @@ Reading<std::string> Win32Target::Text(const ObjectName& name) {
   // A caption is kept by the window manager, and read without asking the program.
   if (name.control.empty()) return {Status::Ok(), win32::WindowText(found.form)};
   if (found.menu) return {Status::Ok(), found.menu->caption};
+  if (found.drawn) return {Status::Ok(), found.drawn->caption};
   std::optional<std::string> text;
   if (found.kind == NativeKind::kCombo || found.kind == NativeKind::kList) {
     // A box that lists entries shows the selected one.
@@ -319,6 +334,7 @@ Reading<bool> Win32Target::Shown(const ObjectName& name) {
   if (found.status.kind != Status::kOk) return {found.status};
   // False too when its form is hidden.
   if (found.menu) return {Status::Ok(), found.menu->shown && IsWindowVisible(found.form)};
+  if (found.drawn) return {Status::Ok(), found.drawn->shown};
   return {Status::Ok(), IsWindowVisible(found.control) != FALSE};
 }
 
@@ -330,7 +346,7 @@ Reading<std::vector<std::string>> Win32Target::History() {
   if (!form) {
     return {Status::Unsupported("the history is read from PreviousForm.List1, which is closed")};
   }
-  const HWND list = FindControl(form, "List1");
+  const HWND list = Locate({"PreviousForm", "List1"}).control;
   const auto count = list ? EntryCount(list, NativeKind::kList) : std::nullopt;
   if (!count) return {NoAnswer()};
   std::vector<std::string> lines;

@@ -52,8 +52,9 @@ class Win32Target final : public scenario::Target {
     scenario::Status status;
     HWND form = nullptr;
     HWND control = nullptr;
-    std::optional<MenuItem> menu;  // when it names a menu item
-    UINT menuId = 0;               // of a menu item that shows and is no separator line
+    std::optional<MenuItem> menu;      // when it names a menu item
+    std::optional<ControlInfo> drawn;  // when it names a label or frame that the form draws
+    UINT menuId = 0;                   // of a menu item that shows and is no separator line
     NativeKind kind = NativeKind::kOther;
   };
   Located Locate(const scenario::ObjectName& name);

@@ -36,6 +36,11 @@ UINT ListTextMessage() {
   return message;
 }
 
+UINT ControlQueryMessage() {
+  static const UINT message = RegisterWindowMessageW(L"KsvControl");
+  return message;
+}
+
 std::wstring IdleEventName(DWORD processId) {
   return L"Local\\KsvIdle-" + std::to_wstring(processId);
 }

@@ -11,6 +11,12 @@
 //   first sends that window the item's caption as a text reply (below), then returns
 //   kMenuItemExists, plus kMenuItemShown when the item shows (it and every menu above it
 //   are visible).
+// - A form window answers "KsvControl" (wParam: a global atom of a control's name; lParam: a
+//   window of the asking process) about a control that is no menu item, once it has made every
+//   control that it makes a window for: 0 when it has no such control; else kControlExists,
+//   plus kControlShown when the control shows on the shown form, plus kControlHasWindow when
+//   the control has its own window, which the asker then finds by its "KsvName". For a control
+//   that the form draws itself (a label, a frame) it first sends its caption as a text reply.
 // - A list box answers "KsvListText" (wParam: an entry's index; lParam: a window of the
 //   asking process) by sending that window the entry's text as a text reply and returning 1,
 //   or with 0 when it has no such entry. The host's list boxes are owner-drawn without data,
@@ -34,6 +40,9 @@ inline constexpr wchar_t kNameProperty[] = L"KsvName";
 inline constexpr ULONG_PTR kTextReplyTag = 0x4B535654;  // "KSVT"
 inline constexpr LRESULT kMenuItemExists = 1;
 inline constexpr LRESULT kMenuItemShown = 2;
+inline constexpr LRESULT kControlExists = 1;
+inline constexpr LRESULT kControlShown = 2;
+inline constexpr LRESULT kControlHasWindow = 4;
 
 // The atom stays as long as the returned owner; remove the property before it goes.
 UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name);
@@ -43,6 +52,7 @@ std::string GlobalAtomText(ATOM atom);
 UINT MenuCommandMessage();
 UINT MenuCaptionMessage();
 UINT ListTextMessage();
+UINT ControlQueryMessage();
 std::wstring IdleEventName(DWORD processId);
 
 // Sends `text` to the asking window `to` as a text reply; false when it is no window or did

@@ -54,6 +54,7 @@ FormWindow::~FormWindow() {
     if (native.hwnd) UnnameWindow(native.hwnd);
   }
   UnnameWindow(hwnd_);
+  tips_ = LabelTips();  // before the window that owns it, while its handle is still its own
   DestroyWindow(hwnd_);
 }
 
@@ -89,7 +90,8 @@ bool FormWindow::Create(HWND owner) {
     background_.Reset(CreateSolidBrush(RGB(color->red, color->green, color->blue)));
   }
   FitClientArea();
-  CreateControls();
+  OpenTheme();
+  PlanControls();
   return true;
 }
 
@@ -98,31 +100,81 @@ void FormWindow::Detach() {
   ShowWindow(hwnd_, SW_HIDE);
 }
 
-void FormWindow::CreateControls() {
+void FormWindow::PlanControls() {
   // Children made later lie lower in the z-order. So the tab order is the model's order, and
-  // the group boxes, made last and the innermost first, lie beneath what they hold.
-  const Control* previous = nullptr;
+  // the form draws its frames, outermost first, and its labels beneath every child.
+  std::vector<size_t> labels;
   for (size_t i = 0; i < natives_.size(); ++i) {
     const Control& control = ControlAt(i);
-    if (IsMenuKind(control.Kind()) || control.Kind() == ControlKind::kFrame) continue;
-    const bool continuesOptions = control.Kind() == ControlKind::kOptionButton && previous &&
-                                  previous->Kind() == ControlKind::kOptionButton &&
-                                  previous->Parent() == control.Parent();
-    CreateControl(i, !continuesOptions);
-    previous = &control;
+    if (IsMenuKind(control.Kind())) continue;
+    if (!IsDrawn(control.Spec())) {
+      makeOrder_.push_back(i);
+    } else {
+      (control.Kind() == ControlKind::kFrame ? drawOrder_ : labels).push_back(i);
+    }
   }
-  std::vector<size_t> frames;
-  for (size_t i = 0; i < natives_.size(); ++i) {
-    if (ControlAt(i).Kind() == ControlKind::kFrame) frames.push_back(i);
-  }
-  std::stable_sort(frames.begin(), frames.end(),
-                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) > Depth(ControlAt(b)); });
-  for (size_t i : frames) CreateControl(i, true);
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) < Depth(ControlAt(b)); });
+  drawOrder_.insert(drawOrder_.end(), labels.begin(), labels.end());
+  rank_.assign(natives_.size(), kNoRank);
+  for (size_t r = 0; r < makeOrder_.size(); ++r) rank_[makeOrder_[r]] = r;
+  RefreshAllDrawn();
 }
 
-void FormWindow::CreateControl(size_t index, bool startsGroup) {
+void FormWindow::MakeShowingControls() {
+  for (size_t i : makeOrder_) {
+    if (ControlAt(i).Showing()) MakeControl(i);
+  }
+}
+
+void FormWindow::MakeWaitingControls() {
+  Dispatch(this, [&] {
+    if (!form_) return;
+    for (size_t i : makeOrder_) MakeControl(i);
+  });
+}
+
+void FormWindow::MakeControl(size_t index) {
+  if (natives_[index].hwnd || rank_[index] == kNoRank) return;
+  Guard quiet(quiet_);
+  CreateControl(index);
+  HWND hwnd = natives_[index].hwnd;
+  if (!hwnd) return;
+  ++made_;
+  // Made at the bottom of the z-order: it goes up to just below the one planned before it,
+  // when one planned after it lies there already.
+  const size_t rank = rank_[index];
+  bool laterMade = false;
+  for (size_t r = rank + 1; r < makeOrder_.size() && !laterMade; ++r) {
+    laterMade = natives_[makeOrder_[r]].hwnd != nullptr;
+  }
+  if (!laterMade) return;
+  HWND above = HWND_TOP;
+  for (size_t r = rank; r-- > 0;) {
+    if (HWND before = natives_[makeOrder_[r]].hwnd) {
+      above = before;
+      break;
+    }
+  }
+  SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool FormWindow::StartsGroup(size_t index) const {
   const Control& control = ControlAt(index);
-  const WindowStyles styles = ControlStyles(control.Spec(), startsGroup);
+  if (control.Kind() != ControlKind::kOptionButton) return true;
+  // An option button right after another of the same container continues its group; a label
+  // between them, drawn or not, ends it.
+  for (size_t i = index; i-- > 0;) {
+    const Control& previous = ControlAt(i);
+    if (IsMenuKind(previous.Kind()) || previous.Kind() == ControlKind::kFrame) continue;
+    return previous.Kind() != ControlKind::kOptionButton || previous.Parent() != control.Parent();
+  }
+  return true;
+}
+
+void FormWindow::CreateControl(size_t index) {
+  const Control& control = ControlAt(index);
+  const WindowStyles styles = ControlStyles(control.Spec(), StartsGroup(index));
   const DWORD style =
       styles.style | WS_CHILD | WS_CLIPSIBLINGS | (control.Showing() ? WS_VISIBLE : 0);
   const RECT bounds = PixelBounds(control);
@@ -142,6 +194,8 @@ void FormWindow::CreateControl(size_t index, bool startsGroup) {
   if (control.Kind() == ControlKind::kComboBox) Place(index);  // its list is measured in items
   // Checking only: an unchecked option button would lose the tab stop it opens its group with.
   if (control.Value()) ApplyValue(hwnd, control);
+  // What the program selected before the box was made.
+  if (control.SelStart() != 0 || control.SelLength() != 0) ApplySelection(hwnd, control);
   if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));
   if (control.Kind() == ControlKind::kListBox) {
     SetWindowSubclass(hwnd, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -179,6 +233,22 @@ void FormWindow::PlaceWithin(const Control& container) {
   for (size_t i = 0; i < natives_.size(); ++i) {
     if (IsWithin(ControlAt(i), container)) Place(i);
   }
+}
+
+void FormWindow::RefreshDrawnWithin(const Control& container) {
+  HDC dc = nullptr;
+  for (size_t i : drawOrder_) {
+    if (!IsWithin(ControlAt(i), container)) continue;
+    if (!dc) dc = GetDC(hwnd_);
+    RefreshDrawn(i, dc);
+  }
+  if (dc) ReleaseDC(hwnd_, dc);
+}
+
+void FormWindow::RefreshAllDrawn() {
+  HDC dc = GetDC(hwnd_);
+  for (size_t i : drawOrder_) RefreshDrawn(i, dc);
+  ReleaseDC(hwnd_, dc);
 }
 
 void FormWindow::ApplyFonts() {
@@ -223,11 +293,13 @@ void FormWindow::ReportOuterSize() {
 }
 
 void FormWindow::UpdateVisibility(const Control& changed) {
-  // Only what it holds can change with it.
+  // Only what it holds can change with it. One not made yet is made now when it comes to show.
   for (size_t i = 0; i < natives_.size(); ++i) {
-    HWND hwnd = natives_[i].hwnd;
-    if (!hwnd || !IsWithin(ControlAt(i), changed)) continue;
+    if (!IsWithin(ControlAt(i), changed)) continue;
     const bool wanted = ControlAt(i).Showing();
+    if (wanted && IsWindowVisible(hwnd_)) MakeControl(i);
+    HWND hwnd = natives_[i].hwnd;
+    if (!hwnd) continue;
     const bool shown = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
     if (wanted != shown) ShowWindow(hwnd, wanted ? SW_SHOWNA : SW_HIDE);
   }
@@ -323,6 +395,8 @@ void FormWindow::SyncForm(bool activate) {
         break;
     }
     if (command < 0) return;
+    // What shows is made before the window first paints; the rest waits for the idle time.
+    if (HasWaitingControls()) MakeShowingControls();
     ShowWindow(hwnd_, command);
     // Resize runs when the window first shows, with the outer size it has on this system, and
     // whenever the program restores or maximizes it (placing_ kept WM_SIZE quiet meanwhile).
@@ -345,18 +419,33 @@ void FormWindow::SyncControl(const Control& control, Change change) {
       if (change == Change::kText || change == Change::kVisible) RebuildMenu();
       return;
     }
+    Guard quiet(quiet_);
+    switch (change) {
+      case Change::kVisible:
+        // A frame hides what it holds, made or not, drawn or not.
+        UpdateVisibility(control);
+        RefreshDrawnWithin(control);
+        return;
+      case Change::kBounds:
+        PlaceWithin(control);
+        RefreshDrawnWithin(control);
+        return;
+      default:
+        break;
+    }
+    if (IsDrawn(control.Spec())) {
+      if (change == Change::kText) RefreshDrawnWithin(control);
+      return;
+    }
+    // One not made yet takes the model's state when it is made.
     HWND hwnd = natives_[*index].hwnd;
     if (!hwnd) return;
-    Guard quiet(quiet_);
     switch (change) {
       case Change::kText:
         ApplyText(hwnd, control);
         break;
       case Change::kVisible:
-        UpdateVisibility(control);
-        break;  // a frame hides what it holds
       case Change::kBounds:
-        PlaceWithin(control);
         break;
       case Change::kValue:
         ApplyValue(hwnd, control);
@@ -381,7 +470,9 @@ void FormWindow::Focus(const Control& control) {
   Dispatch(this, [&] {
     if (!form_ || !form_->Visible() || !control.Showing() || !CanTakeFocus(control.Kind())) return;
     const std::optional<size_t> index = IndexOf(control);
-    if (!index || !natives_[*index].hwnd) return;
+    if (!index) return;
+    MakeControl(*index);
+    if (!natives_[*index].hwnd) return;
     // Activating the window on the way must not give the focus to another control first.
     requestedFocus_ = natives_[*index].hwnd;
     focusOnly_ = true;

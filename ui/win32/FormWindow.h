@@ -1,8 +1,9 @@
 #pragma once
 // The native window of one form: a top-level window, and one native child for each control
-// that is not a menu item, all children of that window so that every notification reaches its
-// procedure. Frames are group boxes beside what they hold, placed at the absolute client
-// position that the model's parent chain gives.
+// that is not a menu item, a frame or a label, all children of that window so that every
+// notification reaches its procedure, placed at the absolute client position that the model's
+// parent chain gives. Frames and labels (not links) the window draws itself, beneath its
+// children (DrawnControls.h).
 
 #include <windows.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/win32/DrawnControls.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/LabelTips.h"
 
 namespace ksv::ui::win32 {
 
@@ -29,8 +32,13 @@ class FormWindow {
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  // Makes the window and its controls, hidden; false when Windows refused.
+  // Makes the window, hidden; false when Windows refused. Its controls come later: those that
+  // show as the window first shows, the others once the program is idle (MakeWaitingControls),
+  // or earlier when the program needs one.
   bool Create(HWND owner);
+  // Controls not made yet, and making them all, in the order Create would have made them.
+  bool HasWaitingControls() const { return form_ && made_ < makeOrder_.size(); }
+  void MakeWaitingControls();
   // The model goes away: the window hides now and is never again told of the model. The host
   // destroys it once none of its messages is running (see InMessage).
   void Detach();
@@ -50,6 +58,11 @@ class FormWindow {
     HWND hwnd = nullptr;
     UniqueGlobalAtom name;
     std::vector<std::string> entries;  // what a combo box's list holds
+    // A control that the form draws: as it was drawn last, and whether its text was cut.
+    std::string drawnText;
+    RECT drawnAt{};
+    bool drawnShowing = false;
+    bool cut = false;
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -100,6 +113,12 @@ class FormWindow {
   LRESULT OnMenuCommandQuery(WPARAM atom) const;
   LRESULT OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const;
   LRESULT OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const;
+  LRESULT OnControlQuery(WPARAM atom, HWND replyTo);
+  void OnPaint();
+  void OnPrintClient(HDC dc, LPARAM what);
+  LRESULT OnBoxObjectQuery(HWND box, WPARAM flags) const;
+  // The name a reader gives the box: its name label's caption.
+  static std::optional<std::wstring> BoxName(HWND box);
   LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
   LRESULT OnDrawItem(const DRAWITEMSTRUCT& item) const;
   LRESULT OnCharToItem(wchar_t typed, int caret, HWND list) const;
@@ -107,8 +126,22 @@ class FormWindow {
   void OnBoxClicked(HWND box);
 
   // FormWindow.cpp: making the controls and keeping them in step.
-  void CreateControls();
-  void CreateControl(size_t index, bool startsGroup);
+  void PlanControls();
+  // The frames and labels that the form draws: painting them, and keeping what was painted
+  // and the tooltips of cut labels in step with the model, repainting only what changed.
+  void PaintDrawn(HDC dc, const RECT& area);
+  CaptionColours ColoursOf(const Control& control) const;
+  HFONT FontOf(const Control& control) const;
+  void RefreshDrawn(size_t index, HDC dc);
+  void RefreshDrawnWithin(const Control& container);
+  void RefreshAllDrawn();
+  void OpenTheme();
+  void InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc);
+  void MakeShowingControls();
+  // Makes the control's native window unless it has one, in its place in the z-order.
+  void MakeControl(size_t index);
+  void CreateControl(size_t index);
+  bool StartsGroup(size_t index) const;
   RECT PixelBounds(const Control& control) const;
   void Place(size_t index);
   void PlaceWithin(const Control& container);
@@ -135,8 +168,18 @@ class FormWindow {
   Form* form_;  // null once detached
   HWND hwnd_ = nullptr;
   UniqueGlobalAtom name_;
-  UniqueBrush background_;  // of a form with a colour of its own
+  UniqueBrush background_;       // of a form with a colour of its own
   std::vector<Native> natives_;  // by the model's index
+  // The controls with a native window, in the order they are made: the tab order and the
+  // z-order; and each one's place in it (kNoRank for menus).
+  std::vector<size_t> makeOrder_;
+  std::vector<size_t> rank_;
+  static constexpr size_t kNoRank = static_cast<size_t>(-1);
+  size_t made_ = 0;                // how many of them have their window
+  std::vector<size_t> drawOrder_;  // the frames from the outermost in, then the labels
+  LabelTips tips_;
+  UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
+  UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
   int depth_ = 0;

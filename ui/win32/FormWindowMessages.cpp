@@ -3,6 +3,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "platform/win32/Utf8.h"
 #include "ui/win32/AutomationNames.h"
@@ -52,6 +53,13 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data) noexcept {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BoxProc, id);
+  // A reader asks for the box's accessible object: one named by the box's label.
+  if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    LRESULT named = 0;
+    Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
+    if (named) return named;
+  }
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
   if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
   if (message == WM_LBUTTONUP) {
@@ -83,6 +91,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == MenuCaptionMessage()) {
     return OnMenuCaptionQuery(wParam, reinterpret_cast<HWND>(lParam));
   }
+  if (message == ControlQueryMessage())
+    return OnControlQuery(wParam, reinterpret_cast<HWND>(lParam));
   switch (message) {
     case WM_COMMAND:
       OnCommand(wParam, lParam);
@@ -92,6 +102,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       if (OnEraseBackground(reinterpret_cast<HDC>(wParam))) return TRUE;
       break;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_THEMECHANGED:
+      OpenTheme();
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case WM_PRINTCLIENT:
+      OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
+      return 0;
     case WM_ACTIVATE:
       OnActivate(wParam);
       return 0;
@@ -249,6 +269,17 @@ LRESULT FormWindow::OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const {
   return kMenuItemExists | (control->Showing() ? kMenuItemShown : 0);
 }
 
+LRESULT FormWindow::OnControlQuery(WPARAM atom, HWND replyTo) {
+  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
+  if (!control || IsMenuKind(control->Kind())) return 0;
+  // The asker looks for the window next: it must be there.
+  for (size_t i : makeOrder_) MakeControl(i);
+  const bool shown = control->Showing() && IsWindowVisible(hwnd_);
+  const LRESULT found = kControlExists | (shown ? kControlShown : 0);
+  if (natives_[*IndexOf(*control)].hwnd) return found | kControlHasWindow;
+  return SendTextReply(replyTo, hwnd_, control->Text()) ? found : 0;
+}
+
 LRESULT FormWindow::OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const {
   const Control* control = form_ ? ControlOf(list) : nullptr;
   if (!control || index >= control->Entries().size()) return 0;
@@ -289,15 +320,11 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
-  if (const auto& color = control.Spec().foreColor) {
-    SetTextColor(dc, RGB(color->red, color->green, color->blue));
-  }
-  // A label lies on the form's own colour, where it has one.
-  if (const auto& back = form_->Spec().backColor; back && background_) {
-    SetBkColor(dc, RGB(back->red, back->green, back->blue));
-    return reinterpret_cast<LRESULT>(background_.Get());
-  }
-  return standard;
+  // A link lies on the form's own colour, where it has one, in its own colour.
+  const CaptionColours colours = ColoursOf(control);
+  SetTextColor(dc, colours.text);
+  SetBkColor(dc, colours.back);
+  return reinterpret_cast<LRESULT>(colours.brush);
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
@@ -337,6 +364,9 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
+    OpenTheme();
+    RefreshAllDrawn();
+    InvalidateRect(hwnd_, nullptr, TRUE);
   }
   // The model learns the new DPI with the new size, and its Resize lays the window out again.
   if (sizeReported_ && IsWindowVisible(hwnd_)) ReportOuterSize();

@@ -82,7 +82,8 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
 
 WindowStyles FormStyles(const FormSpec& spec) {
   // WS_CAPTION is WS_BORDER | WS_DLGFRAME: without a title bar the frame is asked for alone.
-  DWORD style = spec.titleBar ? WS_OVERLAPPED | WS_CAPTION : WS_POPUP;
+  // The form draws its frames and labels beneath its children, never over them.
+  DWORD style = (spec.titleBar ? WS_OVERLAPPED | WS_CAPTION : WS_POPUP) | WS_CLIPCHILDREN;
   DWORD exStyle = 0;
   bool canMaximize = spec.maxButton;
   switch (spec.border) {

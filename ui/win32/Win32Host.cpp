@@ -267,6 +267,7 @@ void Win32Host::ProcessPendingMessages() {
 
 bool Win32Host::AwaitInput() {
   SignalIdle();
+  MakeWaitingControls();
   // Not GetMessageW: it handles a message sent from another thread (a driver's click) inside
   // itself and waits on for a posted one, so the caller would not look at what the click did.
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -302,6 +303,18 @@ void Win32Host::EndProgram() {
   ExitProcess(0);
 }
 
+bool Win32Host::HasWaitingControls() const {
+  return std::any_of(windows_.begin(), windows_.end(),
+                     [](const auto& window) { return window->HasWaitingControls(); });
+}
+
+void Win32Host::MakeWaitingControls() {
+  // By index: making a control runs no form code, but a window may still come or go meanwhile.
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    if (windows_[i]->HasWaitingControls()) windows_[i]->MakeWaitingControls();
+  }
+}
+
 void Win32Host::SignalIdle() {
   if (idleEvent_) return;
   idleEvent_.Reset(
@@ -319,6 +332,10 @@ int Win32Host::Run() {
   MSG message{};
   int result = 0;
   for (;;) {
+    if (HasWaitingControls() && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      MakeWaitingControls();
+      continue;
+    }
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       result = got == 0 ? static_cast<int>(message.wParam) : 1;

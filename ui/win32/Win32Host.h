@@ -69,6 +69,9 @@ class Win32Host final : public Host {
   bool DrainQueue();
   // The hand-shake with a test driver: the program waits for the user from now on.
   void SignalIdle();
+  // Idle time: the controls that did not show when their window first showed are made now.
+  bool HasWaitingControls() const;
+  void MakeWaitingControls();
 
   FontCache fonts_;
   UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/Utf8.h"
 #include "ui/Form.h"
+#include "ui/Specs.h"
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
-#include "ui/Specs.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32::test {
@@ -107,7 +108,10 @@ inline FormSpec TestFormSpec() {
 
 class HostTest : public ::testing::Test {
  protected:
-  HostTest() : controls_(TestControls()), form_(host_, TestFormSpec(), controls_) {}
+  HostTest() : HostTest(TestControls()) {}
+  // Another form of the same caption, for tests of their own.
+  explicit HostTest(std::vector<ControlSpec> controls, FormSpec spec = TestFormSpec())
+      : controls_(std::move(controls)), form_(host_, std::move(spec), controls_) {}
 
   void SetUp() override {
     form_.Show();
@@ -139,6 +143,22 @@ class HostTest : public ::testing::Test {
   }
 
   int Px(int twips) const { return TwipsToPixels(twips, WindowDpi(FormHwnd())); }
+
+  // What the form answers another program about a control (AutomationNames.h, "KsvControl").
+  struct ControlAnswer {
+    bool exists = false;
+    bool shown = false;
+    bool hasWindow = false;
+    std::wstring caption;
+  };
+  ControlAnswer Ask(const std::string& name) const {
+    TextReceiver receiver;
+    const ATOM atom = GlobalAddAtomW(ksv::win32::ToUtf16(name).c_str());
+    const auto [flags, text] = receiver.Ask(FormHwnd(), ControlQueryMessage(), atom);
+    GlobalDeleteAtom(atom);
+    return {(flags & kControlExists) != 0, (flags & kControlShown) != 0,
+            (flags & kControlHasWindow) != 0, text};
+  }
 
   Control& operator[](std::string_view name) { return form_[name]; }
 

@@ -16,9 +16,24 @@ TEST_F(HostTest, FormAndControlsCarryTheirNames) {
   ASSERT_NE(form, nullptr);
   const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(form, kNameProperty)));
   EXPECT_EQ(GlobalAtomText(atom), "TestForm");
-  for (const char* name : {"Frame1", "Option1", "Label1", "Text1", "Combo1", "List1", "Command2"}) {
+  for (const char* name : {"Option1", "Text1", "Combo1", "List1", "Command2", "Link1"}) {
     EXPECT_NE(Native(name), nullptr) << name;
   }
+  // The form draws its frames and labels: no window, but the form tells of them.
+  struct Drawn {
+    const char* name;
+    const wchar_t* caption;
+  };
+  for (const Drawn& drawn : {Drawn{"Frame1", L"Group"}, Drawn{"Label1", L"A & B"}}) {
+    EXPECT_EQ(Native(drawn.name), nullptr) << drawn.name;
+    const ControlAnswer answer = Ask(drawn.name);
+    EXPECT_TRUE(answer.exists && answer.shown && !answer.hasWindow) << drawn.name;
+    EXPECT_EQ(answer.caption, drawn.caption);
+  }
+  const ControlAnswer box = Ask("Text1");
+  EXPECT_TRUE(box.exists && box.shown && box.hasWindow);
+  EXPECT_FALSE(Ask("NoSuchControl").exists);
+  EXPECT_FALSE(Ask("mnuOpen").exists);  // a menu item is asked for as one
 }
 
 TEST_F(HostTest, ClientAreaIsTheDesignSize) {
@@ -57,7 +72,7 @@ TEST_F(HostTest, ProgramTextRunsChangeOnceAndShows) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(WindowText(Native("Text1")), "12.5");
   (*this)["Label1"].SetText("Sale & price");
-  EXPECT_EQ(WindowText(Native("Label1")), "Sale & price");
+  EXPECT_EQ(Ask("Label1").caption, L"Sale & price");
 }
 
 TEST_F(HostTest, TypingRunsChangeWithTheBoxText) {
@@ -106,26 +121,18 @@ TEST_F(HostTest, FocusRunsGotFocusBeforeReturning) {
 
 TEST_F(HostTest, HidingAFrameHidesWhatItHolds) {
   (*this)["Frame1"].SetVisible(false);
-  EXPECT_FALSE(IsWindowVisible(Native("Frame1")));
+  EXPECT_FALSE(Ask("Frame1").shown);
   EXPECT_FALSE(IsWindowVisible(Native("Option1")));
-  EXPECT_FALSE(IsWindowVisible(Native("Label1")));
+  EXPECT_FALSE(Ask("Label1").shown);
   EXPECT_TRUE(IsWindowVisible(Native("Text1")));
   (*this)["Option2"].SetVisible(false);
   (*this)["Frame1"].SetVisible(true);
+  EXPECT_TRUE(Ask("Frame1").shown);
+  EXPECT_TRUE(Ask("Label1").shown);
   EXPECT_TRUE(IsWindowVisible(Native("Option1")));
   EXPECT_FALSE(IsWindowVisible(Native("Option2")));
-}
-
-TEST_F(HostTest, LabelsKeepAmpersandsAndTheirColour) {
-  HWND label = Native("Label1");
-  const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
-  EXPECT_TRUE(style & SS_NOPREFIX);
-  EXPECT_EQ(style & SS_TYPEMASK, SS_RIGHT);
-  HDC dc = CreateCompatibleDC(nullptr);
-  SendMessageW(FormHwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-               reinterpret_cast<LPARAM>(label));
-  EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
-  DeleteDC(dc);
+  form_.Hide();
+  EXPECT_FALSE(Ask("Label1").shown);  // nor on a hidden form
 }
 
 TEST_F(HostTest, ALinkShowsTheHandAndTakesClicks) {
@@ -139,14 +146,15 @@ TEST_F(HostTest, ALinkShowsTheHandAndTakesClicks) {
     return GetCursor();
   };
   EXPECT_EQ(pointerOver(Native("Link1")), LoadCursorW(nullptr, IDC_HAND));
-  EXPECT_EQ(pointerOver(Native("Label1")), LoadCursorW(nullptr, IDC_ARROW));
-  EXPECT_FALSE(GetWindowLongPtrW(Native("Label1"), GWL_STYLE) & SS_NOTIFY);
-  for (const char* name : {"Link1", "Label1"}) {
-    SendMessageW(Native(name), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageW(Native(name), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
+  EXPECT_EQ(pointerOver(FormHwnd()), LoadCursorW(nullptr, IDC_ARROW));  // over Label1 too
+  SendMessageW(Native("Link1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  SendMessageW(Native("Link1"), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  // A plain label is part of the form: a click on it is the form's, which does nothing.
+  const LPARAM onLabel = MAKELPARAM(Px(240 + 1000), Px(120 + 900 + 120));
+  SendMessageW(FormHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, onLabel);
+  SendMessageW(FormHwnd(), WM_LBUTTONUP, 0, onLabel);
   EXPECT_EQ(linkClicks, 1);
-  EXPECT_EQ(labelClicks, 0);  // a plain label lets the mouse through
+  EXPECT_EQ(labelClicks, 0);
 }
 
 TEST_F(HostTest, BringToFrontActivatesAWindowBehindAnother) {

@@ -1,0 +1,148 @@
+// The frames and labels that a form window draws itself, and the accessible names of its
+// boxes, which those labels give.
+
+#include <windows.h>
+
+#include "platform/win32/Utf8.h"
+#include "ui/NameLabel.h"
+#include "ui/win32/AccessibleBox.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/Win32Host.h"
+
+namespace ksv::ui::win32 {
+namespace {
+
+using ksv::win32::ToUtf16;
+
+// The width of an etched edge.
+constexpr int kEdge = 2;
+
+void Invalidate(HWND hwnd, const RECT& area) {
+  if (!IsRectEmpty(&area)) InvalidateRect(hwnd, &area, TRUE);
+}
+
+}  // namespace
+
+HFONT FormWindow::FontOf(const Control& control) const {
+  // A themed group box writes its caption in the theme's font.
+  if (control.Kind() == ControlKind::kFrame && themeCaptionFont_) return themeCaptionFont_.Get();
+  return host_.Fonts().Get(control.Spec().font, dpi_);
+}
+
+void FormWindow::OpenTheme() {
+  buttonTheme_ = OpenButtonTheme(dpi_);
+  themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
+}
+
+CaptionColours FormWindow::ColoursOf(const Control& control) const {
+  // As DefWindowProc answers WM_CTLCOLORSTATIC, then the control's and the form's own colours.
+  CaptionColours colours{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE),
+                         GetSysColorBrush(COLOR_3DFACE)};
+  if (const auto& color = control.Spec().foreColor) {
+    colours.text = RGB(color->red, color->green, color->blue);
+  }
+  if (const auto& back = form_->Spec().backColor; back && background_) {
+    colours.back = RGB(back->red, back->green, back->blue);
+    colours.brush = background_.Get();
+  }
+  return colours;
+}
+
+void FormWindow::RefreshDrawn(size_t index, HDC dc) {
+  const Control& control = ControlAt(index);
+  Native& native = natives_[index];
+  const RECT at = PixelBounds(control);
+  const bool showing = control.Showing();
+  const bool moved = !EqualRect(&at, &native.drawnAt);
+  const bool shownChanged = showing != native.drawnShowing;
+  const bool textChanged = native.drawnText != control.Text();
+  if (!moved && !shownChanged && !textChanged) return;
+  if (moved || shownChanged) {
+    if (native.drawnShowing) InvalidateDrawn(index, native.drawnAt, false, dc);
+    if (showing) InvalidateDrawn(index, at, false, dc);
+  } else if (showing) {
+    InvalidateDrawn(index, at, true, dc);
+  }
+  native.drawnAt = at;
+  native.drawnShowing = showing;
+  if (textChanged) native.drawnText = control.Text();
+  if (control.Kind() != ControlKind::kLabel) return;
+  // The whole text shows in a tooltip wherever the label cuts it.
+  const std::wstring text = ToUtf16(native.drawnText);
+  const HGDIOBJ old = SelectObject(dc, FontOf(control));
+  native.cut = showing && !LabelFits(dc, at, text, control.Spec().align);
+  SelectObject(dc, old);
+  if (native.cut) {
+    tips_.Set(hwnd_, index, at, text);
+  } else {
+    tips_.Remove(hwnd_, index);
+  }
+}
+
+void FormWindow::InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc) {
+  const Control& control = ControlAt(index);
+  if (control.Kind() != ControlKind::kFrame) {
+    Invalidate(hwnd_, at);
+    return;
+  }
+  // A frame's inside is its children's and the form's: only its edge and caption are its own.
+  const int band = FrameCaptionHeight(dc, FontOf(control));
+  Invalidate(hwnd_, {at.left, at.top, at.right, std::min(at.top + band, at.bottom)});
+  if (captionOnly) return;
+  Invalidate(hwnd_, {at.left, at.top, std::min(at.left + kEdge, at.right), at.bottom});
+  Invalidate(hwnd_, {std::max(at.right - kEdge, at.left), at.top, at.right, at.bottom});
+  Invalidate(hwnd_, {at.left, std::max(at.bottom - kEdge, at.top), at.right, at.bottom});
+}
+
+void FormWindow::PaintDrawn(HDC dc, const RECT& area) {
+  for (size_t i : drawOrder_) {
+    const Native& native = natives_[i];
+    RECT overlap{};
+    if (!native.drawnShowing || !IntersectRect(&overlap, &native.drawnAt, &area)) continue;
+    const Control& control = ControlAt(i);
+    const std::wstring text = ToUtf16(native.drawnText);
+    if (control.Kind() == ControlKind::kFrame) {
+      DrawFrame(dc, buttonTheme_.Get(), FontOf(control), native.drawnAt, text, ColoursOf(control));
+    } else {
+      DrawLabel(dc, FontOf(control), native.drawnAt, text, control.Spec().align, native.cut,
+                ColoursOf(control));
+    }
+  }
+}
+
+void FormWindow::OnPaint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(hwnd_, &paint);
+  if (!dc) return;
+  PaintDrawn(dc, paint.rcPaint);
+  EndPaint(hwnd_, &paint);
+}
+
+void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
+  if (what & PRF_ERASEBKGND) SendMessageW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RECT inner{};
+  GetClientRect(hwnd_, &inner);
+  PaintDrawn(dc, inner);
+}
+
+LRESULT FormWindow::OnBoxObjectQuery(HWND box, WPARAM flags) const {
+  const Control* control = form_ ? ControlOf(box) : nullptr;
+  if (!control || !NameLabelOf(*control)) return 0;
+  return NamedClientObject(box, flags, [box] { return BoxName(box); });
+}
+
+std::optional<std::wstring> FormWindow::BoxName(HWND box) {
+  // Asked from the reader's side at any time later: the box or its form may be gone.
+  HWND parent = IsWindow(box) ? GetParent(box) : nullptr;
+  wchar_t className[32] = {};
+  if (!parent || !GetClassNameW(parent, className, 32) || lstrcmpW(className, kClassName) != 0) {
+    return std::nullopt;
+  }
+  const auto* self = reinterpret_cast<const FormWindow*>(GetWindowLongPtrW(parent, GWLP_USERDATA));
+  const Control* control = self && self->form_ ? self->ControlOf(box) : nullptr;
+  const Control* label = control ? NameLabelOf(*control) : nullptr;
+  if (!label) return std::nullopt;
+  return ToUtf16(label->Text());
+}
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,50 @@
+#include "ui/win32/LabelTips.h"
+
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+namespace ksv::ui::win32 {
+namespace {
+
+// A long description wraps within this width rather than running across the screen.
+constexpr int kMaxTipWidth = 480;
+
+TOOLINFOW Tool(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS;  // the tooltip watches the form's mouse messages itself
+  tool.hwnd = owner;
+  tool.uId = id;
+  tool.rect = area;
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  return tool;
+}
+
+}  // namespace
+
+void LabelTips::Set(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {
+  if (!tip_) {
+    tip_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                               GetModuleHandleW(nullptr), nullptr));
+    if (!tip_) return;
+    SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  }
+  TOOLINFOW tool = Tool(owner, id, area, text);
+  if (tools_.insert(id).second) {
+    SendMessageW(tip_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return;
+  }
+  SendMessageW(tip_.Get(), TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void LabelTips::Remove(HWND owner, UINT_PTR id) {
+  if (tools_.erase(id) == 0) return;
+  const std::wstring none;
+  TOOLINFOW tool = Tool(owner, id, {}, none);
+  SendMessageW(tip_.Get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace ksv::ui::win32
