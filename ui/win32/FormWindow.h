@@ -13,6 +13,7 @@
 
 #include "ui/Form.h"
 #include "ui/win32/Handles.h"
+#include "ui/win32/OwnerDrawnList.h"
 
 namespace ksv::ui::win32 {
 
@@ -50,6 +51,7 @@ class FormWindow {
     HWND hwnd = nullptr;
     UniqueGlobalAtom name;
     std::vector<std::string> entries;  // what a combo box's list holds
+    ListWidth listWidth;               // a list box's widest entry
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -113,6 +115,8 @@ class FormWindow {
   void Place(size_t index);
   void PlaceWithin(const Control& container);
   void ApplyFonts();
+  // A list box scrolls sideways as far as its widest entry.
+  void FitListWidth(size_t index);
   void FitClientArea();
   void ReportOuterSize();
   void UpdateVisibility(const Control& changed);
