@@ -56,7 +56,8 @@ class ListBoxTest : public HostTest {
   // The width of a text in the list's font, as GDI measures it.
   int TextWidth(const std::wstring& text) const {
     HDC dc = GetDC(List());
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(List(), WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(List(), WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
@@ -64,7 +65,9 @@ class ListBoxTest : public HostTest {
     return size.cx;
   }
 
-  int Extent() const { return static_cast<int>(SendMessageW(List(), LB_GETHORIZONTALEXTENT, 0, 0)); }
+  int Extent() const {
+    return static_cast<int>(SendMessageW(List(), LB_GETHORIZONTALEXTENT, 0, 0));
+  }
 
   void Type(wchar_t letter) {
     PostMessageW(List(), WM_CHAR, letter, 1);
