@@ -198,9 +198,9 @@ void FormWindow::FitListWidth(size_t index) {
   const Control& control = ControlAt(index);
   Native& native = natives_[index];
   if (control.Kind() != ControlKind::kListBox || !native.hwnd) return;
-  const int extent = native.listWidth.Update(
+  const std::optional<int> extent = native.listWidth.Update(
       native.hwnd, host_.Fonts().Get(control.Spec().font, dpi_), control.Entries());
-  SendMessageW(native.hwnd, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+  if (extent) SendMessageW(native.hwnd, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(*extent), 0);
 }
 
 void FormWindow::FitClientArea() {

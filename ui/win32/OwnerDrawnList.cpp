@@ -34,7 +34,8 @@ int ListItemHeight(HFONT font) {
   return measured && metrics.tmHeight > 0 ? metrics.tmHeight : 16;
 }
 
-int ListWidth::Update(HWND list, HFONT font, const std::vector<std::string>& entries) {
+std::optional<int> ListWidth::Update(HWND list, HFONT font,
+                                     const std::vector<std::string>& entries) {
   if (entries.size() < measured_) Forget();
   if (entries.size() > measured_) {
     HDC dc = GetDC(list);
@@ -51,7 +52,10 @@ int ListWidth::Update(HWND list, HFONT font, const std::vector<std::string>& ent
     measured_ = entries.size();
   }
   // DrawListItem's margin on the left, and as much on the right.
-  return widest_ > 0 ? widest_ + 2 * kTextMargin : 0;
+  const int extent = widest_ > 0 ? widest_ + 2 * kTextMargin : 0;
+  if (extent == given_) return std::nullopt;
+  given_ = extent;
+  return extent;
 }
 
 void DrawListItem(const DRAWITEMSTRUCT& item, const std::vector<std::string>& entries) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ int ListItemHeight(HFONT font);
 // entries than were measured (a refill, or a list emptied) has all of them measured again.
 class ListWidth {
  public:
-  // The extent for LB_SETHORIZONTALEXTENT once `entries` are in the list.
-  int Update(HWND list, HFONT font, const std::vector<std::string>& entries);
+  // The extent for LB_SETHORIZONTALEXTENT once `entries` are in the list; nothing when the
+  // list has it already, as after most presses of Calculate.
+  std::optional<int> Update(HWND list, HFONT font, const std::vector<std::string>& entries);
   // The next Update measures every entry again (in another font, say).
   void Forget() {
     measured_ = 0;
@@ -29,6 +31,7 @@ class ListWidth {
  private:
   size_t measured_ = 0;
   int widest_ = 0;
+  int given_ = -1;  // the extent the list was given last
 };
 
 // WM_DRAWITEM: the entry in the system's colours, selected or not, with its focus rectangle.
