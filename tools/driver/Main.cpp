@@ -1,6 +1,8 @@
 // KsvDriver FILE...: runs scenario files against the real KSV.exe, each in a program folder of
 // its own. KSV_EXE names the program; by default it is the one built beside this driver.
 // KSV_RUN_IN_PLACE=1 runs that program where it is, in its own folder, instead of a copy.
+// KSV_HOLD_SECONDS=N leaves the program's windows on the screen for N seconds after each file,
+// so that tools/screenshot can take a picture of the state the file led to.
 
 #include <fcntl.h>
 #include <io.h>
@@ -52,6 +54,12 @@ void PrintLine(const std::string& line) {
   std::fflush(stdout);
 }
 
+void HoldWhenAsked() {
+  const wchar_t* hold = _wgetenv(L"KSV_HOLD_SECONDS");
+  const int seconds = hold ? _wtoi(hold) : 0;
+  if (seconds > 0) Sleep(static_cast<DWORD>(seconds) * 1000);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -74,6 +82,7 @@ int wmain(int argc, wchar_t** argv) {
     } else {
       ksv::driver::Win32Target target(program, runInPlace);
       result = ksv::scenario::RunScript(ksv::scenario::ParseScript(text), target, options);
+      HoldWhenAsked();
     }
     PrintLine(ksv::scenario::ReportLine(ksv::win32::ToUtf8(path), result));
     (result.kind == ksv::scenario::FileResult::kPass   ? passed

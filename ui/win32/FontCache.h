@@ -13,9 +13,14 @@
 
 namespace ksv::ui::win32 {
 
+// What the font of a layout row asks GDI for at this DPI: its size in points scaled to the
+// DPI, FW_BOLD or FW_NORMAL, its underline, and its face, or the scalable twin of a face that
+// exists only as bitmaps (they have neither the sizes of every DPI nor a real bold). An empty
+// face means the system's message font (of the given size, when one is given).
+LOGFONTW LogFontFor(const Font& font, int dpi);
+
 class FontCache {
  public:
-  // An empty face means the system's message font (of the given size, when one is given).
   HFONT Get(const Font& font, int dpi);
 
  private:

@@ -191,6 +191,7 @@ void FormWindow::CreateControl(size_t index) {
                reinterpret_cast<WPARAM>(host_.Fonts().Get(control.Spec().font, dpi_)), FALSE);
 
   ApplyEntries(hwnd, control, native.entries);  // with the chosen entry and a combo's text
+  FitListWidth(index);
   if (control.Kind() == ControlKind::kComboBox) Place(index);  // its list is measured in items
   // Checking only: an unchecked option button would lose the tab stop it opens its group with.
   if (control.Value()) ApplyValue(hwnd, control);
@@ -259,8 +260,19 @@ void FormWindow::ApplyFonts() {
     // An owner-drawn list keeps the entry height it was made with: give it the new one.
     if (ControlAt(i).Kind() == ControlKind::kListBox) {
       SendMessageW(natives_[i].hwnd, LB_SETITEMHEIGHT, 0, ListItemHeight(font));
+      natives_[i].listWidth.Forget();
+      FitListWidth(i);
     }
   }
+}
+
+void FormWindow::FitListWidth(size_t index) {
+  const Control& control = ControlAt(index);
+  Native& native = natives_[index];
+  if (control.Kind() != ControlKind::kListBox || !native.hwnd) return;
+  const std::optional<int> extent = native.listWidth.Update(
+      native.hwnd, host_.Fonts().Get(control.Spec().font, dpi_), control.Entries());
+  if (extent) SendMessageW(native.hwnd, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(*extent), 0);
 }
 
 void FormWindow::FitClientArea() {
@@ -452,6 +464,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
         break;
       case Change::kEntries:
         ApplyEntries(hwnd, control, natives_[*index].entries);
+        FitListWidth(*index);
         break;
       case Change::kListIndex:
         ApplyListIndex(hwnd, control);

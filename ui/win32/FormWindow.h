@@ -16,6 +16,7 @@
 #include "ui/win32/DrawnControls.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/LabelTips.h"
+#include "ui/win32/OwnerDrawnList.h"
 
 namespace ksv::ui::win32 {
 
@@ -53,6 +54,9 @@ class FormWindow {
   void SyncControl(const Control& control, Change change);
   void Focus(const Control& control);
 
+  // The font the control is drawn in, whether the form draws it or it has a window.
+  HFONT FontOf(const Control& control) const;
+
  private:
   struct Native {
     HWND hwnd = nullptr;
@@ -63,6 +67,7 @@ class FormWindow {
     RECT drawnAt{};
     bool drawnShowing = false;
     bool cut = false;
+    ListWidth listWidth;               // a list box's widest entry
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -131,7 +136,6 @@ class FormWindow {
   // and the tooltips of cut labels in step with the model, repainting only what changed.
   void PaintDrawn(HDC dc, const RECT& area);
   CaptionColours ColoursOf(const Control& control) const;
-  HFONT FontOf(const Control& control) const;
   void RefreshDrawn(size_t index, HDC dc);
   void RefreshDrawnWithin(const Control& container);
   void RefreshAllDrawn();
@@ -146,6 +150,8 @@ class FormWindow {
   void Place(size_t index);
   void PlaceWithin(const Control& container);
   void ApplyFonts();
+  // A list box scrolls sideways as far as its widest entry.
+  void FitListWidth(size_t index);
   void FitClientArea();
   void ReportOuterSize();
   void UpdateVisibility(const Control& changed);

@@ -53,10 +53,11 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
       return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | group, 0};
     case ControlKind::kListBox:
       // Owner-drawn without data (see OwnerDrawnList.h); keyboard input so that a typed letter
-      // still finds an entry, which the list box cannot do without strings.
+      // still finds an entry, which the list box cannot do without strings. The horizontal
+      // bar shows only while an entry is wider than the list (FormWindow::FitListWidth).
       return {L"LISTBOX",
               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_NODATA |
-                  LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_TABSTOP | group,
+                  LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | group,
               WS_EX_CLIENTEDGE};
     case ControlKind::kOptionButton:
       // Not an auto radio button: the model decides which one is checked. BS_NOTIFY brings

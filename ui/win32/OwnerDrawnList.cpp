@@ -1,5 +1,7 @@
 #include "ui/win32/OwnerDrawnList.h"
 
+#include <algorithm>
+
 #include "platform/win32/Utf8.h"
 
 namespace ksv::ui::win32 {
@@ -12,6 +14,9 @@ wchar_t Initial(const std::string& entry) {
   const std::wstring start = ToUtf16(std::string_view(entry).substr(0, 4));
   return start.empty() ? L'\0' : start.front();
 }
+
+// Pixels between an entry's text and the list's left edge.
+constexpr int kTextMargin = 1;
 
 bool SameLetter(wchar_t a, wchar_t b) {
   return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, &a, 1, &b, 1) == CSTR_EQUAL;
@@ -27,6 +32,30 @@ int ListItemHeight(HFONT font) {
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   return measured && metrics.tmHeight > 0 ? metrics.tmHeight : 16;
+}
+
+std::optional<int> ListWidth::Update(HWND list, HFONT font,
+                                     const std::vector<std::string>& entries) {
+  if (entries.size() < measured_) Forget();
+  if (entries.size() > measured_) {
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, font);
+    for (size_t i = measured_; i < entries.size(); ++i) {
+      const std::wstring entry = ToUtf16(entries[i]);
+      SIZE size{};
+      if (GetTextExtentPoint32W(dc, entry.c_str(), static_cast<int>(entry.size()), &size)) {
+        widest_ = std::max(widest_, static_cast<int>(size.cx));
+      }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    measured_ = entries.size();
+  }
+  // DrawListItem's margin on the left, and as much on the right.
+  const int extent = widest_ > 0 ? widest_ + 2 * kTextMargin : 0;
+  if (extent == given_) return std::nullopt;
+  given_ = extent;
+  return extent;
 }
 
 void DrawListItem(const DRAWITEMSTRUCT& item, const std::vector<std::string>& entries) {
@@ -52,7 +81,7 @@ void DrawListItem(const DRAWITEMSTRUCT& item, const std::vector<std::string>& en
     oldFont = SelectObject(dc, font);
   }
   const std::wstring entry = ToUtf16(entries[item.itemID]);
-  ExtTextOutW(dc, area.left + 1, area.top, ETO_OPAQUE | ETO_CLIPPED, &area, entry.c_str(),
+  ExtTextOutW(dc, area.left + kTextMargin, area.top, ETO_OPAQUE | ETO_CLIPPED, &area, entry.c_str(),
               static_cast<UINT>(entry.size()), nullptr);
   if (oldFont) SelectObject(dc, oldFont);
   SetBkColor(dc, oldBack);

@@ -207,6 +207,11 @@ std::optional<std::string> Win32Host::AskSavePath(Form& owner, const SaveFileReq
   return path;
 }
 
+HFONT Win32Host::FontOf(const Control& control) const {
+  const FormWindow* window = WindowOf(control.Owner());
+  return window ? window->FontOf(control) : nullptr;
+}
+
 std::vector<HWND> Win32Host::DisableAllBut(HWND owner) {
   std::vector<HWND> disabled;
   for (const auto& window : windows_) {

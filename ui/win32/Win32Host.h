@@ -47,6 +47,8 @@ class Win32Host final : public Host {
 
   // For the form windows.
   FontCache& Fonts() { return fonts_; }
+  // The font a control of a made window is drawn in; null while its window is not made.
+  HFONT FontOf(const Control& control) const;
   // Destroys a detached window whose last message has ended.
   void Reap(FormWindow* window);
   // An arrow key is moving the focus within a group of option buttons.

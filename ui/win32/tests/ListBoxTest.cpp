@@ -1,6 +1,7 @@
 // The host's list box holds only a count and draws the model's entries itself: it must still
 // look and behave as a plain list box does, and tell another process what it shows.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ class ListBoxTest : public HostTest {
 
   int ItemHeight() const { return static_cast<int>(SendMessageW(List(), LB_GETITEMHEIGHT, 0, 0)); }
 
-  // The list as it paints itself, one COLORREF a pixel, row after row.
-  std::vector<COLORREF> Picture(int& width) const {
+  // The list as it paints itself, one COLORREF a pixel, row after row; or, onScreen, as it
+  // shows: scrolled sideways, Wine's list box prints a picture that GetPixel cannot read.
+  std::vector<COLORREF> Picture(int& width, bool onScreen = false) const {
     RECT client{};
     GetClientRect(List(), &client);
     width = client.right;
@@ -26,7 +28,15 @@ class ListBoxTest : public HostTest {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     ReleaseDC(nullptr, screen);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(List(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    if (onScreen) {
+      UpdateWindow(List());
+      HDC shown = GetDC(List());
+      BitBlt(dc, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+      ReleaseDC(List(), shown);
+    } else {
+      SendMessageW(List(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                   PRF_CLIENT | PRF_ERASEBKGND);
+    }
     std::vector<COLORREF> pixels;
     for (int y = 0; y < client.bottom; ++y) {
       for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
@@ -41,6 +51,22 @@ class ListBoxTest : public HostTest {
     const LPARAM at = MAKELPARAM(5, entry * ItemHeight() + ItemHeight() / 2);
     SendMessageW(List(), WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(List(), WM_LBUTTONUP, 0, at);
+  }
+
+  // The width of a text in the list's font, as GDI measures it.
+  int TextWidth(const std::wstring& text) const {
+    HDC dc = GetDC(List());
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(List(), WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(List(), dc);
+    return size.cx;
+  }
+
+  int Extent() const {
+    return static_cast<int>(SendMessageW(List(), LB_GETHORIZONTALEXTENT, 0, 0));
   }
 
   void Type(wchar_t letter) {
@@ -137,6 +163,59 @@ TEST_F(ListBoxTest, ScrollsThroughALongList) {
   bar.fMask = SIF_RANGE;
   GetScrollInfo(List(), SB_VERT, &bar);
   EXPECT_GE(bar.nMax, 400);
+}
+
+constexpr char kLongLine[] =
+    "Transaction: Buy  100 XYZ Jan 5, 1998 for $50.00, sell Jan 15, 2002 for $60.00";
+
+TEST_F(ListBoxTest, ItsWidestEntrySetsHowFarItScrollsSideways) {
+  struct Step {
+    const char* what;
+    std::function<void(Control&)> change;
+    const wchar_t* widest;  // null: nothing to scroll
+  };
+  const Step steps[] = {
+      {"filled", [](Control& c) { c.SetEntries({"Annualized", ""}); }, L"Annualized"},
+      {"grown by a wider entry", [](Control& c) { c.AddEntry(kLongLine); },
+       L"Transaction: Buy  100 XYZ Jan 5, 1998 for $50.00, sell Jan 15, 2002 for $60.00"},
+      {"grown by a narrower one", [](Control& c) { c.AddEntry("Stock profit"); },
+       L"Transaction: Buy  100 XYZ Jan 5, 1998 for $50.00, sell Jan 15, 2002 for $60.00"},
+      {"refilled with fewer", [](Control& c) { c.SetEntries({"Transaction $980.00"}); },
+       L"Transaction $980.00"},
+      {"emptied", [](Control& c) { c.ClearEntries(); }, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(Model());
+    EXPECT_EQ(Extent(), step.widest ? TextWidth(step.widest) + 2 : 0);
+  }
+}
+
+TEST_F(ListBoxTest, ALongEntryCanBeScrolledTo) {
+  Model().SetEntries({kLongLine, "Annualized $11,923.37"});
+  RECT client{};
+  GetClientRect(List(), &client);
+  ASSERT_GT(Extent(), client.right);
+  EXPECT_TRUE(GetWindowLongPtrW(List(), GWL_STYLE) & WS_HSCROLL);
+  int width = 0;
+  const std::vector<COLORREF> start = Picture(width, true);
+
+  const int height = ItemHeight();
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  EXPECT_GT(Count(start, width, height, height, window).other, 0);
+
+  SendMessageW(List(), WM_HSCROLL, SB_RIGHT, 0);
+  host_.ProcessPendingMessages();
+  // The end of the long line stands at the right edge; the short line went out on the left.
+  EXPECT_EQ(GetScrollPos(List(), SB_HORZ), Extent() - client.right);
+  const std::vector<COLORREF> end = Picture(width, true);
+  EXPECT_GT(Count(end, width, 0, height, window).other, 0);
+  EXPECT_EQ(Count(end, width, height, height, window).other, 0);
+
+  SendMessageW(List(), WM_HSCROLL, SB_LEFT, 0);
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(GetScrollPos(List(), SB_HORZ), 0);
+  EXPECT_EQ(Picture(width, true), start);
 }
 
 }  // namespace
