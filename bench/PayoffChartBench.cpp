@@ -52,7 +52,10 @@ ksv::Money Amount(double value) {
 }
 
 ksv::PayoffInput CoveredCall() {
-  ksv::PayoffInput in{2, {}, {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)}};
+  ksv::PayoffInput in{2,
+                      {},
+                      {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)},
+                      "Sell call on stock you own"};
   in.values.p3 = Amount(48);
   in.values.q = Amount(2.5);
   in.values.o = 5;

@@ -37,7 +37,7 @@ std::string BreakEvenPart(const std::vector<Money>& prices, const NumberLocale& 
 
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale) {
-  return curve.Kind().caption + ": " + ProfitPart(facts.largestProfit, locale) + ", " +
+  return curve.Caption() + ": " + ProfitPart(facts.largestProfit, locale) + ", " +
          LossPart(facts.largestLoss, locale) + ", " + BreakEvenPart(facts.breakEvens, locale);
 }
 

@@ -77,27 +77,12 @@ struct KindRow {
 };
 
 const std::array<KindRow, 6> kKinds = {{
-    {{1, "Buy/Sell Stock", "Stock sale price", "Purchase"},
-     StockProfit,
-     false,
-     Scale::kStockPrices},
-    {{2, "Sell call on stock you own", "Stock price at expiration", "Stock"},
-     CoveredCallProfit,
-     true,
-     Scale::kStrikeAndP3},
-    {{3, "Buy call", "Stock price at expiration", "Expected"},
-     BoughtCallProfit,
-     true,
-     Scale::kStrikeAndP4},
-    {{4, "Sell put", "Stock price at expiration", ""}, SoldPutProfit, true, Scale::kStrike},
-    {{5, "Sell naked call", "Stock price at expiration", ""},
-     NakedCallProfit,
-     true,
-     Scale::kStrike},
-    {{7, "Buy stock, sell call", "Stock price at expiration", "Stock"},
-     CoveredCallProfit,
-     true,
-     Scale::kStrikeAndP3},
+    {{1, "Stock sale price", "Purchase"}, StockProfit, false, Scale::kStockPrices},
+    {{2, "Stock price at expiration", "Stock"}, CoveredCallProfit, true, Scale::kStrikeAndP3},
+    {{3, "Stock price at expiration", "Expected"}, BoughtCallProfit, true, Scale::kStrikeAndP4},
+    {{4, "Stock price at expiration", ""}, SoldPutProfit, true, Scale::kStrike},
+    {{5, "Stock price at expiration", ""}, NakedCallProfit, true, Scale::kStrike},
+    {{7, "Stock price at expiration", "Stock"}, CoveredCallProfit, true, Scale::kStrikeAndP3},
 }};
 
 const KindRow* FindRow(int16_t code) {

@@ -25,12 +25,12 @@ struct PayoffInput {
   int16_t operationCode;
   Values values;
   Commissions fees;
+  std::string caption;  // the kind's, as its button in the main window shows it
 };
 
 // What a kind's payoff is drawn against.
 struct PayoffKind {
   int16_t operationCode = 0;
-  std::string caption;    // the kind's caption, as its option button shows it
   std::string priceAxis;  // what the horizontal axis counts
   std::string markName;   // the price marked on the chart; empty when the kind has none
 };
@@ -41,6 +41,7 @@ class PayoffCurve {
   static std::optional<PayoffCurve> For(const PayoffInput& input);
 
   const PayoffKind& Kind() const { return *kind_; }
+  const std::string& Caption() const { return input_.caption; }
   // Profit at that stock price at expiration (for kind 1, at that sale price); failed when an
   // amount leaves the range of money.
   CheckedMoney ProfitAt(Money price) const;

@@ -26,7 +26,8 @@ Money AnyAmount(FuzzedDataProvider& data) {
 
 ksv::PayoffInput AnyInput(FuzzedDataProvider& data) {
   constexpr std::array<int16_t, 6> kCodes = {1, 2, 3, 4, 5, 7};
-  ksv::PayoffInput in{kCodes[data.ConsumeIntegralInRange<size_t>(0, kCodes.size() - 1)], {}, {}};
+  ksv::PayoffInput in{
+      kCodes[data.ConsumeIntegralInRange<size_t>(0, kCodes.size() - 1)], {}, {}, "any"};
   in.values.p3 = AnyAmount(data);
   in.values.p4 = AnyAmount(data);
   in.values.k = AnyAmount(data);

@@ -19,7 +19,10 @@ Money Amount(double value) {
 }
 
 PayoffInput CoveredCall() {
-  PayoffInput in{2, {}, {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)}};
+  PayoffInput in{2,
+                 {},
+                 {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)},
+                 "Sell call on stock you own"};
   in.values.p3 = Amount(48);
   in.values.q = Amount(2.5);
   in.values.o = 5;
@@ -72,7 +75,7 @@ TEST_F(PayoffFormTest, PrintsTheLegendWithThePictureBelowIt) {
 }
 
 TEST_F(PayoffFormTest, WithoutACurveTheNoticeIsPrintedAlone) {
-  chart.Chart({6, {}, {}});
+  chart.Chart({6, {}, {}, ""});
   chart.Show();
   Print();
   ASSERT_TRUE(printer.last.has_value());
@@ -106,7 +109,7 @@ TEST_F(PayoffFormTest, FollowsTheRunsWhileOpen) {
       {[&] { chart.Chart(CoveredCall()); }, "", kCoveredCallLegend},
       {[&] { chart.Clear(); }, kNoRunYet, ""},
       {[&] {
-         chart.Chart({6, {}, {}});
+         chart.Chart({6, {}, {}, ""});
        },
        kNoStockPrice, ""},
   };

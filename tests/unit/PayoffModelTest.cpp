@@ -41,7 +41,7 @@ CalcInputs InputsOf(int16_t code, const Boxes& b, const Commissions& fees) {
 // What a run of the engine on those boxes hands to the chart.
 PayoffCurve CurveOf(int16_t code, const Boxes& b, const Commissions& fees) {
   const CalcOutcome run = ComputeTransaction(InputsOf(code, b, fees));
-  const std::optional<PayoffCurve> curve = PayoffCurve::For({code, run.values, fees});
+  const std::optional<PayoffCurve> curve = PayoffCurve::For({code, run.values, fees, ""});
   EXPECT_TRUE(curve.has_value());
   return *curve;
 }
@@ -348,9 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EngineAgreement, testing::ValuesIn(kEngineCases)
 
 TEST(PayoffCurve, OnlyKindsWithAStockPriceAtExpirationHaveOne) {
   for (int16_t code : {1, 2, 3, 4, 5, 7}) {
-    EXPECT_TRUE(PayoffCurve::For({code, {}, {}}).has_value()) << code;
+    EXPECT_TRUE(PayoffCurve::For({code, {}, {}, ""}).has_value()) << code;
   }
-  for (int16_t code : {0, 6, 8}) EXPECT_FALSE(PayoffCurve::For({code, {}, {}}).has_value()) << code;
+  for (int16_t code : {0, 6, 8})
+    EXPECT_FALSE(PayoffCurve::For({code, {}, {}, ""}).has_value()) << code;
 }
 
 TEST(PayoffCurve, ThePiecesBeginAtAPositiveStrike) {

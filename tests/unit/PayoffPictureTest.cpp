@@ -7,6 +7,8 @@
 
 #include "chart/PayoffLegend.h"
 #include "chart/PayoffPicture.h"
+#include "mainwin/MainFormLayout.h"
+#include "mainwin/OperationLayouts.h"
 
 namespace ksv {
 namespace {
@@ -19,9 +21,17 @@ Money Amount(double value) {
 
 const Commissions kFees{Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
 
+// The caption of a kind's button, from the main window's own layout.
+std::string CaptionOf(int16_t code) {
+  for (const ui::ControlSpec& row : MainFormControls()) {
+    if (row.name == kOperationLayouts[code - 1].button) return row.text;
+  }
+  return "";
+}
+
 PayoffInput Input(int16_t code, double p3, double p4, double q, float options, double k,
                   Commissions fees = kFees) {
-  PayoffInput in{code, {}, fees};
+  PayoffInput in{code, {}, fees, CaptionOf(code)};
   in.values.p3 = Amount(p3);
   in.values.p4 = Amount(p4);
   in.values.s = 100;

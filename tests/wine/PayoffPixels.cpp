@@ -72,6 +72,7 @@ std::string TextOf(HWND form, const std::string& control) {
 // fees of the program, in the locale that the scenarios run in.
 ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   ksv::CalcInputs inputs;
+  std::string caption;
   for (int i = 0; i < ksv::kBoxCount; ++i) {
     inputs.texts[i] = TextOf(mainForm, std::string(ksv::kBoxNames[i].box));
   }
@@ -79,13 +80,14 @@ ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
     HWND option = ksv::driver::FindControl(mainForm, "Option" + std::to_string(code));
     if (option && SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) {
       inputs.operationCode = code;
+      caption = TextOf(mainForm, "Option" + std::to_string(code));
     }
   }
   ksv::ReadSettingsText(settings, inputs.fees);
   static const ksv::Locale english = ksv::EnglishUnitedStates();
   inputs.numbers = &english.number;
   inputs.dates = &english.date;
-  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees};
+  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees, caption};
 }
 
 struct Pixels {
