@@ -1,21 +1,15 @@
 // CalculateBench: one press of Calculate on the worked example of each kind, on the headless
 // host, with no screen: the cost of the engine and the form model alone. Prints the medians.
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessProgram.h"
 #include "bench/Median.h"
 #include "bench/WorkedExample.h"
 #include "mainwin/MainForm.h"
-#include "mainwin/ProgramState.h"
-#include "platform/fake/FakeServices.h"
-#include "ui/HeadlessHost.h"
 
 namespace {
 
@@ -46,29 +40,18 @@ double TimePresses(ksv::ui::Form& form, ksv::HistoryLines& history,
 }  // namespace
 
 int main() {
-  std::string folder = (std::filesystem::temp_directory_path() / "ksv-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return 1;
-  std::ofstream(std::filesystem::path(folder) / ksv::kSettingsFileName, std::ios::binary)
-      << ksv::bench::AllKindsSettings();
-
-  ksv::ui::HeadlessHost host;
-  ksv::platform::FakeServices services;
-  services.folders.programFolder = folder + "/";
-  ksv::ProgramState state;
-  ksv::MainForm mainForm(host, services.Get(), state);
-  mainForm.Start();
-  ksv::ui::Form& form = mainForm.Form();
+  ksv::bench::HeadlessProgram program;
+  if (!program.Started()) return 1;
+  ksv::ui::Form& form = program.mainForm->Form();
 
   for (const ksv::bench::KindExample& kind : ksv::bench::kKindExamples) {
-    const double median = TimePresses(form, state.historyLines, kind);
+    const double median = TimePresses(form, program.state.historyLines, kind);
     std::printf("Calculate, headless, %-27s %8.3f us median per press  (target < 20 us; %s)\n",
                 (std::string(kind.name) + ":").c_str(), median,
                 form["lblOptionTransactionProfit"].Visible() && kind.button != "Option1"
                     ? form["lblOptionTransactionProfit"].Text().c_str()
                     : form["lblStockTransactionProfit"].Text().c_str());
   }
-  std::printf("  (%zu messages)\n", host.Messages().size());
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  std::printf("  (%zu messages)\n", program.host.Messages().size());
   return 0;
 }

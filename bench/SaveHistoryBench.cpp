@@ -2,22 +2,15 @@
 // worked example of each kind in turn, then saved as CSV through the history window's Save...
 // button, to a file in a temporary folder. Prints the median of the saves and the file's size.
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessProgram.h"
 #include "bench/Median.h"
-#include "bench/WorkedExample.h"
 #include "history/History.h"
-#include "mainwin/MainForm.h"
-#include "mainwin/ProgramState.h"
-#include "platform/fake/FakeServices.h"
-#include "ui/HeadlessHost.h"
 
 namespace {
 
@@ -36,26 +29,16 @@ void FillHistory(ksv::ui::Form& form, const ksv::ProgramState& state) {
 }  // namespace
 
 int main() {
-  std::string folder = (std::filesystem::temp_directory_path() / "ksv-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return 1;
-  const std::filesystem::path base(folder);
-  std::ofstream(base / ksv::kSettingsFileName, std::ios::binary)
-      << ksv::bench::AllKindsSettings();
+  ksv::bench::HeadlessProgram program;
+  if (!program.Started()) return 1;
+  FillHistory(program.mainForm->Form(), program.state);
+  program.mainForm->History().ShowHistory();
+  ksv::ui::Control& save = (*program.mainForm->History().Form())["Command3"];
 
-  ksv::ui::HeadlessHost host;
-  ksv::platform::FakeServices services;
-  services.folders.programFolder = folder + "/";
-  ksv::ProgramState state;
-  ksv::MainForm mainForm(host, services.Get(), state);
-  mainForm.Start();
-  FillHistory(mainForm.Form(), state);
-  mainForm.History().ShowHistory();
-  ksv::ui::Control& save = (*mainForm.History().Form())["Command3"];
-
-  const std::string csv = (base / "history.csv").string();
+  const std::string csv = (program.Folder() / "history.csv").string();
   std::vector<double> milliseconds;
   for (int i = 0; i < kSamples; ++i) {
-    host.QueueSavePath(csv);
+    program.host.QueueSavePath(csv);
     const auto start = std::chrono::steady_clock::now();
     save.UserClick();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
@@ -65,9 +48,8 @@ int main() {
   const auto bytes = std::filesystem::file_size(csv, error);
   std::printf("Save history as CSV, headless, %zu lines, %zu calculations: %8.3f ms median "
               "(%llu bytes, %zu messages)\n",
-              state.historyLines.size(), state.historyRecords.size(),
+              program.state.historyLines.size(), program.state.historyRecords.size(),
               ksv::bench::Median(milliseconds), static_cast<unsigned long long>(bytes),
-              host.Messages().size());
-  std::filesystem::remove_all(base, error);
+              program.host.Messages().size());
   return 0;
 }
