@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Median.h"
+#include "bench/Milliseconds.h"
 #include "chart/PayoffForm.h"
 #include "chart/PayoffPicture.h"
 #include "platform/fake/FakePrinter.h"
@@ -24,14 +25,7 @@ namespace {
 constexpr int kWarmUp = 10;
 constexpr int kSamples = 101;
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  static const double frequency = [] {
-    LARGE_INTEGER value;
-    QueryPerformanceFrequency(&value);
-    return static_cast<double>(value.QuadPart);
-  }();
-  return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / frequency;
-}
+using ksv::bench::Milliseconds;
 
 double MedianMs(const std::function<void()>& work) {
   for (int i = 0; i < kWarmUp; ++i) work();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/Median.h"
+#include "bench/Milliseconds.h"
 #include "bench/WorkedExample.h"
 #include "history/History.h"
 #include "mainwin/MainForm.h"
@@ -67,14 +68,7 @@ HWND FindNamed(HWND parent, const wchar_t* name) {
   return search.found;
 }
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  static const double frequency = [] {
-    LARGE_INTEGER value;
-    QueryPerformanceFrequency(&value);
-    return static_cast<double>(value.QuadPart);
-  }();
-  return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / frequency;
-}
+using ksv::bench::Milliseconds;
 
 struct Figures {
   double calculateMs = 0;  // the press, list refill included
