@@ -58,8 +58,12 @@ void PayoffForm::Create() {
   ui::Form& form = *form_;
   form.onLoad = [&form] { ui::CenterForm(form); };
   form.onResize = [this] { Resize(); };
-  form["Command1"].onClick = [this] { Print(Document(), printer_, host_); };
-  form["Command2"].onClick = [&form] { form.Unload(); };
+  picChart_ = &form["picChart"];
+  lblLegend_ = &form["lblLegend"];
+  print_ = &form["Command1"];
+  close_ = &form["Command2"];
+  print_->onClick = [this] { Print(Document(), printer_, host_); };
+  close_->onClick = [&form] { form.Unload(); };
 }
 
 void PayoffForm::Show() {
@@ -115,10 +119,9 @@ platform::PrintDocument PayoffForm::Document() const {
 // The picture's caption is the notice that it draws, so that a reader of the window's texts
 // sees it too.
 void PayoffForm::Refresh() {
-  ui::Form& form = *form_;
-  form["picChart"].SetText(charted_ ? "" : notice_);
-  form["lblLegend"].SetText(Legend());
-  form["picChart"].SetPicture([this](const PictureSize& size) { return Picture(size); });
+  picChart_->SetText(charted_ ? "" : notice_);
+  lblLegend_->SetText(Legend());
+  picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
 }
 
 // The picture fills the window above the legend and the two buttons.
@@ -129,12 +132,12 @@ void PayoffForm::Resize() {
   const int inner = std::max(width - 2 * kMargin, 0);
   const int buttonsTop = std::max(height - kMargin - kButtonHeight, 0);
   const int legendTop = std::max(buttonsTop - kMargin - kLegendHeight, 0);
-  form["picChart"].Move(kMargin, kMargin);
-  form["picChart"].Resize(inner, std::max(legendTop - 2 * kMargin, 0));
-  form["lblLegend"].Move(kMargin, legendTop);
-  form["lblLegend"].Resize(inner, kLegendHeight);
-  form["Command1"].Move(std::max(width / 2 - kMargin - kButtonWidth, 0), buttonsTop);
-  form["Command2"].Move(width / 2 + kMargin, buttonsTop);
+  picChart_->Move(kMargin, kMargin);
+  picChart_->Resize(inner, std::max(legendTop - 2 * kMargin, 0));
+  lblLegend_->Move(kMargin, legendTop);
+  lblLegend_->Resize(inner, kLegendHeight);
+  print_->Move(std::max(width / 2 - kMargin - kButtonWidth, 0), buttonsTop);
+  close_->Move(width / 2 + kMargin, buttonsTop);
 }
 
 }  // namespace ksv

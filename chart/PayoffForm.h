@@ -50,6 +50,11 @@ class PayoffForm {
   std::optional<Charted> charted_;
   std::string notice_;  // what stands in place of the chart when there is none
   std::unique_ptr<ui::Form> form_;
+  // Looked up as the window is made.
+  ui::Control* picChart_ = nullptr;
+  ui::Control* lblLegend_ = nullptr;
+  ui::Control* print_ = nullptr;  // Command1
+  ui::Control* close_ = nullptr;  // Command2
 };
 
 }  // namespace ksv
