@@ -35,6 +35,20 @@ bool IsWithin(const Control& control, const Control& container) {
   return false;
 }
 
+// Without erasing the form at once: under Wine that erase, behind each control hidden, costs
+// round trips to the display, and the next paint erases the whole area once. A control that
+// holds the focus goes through ShowWindow, which moves the focus off it.
+void ShowChild(HWND hwnd, bool shown) {
+  HWND focus = GetFocus();
+  if (!shown && focus && (focus == hwnd || IsChild(hwnd, focus))) {
+    ShowWindow(hwnd, SW_HIDE);
+    return;
+  }
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
+                   SWP_DEFERERASE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
 bool CanTakeFocus(ControlKind kind) {
   return kind != ControlKind::kLabel && kind != ControlKind::kFrame && !IsMenuKind(kind);
 }
@@ -313,7 +327,7 @@ void FormWindow::UpdateVisibility(const Control& changed) {
     HWND hwnd = natives_[i].hwnd;
     if (!hwnd) continue;
     const bool shown = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    if (wanted != shown) ShowWindow(hwnd, wanted ? SW_SHOWNA : SW_HIDE);
+    if (wanted != shown) ShowChild(hwnd, wanted);
   }
 }
 
