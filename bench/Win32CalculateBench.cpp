@@ -36,7 +36,7 @@ constexpr int kSamples = 201;
 // The naive refill's sizes, one press each: its time grows faster than its lines, so the full
 // size is left to --full-naive.
 constexpr size_t kNaiveSizes[] = {250, 500, 1000};
-constexpr int kChangeSamples = 3;  // of each change of kind, after one that warms up
+constexpr int kChangeSamples = 9;  // of each change of kind, after one that warms up
 constexpr int kKinds = 7;
 
 struct Search {

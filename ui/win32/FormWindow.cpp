@@ -73,7 +73,12 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::Leave(FormWindow* self) noexcept {
-  if (--self->depth_ == 0 && !self->form_) self->host_.Reap(self);
+  if (--self->depth_ > 0) return;
+  if (!self->form_) {
+    self->host_.Reap(self);
+    return;
+  }
+  self->InvalidateSaved();
 }
 
 void FormWindow::ReportStrayException() noexcept {
@@ -258,12 +263,14 @@ void FormWindow::RefreshDrawnWithin(const Control& container) {
     RefreshDrawn(i, dc);
   }
   if (dc) ReleaseDC(hwnd_, dc);
+  if (!InMessage()) InvalidateSaved();
 }
 
 void FormWindow::RefreshAllDrawn() {
   HDC dc = GetDC(hwnd_);
   for (size_t i : drawOrder_) RefreshDrawn(i, dc);
   ReleaseDC(hwnd_, dc);
+  if (!InMessage()) InvalidateSaved();
 }
 
 void FormWindow::ApplyFonts() {

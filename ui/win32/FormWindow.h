@@ -141,6 +141,10 @@ class FormWindow {
   void RefreshAllDrawn();
   void OpenTheme();
   void InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc);
+  // What the drawn controls need repainted is saved up and handed to Windows in one piece
+  // when the outermost message ends: each InvalidateRect is a trip to the Wine server.
+  void InvalidateLater(const RECT& area);
+  void InvalidateSaved();
   void MakeShowingControls();
   // Makes the control's native window unless it has one, in its place in the z-order.
   void MakeControl(size_t index);
@@ -184,6 +188,7 @@ class FormWindow {
   size_t made_ = 0;                // how many of them have their window
   std::vector<size_t> drawOrder_;  // the frames from the outermost in, then the labels
   LabelTips tips_;
+  std::vector<RECT> unpainted_;  // saved up by InvalidateLater
   UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
   UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   std::unordered_map<const Control*, size_t> indexOf_;

@@ -17,10 +17,6 @@ using ksv::win32::ToUtf16;
 // The width of an etched edge.
 constexpr int kEdge = 2;
 
-void Invalidate(HWND hwnd, const RECT& area) {
-  if (!IsRectEmpty(&area)) InvalidateRect(hwnd, &area, TRUE);
-}
-
 }  // namespace
 
 HFONT FormWindow::FontOf(const Control& control) const {
@@ -82,16 +78,34 @@ void FormWindow::RefreshDrawn(size_t index, HDC dc) {
 void FormWindow::InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc) {
   const Control& control = ControlAt(index);
   if (control.Kind() != ControlKind::kFrame) {
-    Invalidate(hwnd_, at);
+    InvalidateLater(at);
     return;
   }
   // A frame's inside is its children's and the form's: only its edge and caption are its own.
   const int band = FrameCaptionHeight(dc, FontOf(control));
-  Invalidate(hwnd_, {at.left, at.top, at.right, std::min(at.top + band, at.bottom)});
+  InvalidateLater({at.left, at.top, at.right, std::min(at.top + band, at.bottom)});
   if (captionOnly) return;
-  Invalidate(hwnd_, {at.left, at.top, std::min(at.left + kEdge, at.right), at.bottom});
-  Invalidate(hwnd_, {std::max(at.right - kEdge, at.left), at.top, at.right, at.bottom});
-  Invalidate(hwnd_, {at.left, std::max(at.bottom - kEdge, at.top), at.right, at.bottom});
+  InvalidateLater({at.left, at.top, std::min(at.left + kEdge, at.right), at.bottom});
+  InvalidateLater({std::max(at.right - kEdge, at.left), at.top, at.right, at.bottom});
+  InvalidateLater({at.left, std::max(at.bottom - kEdge, at.top), at.right, at.bottom});
+}
+
+void FormWindow::InvalidateLater(const RECT& area) {
+  if (!IsRectEmpty(&area)) unpainted_.push_back(area);
+}
+
+void FormWindow::InvalidateSaved() {
+  if (unpainted_.empty() || !hwnd_) return;
+  HRGN all = CreateRectRgnIndirect(&unpainted_.front());
+  HRGN one = CreateRectRgn(0, 0, 0, 0);
+  for (const RECT& area : unpainted_) {
+    SetRectRgn(one, area.left, area.top, area.right, area.bottom);
+    CombineRgn(all, all, one, RGN_OR);
+  }
+  InvalidateRgn(hwnd_, all, TRUE);
+  DeleteObject(one);
+  DeleteObject(all);
+  unpainted_.clear();
 }
 
 void FormWindow::PaintDrawn(HDC dc, const RECT& area) {

@@ -220,6 +220,28 @@ TEST_F(DrawnControlsTest, OnlyWhatChangedIsRepainted) {
   EXPECT_LT(pending.bottom, frame.top + (frame.bottom - frame.top) / 2);
 }
 
+TEST_F(DrawnControlsTest, WhatAMessageChangesIsRepaintedWhenTheMessageEnds) {
+  PaintNow();
+  RECT pendingInside{1, 1, 2, 2};
+  (*this)["Text1"].onChange = [&] {
+    (*this)["Plain"].SetText("Typed");
+    (*this)["Blue"].SetVisible(false);
+    pendingInside = Pending();
+  };
+  // The user's typing reaches the form as EN_CHANGE, one message of the form.
+  SetWindowTextW(Native("Text1"), L"12");
+  EXPECT_TRUE(IsRectEmpty(&pendingInside));
+  RECT both{};
+  const RECT plain = Bounds("Plain");
+  const RECT blue = Bounds("Blue");
+  UnionRect(&both, &plain, &blue);
+  const RECT pending = Pending();
+  EXPECT_TRUE(EqualRect(&pending, &both));
+  PaintNow();
+  const RECT area = Bounds("Plain");
+  EXPECT_EQ(Compared(Drawn(area), AsStatic("Plain"), area), "same");
+}
+
 TEST_F(DrawnControlsTest, AOneLineLabelThatDoesNotFitEndsWithAnEllipsisAndATip) {
   EXPECT_TRUE(TipsOf(FormHwnd()).empty());
   const std::string value = "$9,999,999,999,999,999,999,999,999,990.1";
