@@ -134,9 +134,11 @@ void FormWindow::OnPaint() {
 
 void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
   if (what & PRF_ERASEBKGND) SendMessageW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  RECT inner{};
-  GetClientRect(hwnd_, &inner);
-  PaintDrawn(dc, inner);
+  // Every themed button asks for the form's picture behind it as it paints, through a DC cut
+  // down to its own rectangle: draw only what falls inside, not every label of the form.
+  RECT area{};
+  if (GetClipBox(dc, &area) == ERROR) GetClientRect(hwnd_, &area);
+  PaintDrawn(dc, area);
 }
 
 LRESULT FormWindow::OnBoxObjectQuery(HWND box, WPARAM flags) const {

@@ -220,6 +220,22 @@ TEST_F(DrawnControlsTest, OnlyWhatChangedIsRepainted) {
   EXPECT_LT(pending.bottom, frame.top + (frame.bottom - frame.top) / 2);
 }
 
+// A themed button asks for the picture behind it alone: that piece must be the same as that part
+// of the whole picture, also where it cuts through a frame's caption and edge and a label.
+TEST_F(DrawnControlsTest, APieceOfTheFormIsDrawnAsThatPartOfTheWhole) {
+  RECT whole{};
+  GetClientRect(FormHwnd(), &whole);
+  const std::vector<COLORREF> all = Drawn(whole);
+  const RECT frame = Bounds("Frame1");
+  const RECT plain = Bounds("Plain");
+  const RECT piece{frame.left + 3, frame.top + 2, frame.left + 40, plain.top + 6};
+  std::vector<COLORREF> part;
+  for (LONG y = piece.top; y < piece.bottom; ++y) {
+    for (LONG x = piece.left; x < piece.right; ++x) part.push_back(all[y * whole.right + x]);
+  }
+  EXPECT_EQ(Compared(Drawn(piece), part, piece), "same");
+}
+
 TEST_F(DrawnControlsTest, WhatAMessageChangesIsRepaintedWhenTheMessageEnds) {
   PaintNow();
   RECT pendingInside{1, 1, 2, 2};
