@@ -94,7 +94,8 @@ int wmain(int argc, wchar_t** argv) {
   std::ofstream(std::filesystem::path(folder) / "KSV.INI", std::ios::binary) << SettingsText();
 
   std::vector<double> ksvMs, referenceMs, ratios;
-  int failures = 0;
+  int ksvFailures = 0;
+  int referenceFailures = 0;
   for (int pair = 0; pair <= kPairs; ++pair) {
     // Which of the two goes first alternates too.
     const bool ksvFirst = pair % 2 == 0;
@@ -102,7 +103,8 @@ int wmain(int argc, wchar_t** argv) {
     const double second = TimeStart(ksvFirst ? reference : ksv, folder, !ksvFirst);
     const double ksvTime = ksvFirst ? first : second;
     const double referenceTime = ksvFirst ? second : first;
-    failures += (ksvTime < 0) + (referenceTime < 0);
+    ksvFailures += ksvTime < 0;
+    referenceFailures += referenceTime < 0;
     if (pair == 0) continue;  // the first start of each loads what the others find cached
     if (ksvTime < 0 || referenceTime <= 0) continue;
     ksvMs.push_back(ksvTime);
@@ -115,7 +117,10 @@ int wmain(int argc, wchar_t** argv) {
               ksv::bench::Median(referenceMs), referenceMs.size());
   std::printf("Startup ratio:            %8.2f  median of %zu pairs (target <= %.2f)\n",
               ksv::bench::Median(ratios), ratios.size(), kTargetRatio);
-  if (failures) std::printf("Startup: %d runs never became idle in %lu ms\n", failures, kTimeoutMs);
+  if (ksvFailures + referenceFailures) {
+    std::printf("Startup: runs that never became idle in %lu ms: %d of KSV.exe, %d of Reference.exe\n",
+                kTimeoutMs, ksvFailures, referenceFailures);
+  }
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(folder), ignored);
   return 0;
