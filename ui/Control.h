@@ -41,11 +41,8 @@ struct Font {
 // Captions of frames, labels and buttons.
 inline Font CaptionFont() { return {"MS Sans Serif", 8.25, true, false}; }
 
-struct Color {
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-};
+// The colour of a caption or a form: the one colour type that pictures use too.
+using Color = Rgb;
 
 // What a control is made from: the rows of a form's layout table.
 struct ControlSpec {
