@@ -127,6 +127,28 @@ bool SameClass(const std::wstring& a, const wchar_t* b) {
   return lstrcmpiW(a.c_str(), b) == 0;
 }
 
+struct NamedAnswer {
+  std::optional<LRESULT> flags;  // nullopt: the form did not answer
+  std::optional<std::wstring> caption;
+};
+
+// Asks `form` with `message` about its control or menu item `name`: the flags it answers and
+// the caption it sends back. A busy machine can let the caption's reply time out, and the
+// program then answers as if there were none; where `wantsCaption` says the flags promise one
+// that did not come, it is asked once more, so that only the first is a miss.
+template <typename WantsCaption>
+NamedAnswer AskAbout(HWND form, UINT message, const std::string& name, WantsCaption wantsCaption) {
+  NamedAnswer answer;
+  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
+  if (atom == 0) return answer;
+  answer.flags = Replies().Ask(form, message, atom, answer.caption);
+  if (answer.flags && !answer.caption && wantsCaption(*answer.flags)) {
+    answer.flags = Replies().Ask(form, message, atom, answer.caption);
+  }
+  GlobalDeleteAtom(atom);
+  return answer;
+}
+
 }  // namespace
 
 std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -166,16 +188,8 @@ UINT MenuCommandId(HWND form, const std::string& name) {
 
 std::optional<MenuItem> MenuItemOf(HWND form, const std::string& name) {
   static const UINT message = RegisterWindowMessageW(kMenuCaptionMessage);
-  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
-  if (atom == 0) return std::nullopt;
-  std::optional<std::wstring> caption;
-  auto answer = Replies().Ask(form, message, atom, caption);
-  // No caption came: no such item, or a reply that a busy machine let time out (the program
-  // then answers as if there were none). Asked once more, so that only the first is a miss.
-  if (answer && !caption) {
-    answer = Replies().Ask(form, message, atom, caption);
-  }
-  GlobalDeleteAtom(atom);
+  // No caption came: no such item, or a lost reply.
+  const auto [answer, caption] = AskAbout(form, message, name, [](LRESULT) { return true; });
   if (!answer) return std::nullopt;
   MenuItem item;
   item.exists = (*answer & kMenuItemExists) != 0 && caption;
@@ -199,15 +213,10 @@ bool IsFileDialog(HWND hwnd) {
 
 std::optional<ControlInfo> ControlInfoOf(HWND form, const std::string& name) {
   static const UINT message = RegisterWindowMessageW(kControlMessage);
-  const ATOM atom = GlobalAddAtomW(win32::ToUtf16(name).c_str());
-  if (atom == 0) return std::nullopt;
-  std::optional<std::wstring> caption;
-  auto answer = Replies().Ask(form, message, atom, caption);
-  // A drawn control whose caption did not come is asked for once more, as a menu item is.
-  if (answer && (*answer & kControlExists) && !(*answer & kControlHasWindow) && !caption) {
-    answer = Replies().Ask(form, message, atom, caption);
-  }
-  GlobalDeleteAtom(atom);
+  // A drawn control has only its caption to show for itself.
+  const auto [answer, caption] = AskAbout(form, message, name, [](LRESULT flags) {
+    return (flags & kControlExists) && !(flags & kControlHasWindow);
+  });
   if (!answer) return std::nullopt;
   ControlInfo info;
   info.hasWindow = (*answer & kControlHasWindow) != 0;
