@@ -98,8 +98,8 @@ void FormWindow::InvalidateSaved() {
   if (unpainted_.empty() || !hwnd_) return;
   HRGN all = CreateRectRgnIndirect(&unpainted_.front());
   HRGN one = CreateRectRgn(0, 0, 0, 0);
-  for (const RECT& area : unpainted_) {
-    SetRectRgn(one, area.left, area.top, area.right, area.bottom);
+  for (auto area = unpainted_.begin() + 1; area != unpainted_.end(); ++area) {
+    SetRectRgn(one, area->left, area->top, area->right, area->bottom);
     CombineRgn(all, all, one, RGN_OR);
   }
   InvalidateRgn(hwnd_, all, TRUE);
