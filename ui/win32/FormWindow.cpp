@@ -39,10 +39,13 @@ bool IsWithin(const Control& control, const Control& container) {
 // round trips to the display, and the next paint erases the whole area once. A control that
 // holds the focus goes through ShowWindow, which moves the focus off it.
 void ShowChild(HWND hwnd, bool shown) {
-  HWND focus = GetFocus();
-  if (!shown && focus && (focus == hwnd || IsChild(hwnd, focus))) {
-    ShowWindow(hwnd, SW_HIDE);
-    return;
+  if (!shown) {
+    // Asked only here: under Wine each GetFocus is a round trip to the server.
+    HWND focus = GetFocus();
+    if (focus && (focus == hwnd || IsChild(hwnd, focus))) {
+      ShowWindow(hwnd, SW_HIDE);
+      return;
+    }
   }
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
@@ -64,8 +67,10 @@ FormWindow::~FormWindow() {
   if (!hwnd_) return;
   // From here on the window's messages go to DefWindowProc.
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  for (const Native& native : natives_) {
-    if (native.hwnd) UnnameWindow(native.hwnd);
+  for (Native& native : natives_) {
+    if (!native.hwnd) continue;
+    UnnameWindow(native.hwnd);
+    Unsubclass(native);
   }
   UnnameWindow(hwnd_);
   tips_ = LabelTips();  // before the window that owns it, while its handle is still its own
@@ -216,11 +221,35 @@ void FormWindow::CreateControl(size_t index) {
   if (control.Value()) ApplyValue(hwnd, control);
   // What the program selected before the box was made.
   if (control.SelStart() != 0 || control.SelLength() != 0) ApplySelection(hwnd, control);
-  if (control.IsBox()) SetWindowSubclass(hwnd, BoxProc, 1, reinterpret_cast<DWORD_PTR>(this));
-  if (control.Kind() == ControlKind::kListBox) {
-    SetWindowSubclass(hwnd, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
-  }
+  if (control.IsBox()) Subclass(index, BoxProc);
+  if (control.Kind() == ControlKind::kListBox) Subclass(index, ListProc);
   if (control.Kind() == ControlKind::kPicture) AttachPicture(hwnd, control);
+}
+
+// By the window procedure itself, the form in the box's user data: SetWindowSubclass keeps its
+// chain in a window property, and under Wine reading one is a round trip to the server, three
+// for every message that a box gets.
+void FormWindow::Subclass(size_t index, WNDPROC proc) {
+  Native& native = natives_[index];
+  SetWindowLongPtrW(native.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  native.classProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(native.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+}
+
+void FormWindow::Unsubclass(Native& native) {
+  if (!native.classProc) return;
+  SetWindowLongPtrW(native.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native.classProc));
+  SetWindowLongPtrW(native.hwnd, GWLP_USERDATA, 0);
+  native.classProc = nullptr;
+}
+
+LRESULT FormWindow::CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(hwnd));
+  // Only a window that Subclass gave this form's procedure gets here.
+  Native& native = natives_[*index];
+  const WNDPROC proc = native.classProc;
+  if (message == WM_NCDESTROY) Unsubclass(native);
+  return CallWindowProcW(proc, hwnd, message, wParam, lParam);
 }
 
 int FormWindow::Px(int twips) const {

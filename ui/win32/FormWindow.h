@@ -68,6 +68,7 @@ class FormWindow {
     bool drawnShowing = false;
     bool cut = false;
     ListWidth listWidth;               // a list box's widest entry
+    WNDPROC classProc = nullptr;       // under BoxProc or ListProc, the procedure of its class
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -97,10 +98,13 @@ class FormWindow {
   // After this, self may be gone.
   static void Leave(FormWindow* self) noexcept;
   static void ReportStrayException() noexcept;
-  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR id, DWORD_PTR data) noexcept;
-  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR id, DWORD_PTR data) noexcept;
+  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam,
+                                  LPARAM lParam) noexcept;
+  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam,
+                                   LPARAM lParam) noexcept;
+  void Subclass(size_t index, WNDPROC proc);
+  void Unsubclass(Native& native);
+  LRESULT CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   // FormWindowMessages.cpp: one function per message.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);

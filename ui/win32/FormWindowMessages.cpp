@@ -50,31 +50,26 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 }  // namespace
 
 // Text boxes run their Click when a mouse click in them ends.
-LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR data) noexcept {
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, BoxProc, id);
+LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept {
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   // A reader asks for the box's accessible object: one named by the box's label.
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-    auto* self = reinterpret_cast<FormWindow*>(data);
     LRESULT named = 0;
     Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
     if (named) return named;
   }
-  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  const LRESULT result = self->CallClassProc(hwnd, message, wParam, lParam);
   if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
-  if (message == WM_LBUTTONUP) {
-    auto* self = reinterpret_cast<FormWindow*>(data);
-    Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
-  }
+  if (message == WM_LBUTTONUP) Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
   return result;
 }
 
 // A list box answers the driver's "KsvListText"; the rest is the list box's own.
-LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR data) noexcept {
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ListProc, id);
-  if (message != ListTextMessage()) return DefSubclassProc(hwnd, message, wParam, lParam);
-  auto* self = reinterpret_cast<FormWindow*>(data);
+LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
   LRESULT result = 0;
   Dispatch(self,
            [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
