@@ -284,21 +284,21 @@ void FormWindow::PlaceWithin(const Control& container) {
   }
 }
 
+// Texts are measured in a memory DC: the window's own would ask Wine's server for its visible
+// region, twice, every time.
 void FormWindow::RefreshDrawnWithin(const Control& container) {
-  HDC dc = nullptr;
+  UniqueDc dc;
   for (size_t i : drawOrder_) {
     if (!IsWithin(ControlAt(i), container)) continue;
-    if (!dc) dc = GetDC(hwnd_);
-    RefreshDrawn(i, dc);
+    if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
+    RefreshDrawn(i, dc.Get());
   }
-  if (dc) ReleaseDC(hwnd_, dc);
   if (!InMessage()) InvalidateSaved();
 }
 
 void FormWindow::RefreshAllDrawn() {
-  HDC dc = GetDC(hwnd_);
-  for (size_t i : drawOrder_) RefreshDrawn(i, dc);
-  ReleaseDC(hwnd_, dc);
+  const UniqueDc dc(CreateCompatibleDC(nullptr));
+  for (size_t i : drawOrder_) RefreshDrawn(i, dc.Get());
   if (!InMessage()) InvalidateSaved();
 }
 

@@ -42,6 +42,9 @@ struct BrushCloser {
 struct KernelCloser {
   void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
+struct DcCloser {
+  void operator()(HDC dc) const noexcept { DeleteDC(dc); }
+};
 struct GlobalAtomCloser {
   void operator()(ATOM atom) const noexcept { GlobalDeleteAtom(atom); }
 };
@@ -51,5 +54,6 @@ using UniqueFont = Unique<HFONT, FontCloser>;
 using UniqueBrush = Unique<HBRUSH, BrushCloser>;
 using UniqueHandle = Unique<HANDLE, KernelCloser>;
 using UniqueGlobalAtom = Unique<ATOM, GlobalAtomCloser>;
+using UniqueDc = Unique<HDC, DcCloser>;
 
 }  // namespace ksv::ui::win32
