@@ -4,7 +4,8 @@
 // an empty history; a history of 32767 lines with its list window open; the list refilled the
 // naive way, line by line into a plain list box, at a few smaller sizes with how its time grows
 // (at the full size with --full-naive: one press of over a minute under Wine); and every change
-// from one kind of transaction to another, repaint included. Prints the median of each.
+// from one kind of transaction to another, repaint included. Prints the median of each, and
+// first how long one round trip to the Wine server takes on this run.
 
 #include <fcntl.h>
 #include <io.h>
@@ -36,6 +37,7 @@ constexpr int kSamples = 201;
 // The naive refill's sizes, one press each: its time grows faster than its lines, so the full
 // size is left to --full-naive.
 constexpr size_t kNaiveSizes[] = {250, 500, 1000};
+constexpr int kRoundTrips = 2001;
 constexpr int kChangeSamples = 9;  // of each change of kind, after one that warms up
 constexpr int kKinds = 7;
 
@@ -172,6 +174,23 @@ void NaiveRefill(HWND list, const ksv::HistoryLines& lines) {
   }
 }
 
+// Under Wine most of what a window does waits on round trips to the server, and how long one
+// takes moves with the machine's load from run to run: the figures below move with it.
+// GetFocus is one round trip there (and none on Windows).
+void PrintRoundTrip() {
+  std::vector<double> samples;
+  samples.reserve(kRoundTrips);
+  for (int i = 0; i < kRoundTrips; ++i) {
+    LARGE_INTEGER start, done;
+    QueryPerformanceCounter(&start);
+    GetFocus();
+    QueryPerformanceCounter(&done);
+    samples.push_back(ksv::bench::Milliseconds(start, done) * 1000);
+  }
+  std::printf("A round trip to the Wine server (GetFocus), this run: %.1f us median of %d\n",
+              ksv::bench::Median(samples), kRoundTrips);
+}
+
 // Every change from one kind to another: a row a kind chosen before, a column a kind chosen.
 void PrintChanges(Bench& bench) {
   std::vector<double> all;
@@ -219,6 +238,7 @@ int main(int argc, char** argv) {
       << ksv::bench::WorkedExampleSettings();
 
   Bench bench(folder);
+  PrintRoundTrip();
   PrintChanges(bench);
   ksv::HistoryLines& history = bench.State().historyLines;
   const Figures empty = bench.Run(kWarmUp, kSamples, [&] { history.clear(); });
