@@ -92,6 +92,19 @@ TEST_F(HostTest, ButtonClickRunsClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The box's own procedure still takes the press (the focus is the sign); Click waits for the
+// button to come up.
+TEST_F(HostTest, AClickInABoxRunsItsClickWhenTheButtonComesUp) {
+  int clicks = 0;
+  (*this)["Text1"].onClick = [&] { ++clicks; };
+  (*this)["Command2"].SetFocus();
+  SendMessageW(Native("Text1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  EXPECT_EQ(GetFocus(), Native("Text1"));
+  EXPECT_EQ(clicks, 0);
+  SendMessageW(Native("Text1"), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(HostTest, OptionButtonsFollowTheModel) {
   int clicks = 0;
   (*this)["Option2"].onClick = [&] { ++clicks; };
