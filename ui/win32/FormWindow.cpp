@@ -226,12 +226,11 @@ void FormWindow::CreateControl(size_t index) {
   if (control.Kind() == ControlKind::kPicture) AttachPicture(hwnd, control);
 }
 
-// By the window procedure itself, the form in the box's user data: SetWindowSubclass keeps its
-// chain in a window property, and under Wine reading one is a round trip to the server, three
-// for every message that a box gets.
+// By the window procedure itself, which finds the form through the box's parent:
+// SetWindowSubclass keeps its chain in a window property, and under Wine reading one is a round
+// trip to the server, three for every message that a box gets.
 void FormWindow::Subclass(size_t index, WNDPROC proc) {
   Native& native = natives_[index];
-  SetWindowLongPtrW(native.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   native.classProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(native.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
 }
@@ -239,7 +238,6 @@ void FormWindow::Subclass(size_t index, WNDPROC proc) {
 void FormWindow::Unsubclass(Native& native) {
   if (!native.classProc) return;
   SetWindowLongPtrW(native.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native.classProc));
-  SetWindowLongPtrW(native.hwnd, GWLP_USERDATA, 0);
   native.classProc = nullptr;
 }
 

@@ -102,6 +102,8 @@ class FormWindow {
                                   LPARAM lParam) noexcept;
   static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam,
                                    LPARAM lParam) noexcept;
+  // The form window behind a window of the form class, or null once it is gone.
+  static FormWindow* Of(HWND form) noexcept;
   void Subclass(size_t index, WNDPROC proc);
   void Unsubclass(Native& native);
   LRESULT CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -154,7 +154,7 @@ std::optional<std::wstring> FormWindow::BoxName(HWND box) {
   if (!parent || !GetClassNameW(parent, className, 32) || lstrcmpW(className, kClassName) != 0) {
     return std::nullopt;
   }
-  const auto* self = reinterpret_cast<const FormWindow*>(GetWindowLongPtrW(parent, GWLP_USERDATA));
+  const FormWindow* self = Of(parent);
   const Control* control = self && self->form_ ? self->ControlOf(box) : nullptr;
   const Control* label = control ? NameLabelOf(*control) : nullptr;
   if (!label) return std::nullopt;

@@ -16,6 +16,10 @@
 
 namespace ksv::ui::win32 {
 
+FormWindow* FormWindow::Of(HWND form) noexcept {
+  return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(form, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                         LPARAM lParam) noexcept {
   FormWindow* self = nullptr;
@@ -24,7 +28,7 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->hwnd_ = hwnd;
   } else {
-    self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    self = Of(hwnd);
   }
   if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
   LRESULT result = 0;
@@ -52,7 +56,7 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 // Text boxes run their Click when a mouse click in them ends.
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
-  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  FormWindow* self = Of(GetParent(hwnd));
   // A reader asks for the box's accessible object: one named by the box's label.
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
     LRESULT named = 0;
@@ -68,7 +72,7 @@ LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
 // A list box answers the driver's "KsvListText"; the rest is the list box's own.
 LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
-  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  FormWindow* self = Of(GetParent(hwnd));
   if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
   LRESULT result = 0;
   Dispatch(self,
