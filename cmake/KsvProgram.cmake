@@ -16,7 +16,8 @@ endfunction()
 
 # ksv_program(TARGET DESCRIPTION LEVEL SOURCE...): a Windows GUI program of the project with its
 # drawn icon, its resource script (version, icon, manifest) configured from Program.rc.in, the
-# manifest of ksv_program_manifest, and wWinMain as its entry point.
+# manifest of ksv_program_manifest, its load configuration (apps/LoadConfig.cpp), and wWinMain
+# as its entry point.
 function(ksv_program target description level)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(icon ${CMAKE_CURRENT_BINARY_DIR}/KSV.ico)
@@ -31,7 +32,13 @@ function(ksv_program target description level)
   set(KSV_PROGRAM_DESCRIPTION ${description})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/Program.rc.in ${rc} @ONLY)
 
-  add_executable(${target} WIN32 ${ARGN} ${rc} ${icon})
+  add_executable(${target} WIN32 ${ARGN} ${PROJECT_SOURCE_DIR}/apps/LoadConfig.cpp ${rc} ${icon})
+  # GNU ld makes no load configuration entry of the symbol _load_config_used: it is set after
+  # the link, so that Windows resolves the program's imports from the system folder alone.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/set-load-config
+            $<TARGET_FILE:${target}> ${CMAKE_NM}
+    VERBATIM)
   ksv_program_manifest(${target} ${target} "${description}" ${level} ${rc})
   set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${icon})
   # wWinMain: the entry point that receives the command line as UTF-16.
