@@ -9,8 +9,16 @@ void StartUninstaller(const std::string& windowsFolder, platform::Launcher& laun
        "this?",
        "ATTENTION!", ui::MessageButtons::kYesNo, ui::MessageIcon::kStop, 0});
   if (answer != ui::Answer::kYes) return;
-  // Whether or not the uninstaller could be started, the calculator ends: it was asked to go.
-  launcher.Start(windowsFolder + kUninstallerFileName, {"/YesSir"});
+  // The uninstaller's manifest asks for administrator rights: it starts only once the user has
+  // granted them at the system's prompt. Until it runs, the calculator stays, so that a refused
+  // prompt or a missing file leaves the user where they were, told why.
+  const std::string uninstaller = windowsFolder + kUninstallerFileName;
+  if (const auto failure = launcher.StartElevated(uninstaller, {"/YesSir"})) {
+    host.ShowMessage({"The uninstaller " + uninstaller + " could not be started. " +
+                          failure->description,
+                      "Kestrova", ui::MessageButtons::kOk, ui::MessageIcon::kStop, 0});
+    return;
+  }
   host.EndProgram();
 }
 

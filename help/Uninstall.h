@@ -1,5 +1,6 @@
 #pragma once
-// The Files menu's "Uninstall Kestrova": asks, starts the uninstaller and ends the calculator.
+// The Files menu's "Uninstall Kestrova": asks, starts the uninstaller with administrator rights
+// and ends the calculator once it runs.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "common/CommandLine.h"
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Utf8.h"
 
 namespace ksv::platform {
@@ -32,6 +33,30 @@ bool Win32Launcher::Start(const std::string& program, const std::vector<std::str
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+std::optional<StartFailure> Win32Launcher::StartElevated(
+    const std::string& program, const std::vector<std::string>& arguments) {
+  // CreateProcess refuses a program whose manifest requires administrator rights
+  // (ERROR_ELEVATION_REQUIRED); the shell's "runas" asks the user for them instead. The shell
+  // shows no message of its own, and finishes before it returns, since the caller may end next.
+  std::string parameters;
+  for (const std::string& argument : arguments) {
+    parameters += (parameters.empty() ? "" : " ") + QuoteArgument(argument);
+  }
+  const std::wstring file = win32::ToUtf16(program);
+  const std::wstring words = win32::ToUtf16(parameters);
+  SHELLEXECUTEINFOW start{};
+  start.cbSize = sizeof start;
+  start.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  start.hwnd = GetActiveWindow();  // the prompt belongs to the window the user chose from
+  start.lpVerb = L"runas";
+  start.lpFile = file.c_str();
+  start.lpParameters = words.c_str();
+  start.nShow = SW_SHOWNORMAL;
+  if (ShellExecuteExW(&start)) return std::nullopt;
+  const DWORD code = GetLastError();
+  return StartFailure{code, SystemErrorText(code)};
 }
 
 bool Win32Launcher::OpenAddress(const std::string& address) {

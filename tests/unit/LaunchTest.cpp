@@ -57,23 +57,47 @@ TEST(WebLinkTest, WithoutABrowserTheSystemOpensTheAddressOrTheUserIsTold) {
   EXPECT_NE(host.Messages()[0].box.text.find(kMakerWebAddress), std::string::npos);
 }
 
-TEST(UninstallTest, YesStartsTheUninstallerAndEndsTheCalculatorEvenWhenItIsMissing) {
-  for (bool starts : {true, false}) {
+TEST(UninstallTest, YesStartsTheUninstallerAsAdministratorAndEndsTheCalculator) {
+  platform::FakeLauncher launcher;
+  ui::HeadlessHost host;
+  host.QueueAnswer(ui::Answer::kYes);
+  StartUninstaller("C:\\Windows\\", launcher, host);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  const ui::MessageBoxSpec& box = host.Messages()[0].box;
+  EXPECT_EQ(box.title, "ATTENTION!");
+  EXPECT_EQ(box.buttons, ui::MessageButtons::kYesNo);
+  EXPECT_EQ(box.icon, ui::MessageIcon::kStop);
+  EXPECT_EQ(ui::DefaultAnswer(box), ui::Answer::kYes);
+  // Through the elevation prompt, never as an ordinary start, which Windows refuses.
+  EXPECT_TRUE(launcher.started.empty());
+  ASSERT_EQ(launcher.startedElevated.size(), 1u);
+  EXPECT_EQ(launcher.startedElevated[0].program, "C:\\Windows\\RKSVP.EXE");
+  EXPECT_EQ(launcher.startedElevated[0].arguments, std::vector<std::string>{"/YesSir"});
+  EXPECT_TRUE(host.Ended());
+}
+
+// The codes and texts as Windows gives them: a start without the prompt, a refused prompt, a
+// missing uninstaller.
+TEST(UninstallTest, AStartThatFailsIsSaidInTheSystemsWordsAndTheCalculatorStays) {
+  const platform::StartFailure failures[] = {
+      {740, "The requested operation requires elevation."},
+      {1223, "The operation was canceled by the user."},
+      {2, "The system cannot find the file specified."},
+  };
+  for (const platform::StartFailure& failure : failures) {
     platform::FakeLauncher launcher;
-    launcher.startSucceeds = starts;
+    launcher.elevatedFailure = failure;
     ui::HeadlessHost host;
     host.QueueAnswer(ui::Answer::kYes);
     StartUninstaller("C:\\Windows\\", launcher, host);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    const ui::MessageBoxSpec& box = host.Messages()[0].box;
-    EXPECT_EQ(box.title, "ATTENTION!");
-    EXPECT_EQ(box.buttons, ui::MessageButtons::kYesNo);
-    EXPECT_EQ(box.icon, ui::MessageIcon::kStop);
-    EXPECT_EQ(ui::DefaultAnswer(box), ui::Answer::kYes);
-    ASSERT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(launcher.started[0].program, "C:\\Windows\\RKSVP.EXE");
-    EXPECT_EQ(launcher.started[0].arguments, std::vector<std::string>{"/YesSir"});
-    EXPECT_TRUE(host.Ended());
+    ASSERT_EQ(host.Messages().size(), 2u) << failure.code;
+    const ui::MessageBoxSpec& box = host.Messages()[1].box;
+    EXPECT_EQ(box.text, "The uninstaller C:\\Windows\\RKSVP.EXE could not be started. " +
+                            failure.description);
+    EXPECT_EQ(box.title, "Kestrova");
+    EXPECT_EQ(box.buttons, ui::MessageButtons::kOk);
+    EXPECT_EQ(launcher.startedElevated.size(), 1u);
+    EXPECT_FALSE(host.Ended()) << failure.code;
   }
 }
 
@@ -83,6 +107,7 @@ TEST(UninstallTest, NoDoesNothing) {
   host.QueueAnswer(ui::Answer::kNo);
   StartUninstaller("C:\\Windows\\", launcher, host);
   EXPECT_TRUE(launcher.started.empty());
+  EXPECT_TRUE(launcher.startedElevated.empty());
   EXPECT_FALSE(host.Ended());
 }
 
