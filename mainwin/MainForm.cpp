@@ -27,7 +27,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       form_(host, MainFormSpec(), MainFormControls()),
       controls_(form_),
       instructions_(host, services.files, state.programFolder),
-      commissions_(form_, state.commissions, state.programFolder, services.files, instructions_),
+      commissions_(form_, state.commissions, state.settings, services.files, instructions_),
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
       payoff_(host, services.printer, locale_) {
@@ -74,7 +74,8 @@ void MainForm::WireEvents() {
 void MainForm::Load() {
   state_.windowsFolder = FindFolders(services_.folders);
   state_.programFolder = services_.folders.ProgramFolder();
-  LoadSettings(state_.programFolder, state_.commissions, services_.files, host_);
+  state_.settings = FindSettingsPlace(state_.programFolder, services_.folders);
+  LoadSettings(state_.settings, state_.commissions, services_.files, host_);
   state_.versionText = services_.version.VersionText();
   locale_ = services_.regional.UserLocale();
   FillPickers();

@@ -8,6 +8,7 @@
 
 #include "common/Commissions.h"
 #include "history/HistoryRecord.h"
+#include "settings/SettingsPlace.h"
 
 namespace ksv {
 
@@ -15,6 +16,7 @@ struct ProgramState {
   int16_t operationCode = 0;  // OperationCode, 1 to 7 once started
   std::string programFolder;  // ProgramFolder, ends in "\"
   std::string windowsFolder;  // WindowsFolder, ends in "\"
+  SettingsPlace settings;     // where KSV.INI is read and saved
   std::string versionText;    // VersionText, major.minor.revision
   Commissions commissions;
   std::vector<std::string> historyLines;  // HistoryLines

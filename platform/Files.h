@@ -39,6 +39,9 @@ class Files {
   // Begins writing a new content for path, in a temporary file in the same folder. On failure
   // returns nullptr and the description in error.
   virtual std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) = 0;
+  // Makes the folder (path, without a trailing "\") unless it is there already; its parent must
+  // exist.
+  virtual Failure MakeFolder(const std::string& path) = 0;
 };
 
 }  // namespace ksv::platform

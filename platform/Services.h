@@ -31,6 +31,9 @@ class Folders {
   // Each ends in "\" so that a file name can be appended.
   virtual std::string ProgramFolder() = 0;
   virtual std::string WindowsFolder() = 0;
+  // The user's own application data (roaming), which follows them from machine to machine;
+  // empty when the system names none.
+  virtual std::string UserDataFolder() = 0;
 };
 
 class VersionInfo {

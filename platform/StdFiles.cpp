@@ -110,6 +110,13 @@ std::unique_ptr<FileWriter> StdFiles::BeginReplace(const std::string& path, std:
   return std::make_unique<StdFileWriter>(target, temporary, std::move(file));
 }
 
+Failure StdFiles::MakeFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directory(PathOf(path), error);
+  if (error) return error.message();
+  return std::nullopt;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
   // 0x80 to 0x9F are not Latin-1 in Windows-1252. The five bytes it leaves undefined become
   // the control characters of the same number, as Windows' own conversion makes them.

@@ -12,6 +12,7 @@ class StdFiles final : public Files {
   ReadResult ReadAll(const std::string& path) override;
   ReadResult ReadAnsiText(const std::string& path) override;
   std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) override;
+  Failure MakeFolder(const std::string& path) override;
 };
 
 // Windows-1252 bytes as UTF-8.

@@ -57,11 +57,11 @@ std::vector<ui::ControlSpec> CommissionFormControls() {
 }  // namespace
 
 CommissionForm::CommissionForm(ui::Form& mainForm, Commissions& fees,
-                               const std::string& programFolder, platform::Files& files,
+                               const SettingsPlace& place, platform::Files& files,
                                InstructionViewer& viewer)
     : mainForm_(mainForm),
       fees_(fees),
-      programFolder_(programFolder),
+      place_(place),
       files_(files),
       viewer_(viewer) {}
 
@@ -123,7 +123,7 @@ void CommissionForm::Save() {
     typed.*fee.fee = amount.value();
   }
   fees_ = typed;
-  SaveSettings(programFolder_, fees_, files_, form_->GetHost());
+  SaveSettings(place_, fees_, files_, form_->GetHost());
   Close();
 }
 

@@ -8,13 +8,14 @@
 #include "common/Commissions.h"
 #include "help/InstructionViewer.h"
 #include "platform/Files.h"
+#include "settings/SettingsPlace.h"
 #include "ui/Form.h"
 
 namespace ksv {
 
 class CommissionForm {
  public:
-  CommissionForm(ui::Form& mainForm, Commissions& fees, const std::string& programFolder,
+  CommissionForm(ui::Form& mainForm, Commissions& fees, const SettingsPlace& place,
                  platform::Files& files, InstructionViewer& viewer);
 
   // The menu's "Commissions": shows the form, made afresh, and hides the main window.
@@ -32,7 +33,7 @@ class CommissionForm {
 
   ui::Form& mainForm_;
   Commissions& fees_;
-  const std::string& programFolder_;
+  const SettingsPlace& place_;
   platform::Files& files_;
   InstructionViewer& viewer_;
   std::unique_ptr<ui::Form> form_;

@@ -101,9 +101,12 @@ int ReadSettingsText(std::string_view text, Commissions& fees) {
   return read;
 }
 
-void LoadSettings(const std::string& programFolder, Commissions& fees, platform::Files& files,
+void LoadSettings(const SettingsPlace& place, Commissions& fees, platform::Files& files,
                   ui::Host& host) {
-  const std::string path = programFolder + kSettingsFileName;
+  std::string path = place.folder + kSettingsFileName;
+  if (!files.Exists(path) && !place.installedFolder.empty()) {
+    path = place.installedFolder + kSettingsFileName;
+  }
   if (!files.Exists(path)) return;
   const platform::ReadResult file = files.ReadAll(path);
   if (!file.ok) {
@@ -120,9 +123,9 @@ void LoadSettings(const std::string& programFolder, Commissions& fees, platform:
   }
 }
 
-void SaveSettings(const std::string& programFolder, const Commissions& fees,
-                  platform::Files& files, ui::Host& host) {
-  const std::string path = programFolder + kSettingsFileName;
+void SaveSettings(const SettingsPlace& place, const Commissions& fees, platform::Files& files,
+                  ui::Host& host) {
+  const std::string path = place.folder + kSettingsFileName;
   std::string createError;
   std::unique_ptr<platform::FileWriter> writer;
 
@@ -138,7 +141,12 @@ void SaveSettings(const std::string& programFolder, const Commissions& fees,
     return [&writer, fee] { return writer->Write(SettingsAmountText(fee) + "\r\n"); };
   };
 
-  writer = files.BeginReplace(path, createError);
+  // The user's own folder is made at their first save, as part of creating the file.
+  if (!place.installedFolder.empty()) {
+    const std::string folder = place.folder.substr(0, place.folder.size() - 1);
+    if (auto failure = files.MakeFolder(folder)) createError = *failure;
+  }
+  if (createError.empty()) writer = files.BeginReplace(path, createError);
   report("saving program INI file", writer ? platform::Failure() : platform::Failure(createError));
   step("StockTradeCommission", writeLine(fees.stockTrade));
   step("OptionTradeCommission", writeLine(fees.optionTrade));

@@ -1,6 +1,6 @@
 #pragma once
-// The settings file KSV.INI in the program folder: the five fees, one to a line, then fourteen
-// reserved lines. It is read as a sequence of numbers, not as an INI file.
+// The settings file KSV.INI (its folder: SettingsPlace.h): the five fees, one to a line, then
+// fourteen reserved lines. It is read as a sequence of numbers, not as an INI file.
 
 #include <string>
 #include <string_view>
@@ -8,6 +8,7 @@
 #include "common/Commissions.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "settings/SettingsPlace.h"
 #include "ui/Host.h"
 
 namespace ksv {
@@ -27,14 +28,15 @@ std::string SettingsFileText(const Commissions& fees);
 // the fees it could not read are set to 0.
 int ReadSettingsText(std::string_view text, Commissions& fees);
 
-// Reads the file in programFolder, when there is one. A file that cannot be read whole is
-// reported once; the fees it could not give are 0.
-void LoadSettings(const std::string& programFolder, Commissions& fees, platform::Files& files,
+// Reads the file of the place (the installed one while the user has none), when there is one.
+// A file that cannot be read whole is reported once; the fees it could not give are 0.
+void LoadSettings(const SettingsPlace& place, Commissions& fees, platform::Files& files,
                   ui::Host& host);
 
-// Writes the five fees to the file, step by step, reporting each failing step. The old file
-// keeps its content unless the new one was written whole.
-void SaveSettings(const std::string& programFolder, const Commissions& fees,
-                  platform::Files& files, ui::Host& host);
+// Writes the five fees to the place's file, making the user's own folder first, step by step,
+// reporting each failing step. The old file keeps its content unless the new one was written
+// whole.
+void SaveSettings(const SettingsPlace& place, const Commissions& fees, platform::Files& files,
+                  ui::Host& host);
 
 }  // namespace ksv

@@ -5,7 +5,7 @@
 namespace ksv::uninstall {
 namespace {
 
-enum class Base { kInstallFolder, kDesktop, kMachine };
+enum class Base { kInstallFolder, kDesktop, kUserData, kMachine };
 
 struct PlanRow {
   Base base;
@@ -20,6 +20,9 @@ constexpr PlanRow kPlan[] = {
     {Base::kInstallFolder, "Pointer.html", ItemKind::kFile},
     {Base::kInstallFolder, "KSV.INI", ItemKind::kFile},
     {Base::kDesktop, "Kestrova.lnk", ItemKind::kFile},
+    // The fees that the installed calculator saved for the user who uninstalls.
+    {Base::kUserData, "Kestrova\\KSV.INI", ItemKind::kFile},
+    {Base::kUserData, "Kestrova", ItemKind::kEmptyFolder},
     {Base::kInstallFolder, "", ItemKind::kEmptyFolder},  // the folder itself
     {Base::kMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
      ItemKind::kMachineKey},
@@ -31,6 +34,8 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
       return row.name.empty() ? InstallationFolder() : JoinPath(InstallationFolder(), row.name);
     case Base::kDesktop:
       return JoinPath(folders.desktop, row.name);
+    case Base::kUserData:
+      return JoinPath(folders.userData, row.name);
     case Base::kMachine:
       return std::string(row.name);
   }
@@ -58,7 +63,10 @@ std::string InstalledUninstaller(const SystemFolders& folders) {
 
 std::vector<Item> RemovalPlan(const SystemFolders& folders) {
   std::vector<Item> items;
-  for (const PlanRow& row : kPlan) items.push_back({row.kind, PathOf(row, folders)});
+  for (const PlanRow& row : kPlan) {
+    if (row.base == Base::kUserData && folders.userData.empty()) continue;
+    items.push_back({row.kind, PathOf(row, folders)});
+  }
   return items;
 }
 

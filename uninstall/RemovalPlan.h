@@ -27,6 +27,7 @@ struct Item {
 struct SystemFolders {
   std::string desktop;
   std::string windows;
+  std::string userData = {};  // the uninstalling user's application data (roaming); may be empty
 };
 
 // "C:\Program Files\Kestrova", without its trailing backslash.

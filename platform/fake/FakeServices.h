@@ -28,8 +28,10 @@ class FakeFolders final : public Folders {
  public:
   std::string programFolder = "C:\\Program Files\\Kestrova\\";
   std::string windowsFolder = "C:\\Windows\\";
+  std::string userDataFolder;  // none unless a test names one
   std::string ProgramFolder() override { return programFolder; }
   std::string WindowsFolder() override { return windowsFolder; }
+  std::string UserDataFolder() override { return userDataFolder; }
 };
 
 class FakeVersion final : public VersionInfo {

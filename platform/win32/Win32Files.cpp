@@ -105,4 +105,17 @@ std::unique_ptr<FileWriter> Win32Files::BeginReplace(const std::string& path, st
   return std::make_unique<Win32FileWriter>(std::move(target), std::move(temporary), file);
 }
 
+Failure Win32Files::MakeFolder(const std::string& path) {
+  const std::wstring folder = win32::ToUtf16(path);
+  if (CreateDirectoryW(folder.c_str(), nullptr)) return std::nullopt;
+  const DWORD error = GetLastError();
+  // A file of that name is no folder: only a folder that is there already will do.
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return SystemErrorText(error);
+}
+
 }  // namespace ksv::platform

@@ -12,6 +12,7 @@ class Win32Files final : public Files {
   ReadResult ReadAll(const std::string& path) override;
   ReadResult ReadAnsiText(const std::string& path) override;
   std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) override;
+  Failure MakeFolder(const std::string& path) override;
 };
 
 }  // namespace ksv::platform

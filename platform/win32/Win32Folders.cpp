@@ -1,4 +1,7 @@
 #include <windows.h>
+// After windows.h, which they build on.
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <string>
 
@@ -32,6 +35,15 @@ std::string Win32Folders::WindowsFolder() {
   }
   folder.resize(length);
   return WithBackslash(std::move(folder));
+}
+
+std::string Win32Folders::UserDataFolder() {
+  PWSTR path = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr,
+                                              &path);
+  std::wstring folder = SUCCEEDED(result) && path ? path : L"";
+  CoTaskMemFree(path);  // owed even when the call failed
+  return folder.empty() ? std::string() : WithBackslash(std::move(folder));
 }
 
 }  // namespace ksv::platform

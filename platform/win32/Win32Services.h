@@ -26,6 +26,7 @@ class Win32Folders final : public Folders {
  public:
   std::string ProgramFolder() override;
   std::string WindowsFolder() override;
+  std::string UserDataFolder() override;
 };
 
 // The version resource of the running program.

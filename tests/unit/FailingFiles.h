@@ -29,6 +29,10 @@ class FailingFiles final : public platform::Files {
     }
     return std::make_unique<Writer>(*this);
   }
+  platform::Failure MakeFolder(const std::string&) override {
+    if (failCreate) return "Access is denied.";
+    return std::nullopt;
+  }
 
  private:
   class Writer final : public platform::FileWriter {

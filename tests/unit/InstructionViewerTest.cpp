@@ -19,6 +19,7 @@ class LockedFiles final : public platform::Files {
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string&, std::string&) override {
     return nullptr;
   }
+  platform::Failure MakeFolder(const std::string&) override { return std::nullopt; }
 };
 
 TEST(InstructionViewerTest, AFileThatCannotBeReadIsSaidSoInPlaceOfTheText) {

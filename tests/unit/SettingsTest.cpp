@@ -76,7 +76,7 @@ TEST(SettingsTest, AFolderThatCannotBeWrittenGivesOneMessagePerStep) {
   FailingFiles files;
   files.failCreate = true;
   ui::HeadlessHost host;
-  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  SaveSettings({"C:\\Kestrova\\"}, {}, files, host);
   const std::string why = "Access is denied. saving INI file doing ";
   EXPECT_EQ(MessageTexts(host),
             (std::vector<std::string>{why + "saving program INI file", why + "StockTradeCommission",
@@ -91,7 +91,7 @@ TEST(SettingsTest, AFailedWriteIsReportedUnderItsStepAndNothingReplacesTheFile) 
   FailingFiles files;
   files.failFromWrite = 3;  // the fourth fee line
   ui::HeadlessHost host;
-  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  SaveSettings({"C:\\Kestrova\\"}, {}, files, host);
   const std::string why = "There is not enough space on the disk. saving INI file doing ";
   EXPECT_EQ(MessageTexts(host),
             (std::vector<std::string>{why + "OptionExecuteCommission",
@@ -103,7 +103,7 @@ TEST(SettingsTest, AReplaceThatFailsIsTheLastStepsFailure) {
   FailingFiles files;
   files.failCommit = true;
   ui::HeadlessHost host;
-  SaveSettings("C:\\Kestrova\\", {}, files, host);
+  SaveSettings({"C:\\Kestrova\\"}, {}, files, host);
   EXPECT_EQ(MessageTexts(host),
             (std::vector<std::string>{"The file is in use. saving INI file doing 0"}));
 }
@@ -133,7 +133,7 @@ class SettingsFileTest : public testing::Test {
 TEST_F(SettingsFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   std::ofstream(folder_ / kSettingsFileName) << "old";
   const Commissions fees{Amount(9.99), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
-  SaveSettings(programFolder_, fees, files_, host_);
+  SaveSettings({programFolder_}, fees, files_, host_);
   EXPECT_TRUE(host_.Messages().empty());
   EXPECT_EQ(FileText(), SettingsFileText(fees));
   EXPECT_TRUE(FileText().starts_with(" 9.99 \r\n 15 \r\n 1.25 \r\n 15 \r\n .75 \r\n0\r\n"));
@@ -142,14 +142,14 @@ TEST_F(SettingsFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
             1);
 
   Commissions loaded;
-  LoadSettings(programFolder_, loaded, files_, host_);
+  LoadSettings({programFolder_}, loaded, files_, host_);
   EXPECT_EQ(loaded.perOptionExecute, Amount(0.75));
   EXPECT_TRUE(host_.Messages().empty());
 }
 
 TEST_F(SettingsFileTest, NoFileIsNoErrorAndKeepsTheFeesAtZero) {
   Commissions fees;
-  LoadSettings(programFolder_, fees, files_, host_);
+  LoadSettings({programFolder_}, fees, files_, host_);
   EXPECT_TRUE(fees.AllZero());
   EXPECT_TRUE(host_.Messages().empty());
 }

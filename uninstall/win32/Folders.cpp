@@ -34,7 +34,9 @@ std::optional<SystemFolders> QuerySystemFolders() {
   const auto desktop = KnownFolder(FOLDERID_Desktop);
   const auto windows = WindowsFolder();
   if (!desktop || !windows) return std::nullopt;
-  return SystemFolders{ksv::win32::ToUtf8(*desktop), ksv::win32::ToUtf8(*windows)};
+  const auto userData = KnownFolder(FOLDERID_RoamingAppData);
+  return SystemFolders{ksv::win32::ToUtf8(*desktop), ksv::win32::ToUtf8(*windows),
+                       userData ? ksv::win32::ToUtf8(*userData) : std::string()};
 }
 
 std::wstring ModulePath() {

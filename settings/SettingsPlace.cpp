@@ -1,0 +1,35 @@
+#include "settings/SettingsPlace.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "setup/InstallPlan.h"
+
+namespace ksv {
+namespace {
+
+// Windows compares file names without case; ASCII is all the installation folder holds.
+std::string Comparable(std::string_view path) {
+  std::string text(path);
+  std::replace(text.begin(), text.end(), '/', '\\');
+  while (!text.empty() && text.back() == '\\') text.pop_back();
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+bool IsInstallationFolder(const std::string& folder) {
+  return Comparable(folder) == Comparable(setup::kInstallFolder);
+}
+
+SettingsPlace FindSettingsPlace(const std::string& programFolder, platform::Folders& folders) {
+  if (!IsInstallationFolder(programFolder)) return {programFolder, ""};
+  const std::string userData = folders.UserDataFolder();
+  if (userData.empty()) return {programFolder, ""};
+  return {userData + setup::kProgramName + "\\", programFolder};
+}
+
+}  // namespace ksv
