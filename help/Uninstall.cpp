@@ -14,8 +14,8 @@ void StartUninstaller(const std::string& windowsFolder, platform::Launcher& laun
   // prompt or a missing file leaves the user where they were, told why.
   const std::string uninstaller = windowsFolder + kUninstallerFileName;
   if (const auto failure = launcher.StartElevated(uninstaller, {"/YesSir"})) {
-    host.ShowMessage({"The uninstaller " + uninstaller + " could not be started. " +
-                          failure->description,
+    host.ShowMessage({std::string("The uninstaller ") + kUninstallerFileName +
+                          " could not be started. " + failure->description,
                       "Kestrova", ui::MessageButtons::kOk, ui::MessageIcon::kStop, 0});
     return;
   }

@@ -92,8 +92,7 @@ TEST(UninstallTest, AStartThatFailsIsSaidInTheSystemsWordsAndTheCalculatorStays)
     StartUninstaller("C:\\Windows\\", launcher, host);
     ASSERT_EQ(host.Messages().size(), 2u) << failure.code;
     const ui::MessageBoxSpec& box = host.Messages()[1].box;
-    EXPECT_EQ(box.text, "The uninstaller C:\\Windows\\RKSVP.EXE could not be started. " +
-                            failure.description);
+    EXPECT_EQ(box.text, "The uninstaller RKSVP.EXE could not be started. " + failure.description);
     EXPECT_EQ(box.title, "Kestrova");
     EXPECT_EQ(box.buttons, ui::MessageButtons::kOk);
     EXPECT_EQ(launcher.startedElevated.size(), 1u);

@@ -114,6 +114,10 @@ Status Win32Target::SetScreen(int, int) {
   return Status::Unsupported("the real program reads the real screen");
 }
 
+Status Win32Target::PlaceUninstaller() {
+  return Status::Unsupported("the real program starts the Windows folder's own uninstaller");
+}
+
 Status Win32Target::WriteProgramFile(const std::string& name, const std::string& content) {
   if (folder_.empty()) return Status::Failed("no program folder");
   std::ofstream file(std::filesystem::path(folder_ + win32::ToUtf16(name)), std::ios::binary);

@@ -25,6 +25,7 @@ class Win32Target final : public scenario::Target {
 
   scenario::Status SetToday(CivilDate date) override;
   scenario::Status SetScreen(int width, int height) override;
+  scenario::Status PlaceUninstaller() override;
   scenario::Status WriteProgramFile(const std::string& name, const std::string& content) override;
 
   scenario::Status Start() override;

@@ -30,6 +30,9 @@ std::filesystem::path MakeFolder() {
 HeadlessTarget::HeadlessTarget() : folder_(MakeFolder()) {
   services_.clock.today = RealToday();
   services_.folders.programFolder = folder_.string() + "/";
+  // The fake Windows folder holds no uninstaller until a file places one.
+  services_.launcher.elevatedFailure =
+      platform::StartFailure{2, "The system cannot find the file specified."};
 }
 
 HeadlessTarget::~HeadlessTarget() {
@@ -52,6 +55,11 @@ Status HeadlessTarget::WriteProgramFile(const std::string& name, const std::stri
   std::ofstream file(folder_ / name, std::ios::binary);
   file << content;
   return file ? Status::Ok() : Status::Failed("cannot write " + name);
+}
+
+Status HeadlessTarget::PlaceUninstaller() {
+  services_.launcher.elevatedFailure.reset();
+  return Status::Ok();
 }
 
 Status HeadlessTarget::Start() {

@@ -21,6 +21,7 @@ class HeadlessTarget final : public Target {
   Status SetToday(CivilDate date) override;
   Status SetScreen(int width, int height) override;
   Status WriteProgramFile(const std::string& name, const std::string& content) override;
+  Status PlaceUninstaller() override;
 
   Status Start() override;
   Status Click(const ObjectName& name) override;

@@ -88,8 +88,8 @@ class Run {
 };
 
 Status Run::Do(const Command& c) {
-  static constexpr std::array<std::string_view, 5> kSetup = {"today", "screen", "fees", "ini",
-                                                             "helpfile"};
+  static constexpr std::array<std::string_view, 6> kSetup = {"today", "screen", "fees",
+                                                             "ini",   "helpfile", "uninstaller"};
   static constexpr std::array<std::string_view, 9> kActions = {
       "start", "click", "type", "focus", "choose", "answer", "close", "save-as", "save-as-cancel"};
   const auto is = [&](const auto& set) {
@@ -130,6 +130,7 @@ Status Run::Setup(const Command& c) {
     return target_.WriteProgramFile(kSettingsFileName, SettingsFileText(*fees));
   }
   if (c.name == "ini") return target_.WriteProgramFile(kSettingsFileName, a[0]);
+  if (c.name == "uninstaller") return target_.PlaceUninstaller();
   // helpfile
   if (a[0] != "shipped") return target_.WriteProgramFile("KSV.txt", a[0]);
   std::ifstream file(options_.shippedHelpFile, std::ios::binary);

@@ -12,9 +12,11 @@ struct Signature {
 
 // save-as NAME: the next Save As dialog chooses NAME in the program folder (and replaces it when
 // asked); save-as-cancel: the next one is cancelled; keep NAME: the program file NAME is copied
-// to the folder that the environment's KSV_SCENARIO_KEEP names, for a test outside the run.
-constexpr std::array<Signature, 25> kCommands = {{
+// to the folder that the environment's KSV_SCENARIO_KEEP names, for a test outside the run;
+// uninstaller: the Windows folder holds an uninstaller that starts when the calculator asks.
+constexpr std::array<Signature, 26> kCommands = {{
     {"today", 1},  {"screen", 2},     {"fees", 5},      {"ini", 1},          {"helpfile", 1},
+    {"uninstaller", 0},
     {"start", 0},  {"click", 1},      {"type", 2},      {"focus", 1},        {"choose", 2},
     {"answer", 1}, {"close", 1},      {"expect", 2},    {"shown", 1},        {"hidden", 1},
     {"msgbox", 2}, {"no-msgbox", 0},  {"history", 1},   {"history-line", 2}, {"list", 2},

@@ -48,6 +48,9 @@ class Target {
   virtual Status SetToday(CivilDate date) = 0;
   virtual Status SetScreen(int width, int height) = 0;
   virtual Status WriteProgramFile(const std::string& name, const std::string& content) = 0;
+  // The Windows folder holds the uninstaller, which starts when the calculator asks; without
+  // it, the start fails as for a missing file.
+  virtual Status PlaceUninstaller() = 0;
 
   virtual Status Start() = 0;
   virtual Status Click(const ObjectName& name) = 0;
