@@ -37,6 +37,32 @@ TEST(Win32Folders, ProgramFolderHoldsTheProgram) {
             INVALID_FILE_ATTRIBUTES);
 }
 
+TEST(Win32Folders, UserDataFolderIsTheUsersRoamingApplicationData) {
+  Win32Folders folders;
+  const std::string folder = folders.UserDataFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '\\');
+  wchar_t appData[MAX_PATH] = {};
+  ASSERT_NE(GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH), 0u);
+  EXPECT_EQ(folder, win32::ToUtf8(appData) + "\\");
+}
+
+// A folder is made once and is no error when it is there already; a file in its place is.
+TEST(Win32Files, MakeFolderMakesOneAndTakesOneThatIsThere) {
+  const std::filesystem::path base = std::filesystem::temp_directory_path() / "ksv-make-folder";
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directory(base);
+  Win32Files files;
+  const std::string folder = win32::ToUtf8((base / "Kestrova").wstring());
+  EXPECT_EQ(files.MakeFolder(folder), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_directory(base / "Kestrova"));
+  EXPECT_EQ(files.MakeFolder(folder), std::nullopt);
+  std::ofstream(base / "AFile") << "in the way";
+  EXPECT_NE(files.MakeFolder(win32::ToUtf8((base / "AFile").wstring())), std::nullopt);
+  EXPECT_NE(files.MakeFolder(win32::ToUtf8((base / "No" / "Parent").wstring())), std::nullopt);
+  std::filesystem::remove_all(base);
+}
+
 TEST(Win32Clock, TodayIsTheLocalDate) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
