@@ -30,7 +30,7 @@ const std::map<std::string, size_t>& Known() {
       {"history", 1},   {"history-line", 2}, {"ini", 1},    {"list", 2},     {"msgbox", 2},
       {"no-msgbox", 0}, {"printout", 1},     {"screen", 2}, {"shown", 1},    {"start", 0},
       {"today", 1},     {"type", 2},         {"save-as", 1}, {"save-as-cancel", 0},
-      {"keep", 1},
+      {"keep", 1},      {"uninstaller", 0},
   };
   return known;
 }
