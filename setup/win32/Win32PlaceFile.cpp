@@ -1,0 +1,98 @@
+// The batch file that the installer starts lies in its setup folder, where the user (and any
+// program of the user's) can write: so it is written where nothing planted can stand in for it,
+// and checked and held before anything runs it.
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/SamePath.h"
+#include "platform/win32/Utf8.h"
+#include "setup/win32/Win32SetupServices.h"
+#include "ui/win32/Handles.h"
+
+namespace ksv::setup::win32 {
+namespace {
+
+using ksv::win32::ToUtf16;
+using ui::win32::UniqueHandle;
+
+class Win32HeldFile final : public HeldFile {
+ public:
+  explicit Win32HeldFile(UniqueHandle file) : file_(std::move(file)) {}
+
+ private:
+  UniqueHandle file_;
+};
+
+// CreateFileW's failure is INVALID_HANDLE_VALUE, which UniqueHandle would close.
+UniqueHandle Opened(HANDLE handle) {
+  return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+// A stale name goes; a folder, or a file that someone holds, stays and fails the placing.
+bool Cleared(const std::wstring& path) {
+  return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+bool WrittenNew(const std::wstring& path, std::string_view content) {
+  // CREATE_NEW fails on anything at the name, a dangling link included: it never opens a file
+  // that someone else made.
+  const UniqueHandle file = Opened(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  return file &&
+         WriteFile(file.Get(), content.data(), static_cast<DWORD>(content.size()), &written,
+                   nullptr) &&
+         written == content.size() && FlushFileBuffers(file.Get());
+}
+
+// Where opening the handle really led, links followed.
+std::wstring ReachedPath(HANDLE file) {
+  std::wstring reached(GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+  if (reached.empty()) return {};
+  reached.resize(GetFinalPathNameByHandleW(file, reached.data(), static_cast<DWORD>(reached.size()),
+                                           FILE_NAME_NORMALIZED));
+  return reached.starts_with(LR"(\\?\)") ? reached.substr(4) : reached;
+}
+
+bool HoldsExactly(HANDLE file, std::string_view content) {
+  std::string read(content.size() + 1, '\0');  // one byte more shows a longer file
+  DWORD got = 0;
+  return ReadFile(file, read.data(), static_cast<DWORD>(read.size()), &got, nullptr) &&
+         std::string_view(read.data(), got) == content;
+}
+
+// Opened to read, sharing reading alone: from here on nobody can write, rename or delete it.
+UniqueHandle CheckedAndHeld(const std::wstring& path, std::string_view content) {
+  UniqueHandle file = Opened(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file || !GetFileInformationByHandle(file.Get(), &information) ||
+      (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
+      information.nNumberOfLinks != 1 || !ksv::win32::SamePath(ReachedPath(file.Get()), path) ||
+      !HoldsExactly(file.Get(), content)) {
+    return {};
+  }
+  return file;
+}
+
+}  // namespace
+
+std::unique_ptr<HeldFile> Win32SetupFiles::PlaceFile(const std::string& path,
+                                                     std::string_view content) {
+  const std::wstring target = ToUtf16(path);
+  const std::wstring fresh = target + L".new";
+  if (!Cleared(fresh)) return nullptr;
+  if (!WrittenNew(fresh, content) ||
+      !MoveFileExW(fresh.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(fresh.c_str());
+    return nullptr;
+  }
+  UniqueHandle held = CheckedAndHeld(target, content);
+  if (!held) return nullptr;
+  return std::make_unique<Win32HeldFile>(std::move(held));
+}
+
+}  // namespace ksv::setup::win32
