@@ -48,10 +48,10 @@ class SetupFiles {
   // Two names of one folder, whatever their case, short forms or trailing "\".
   virtual bool SameFolder(const std::string& a, const std::string& b) = 0;
   // Writes `content` as a new file at `path` and holds it, never through what lay at `path`
-  // or at `path` + ".new" before: deletes a stale ".new" (a link goes, not what it leads to),
-  // creates it anew (failing on anything still there), writes and closes it, renames it to
-  // `path`, then opens `path` again and checks that it is no link and holds exactly `content`.
-  // nullptr when any step fails; then nothing of this run is left at `path`.
+  // or at `path` + ".new" before: deletes a stale ".new" when it is a plain file (a folder, a
+  // link or a file held open there fails the placing, untouched), creates it anew (failing on
+  // anything still there), writes and closes it, renames it to `path`, then opens `path` again
+  // and checks that it is no link and holds exactly `content`. nullptr when any step fails.
   virtual std::unique_ptr<HeldFile> PlaceFile(const std::string& path,
                                               std::string_view content) = 0;
 };

@@ -30,9 +30,37 @@ UniqueHandle Opened(HANDLE handle) {
   return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-// A stale name goes; a folder, or a file that someone holds, stays and fails the placing.
+// Where opening the handle really led, links followed.
+std::wstring ReachedPath(HANDLE file) {
+  std::wstring reached(GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+  if (reached.empty()) return {};
+  reached.resize(GetFinalPathNameByHandleW(file, reached.data(), static_cast<DWORD>(reached.size()),
+                                           FILE_NAME_NORMALIZED));
+  return reached.starts_with(LR"(\\?\)") ? reached.substr(4) : reached;
+}
+
+// A file of its own at `path`: no folder, no link or other reparse point, and no second name.
+// Wine shows a link to a file as the file itself, so where the handle leads tells too.
+bool IsPlainFile(HANDLE file, const std::wstring& path) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  return GetFileInformationByHandle(file, &information) &&
+         !(information.dwFileAttributes &
+           (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) &&
+         information.nNumberOfLinks == 1 && ksv::win32::SamePath(ReachedPath(file), path);
+}
+
+// A stale file at the name goes. Anything else there fails the placing and stays as it was: a
+// folder, a file that someone holds, and a link, which is never deleted through, since Wine
+// would delete what it leads to.
 bool Cleared(const std::wstring& path) {
-  return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+  const UniqueHandle file =
+      Opened(CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  return IsPlainFile(file.Get(), path) &&
+         SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition,
+                                    sizeof disposition);
 }
 
 bool WrittenNew(const std::wstring& path, std::string_view content) {
@@ -47,15 +75,6 @@ bool WrittenNew(const std::wstring& path, std::string_view content) {
          written == content.size() && FlushFileBuffers(file.Get());
 }
 
-// Where opening the handle really led, links followed.
-std::wstring ReachedPath(HANDLE file) {
-  std::wstring reached(GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-  if (reached.empty()) return {};
-  reached.resize(GetFinalPathNameByHandleW(file, reached.data(), static_cast<DWORD>(reached.size()),
-                                           FILE_NAME_NORMALIZED));
-  return reached.starts_with(LR"(\\?\)") ? reached.substr(4) : reached;
-}
-
 bool HoldsExactly(HANDLE file, std::string_view content) {
   std::string read(content.size() + 1, '\0');  // one byte more shows a longer file
   DWORD got = 0;
@@ -67,13 +86,7 @@ bool HoldsExactly(HANDLE file, std::string_view content) {
 UniqueHandle CheckedAndHeld(const std::wstring& path, std::string_view content) {
   UniqueHandle file = Opened(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!file || !GetFileInformationByHandle(file.Get(), &information) ||
-      (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
-      information.nNumberOfLinks != 1 || !ksv::win32::SamePath(ReachedPath(file.Get()), path) ||
-      !HoldsExactly(file.Get(), content)) {
-    return {};
-  }
+  if (!file || !IsPlainFile(file.Get(), path) || !HoldsExactly(file.Get(), content)) return {};
   return file;
 }
 
@@ -87,7 +100,7 @@ std::unique_ptr<HeldFile> Win32SetupFiles::PlaceFile(const std::string& path,
   if (!WrittenNew(fresh, content) ||
       !MoveFileExW(fresh.c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileW(fresh.c_str());
+    Cleared(fresh);  // what this run wrote, never what someone put in its place since
     return nullptr;
   }
   UniqueHandle held = CheckedAndHeld(target, content);

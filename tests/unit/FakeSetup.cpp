@@ -141,12 +141,11 @@ bool FakeDisk::SameFolder(const std::string& a, const std::string& b) {
   return Folded(a) == Folded(b);
 }
 
-// As Windows does it: a stale ".new" goes (a link, not what it leads to), a folder there stops
-// the placing, and so does anything at the target that cannot be replaced.
+// A stale ".new" goes when it is a plain file; a folder, a link or a held file there stops the
+// placing, and so does anything at the target that cannot be replaced.
 std::unique_ptr<HeldFile> FakeDisk::PlaceFile(const std::string& path, std::string_view content) {
   const std::string fresh = path + ".new";
-  if (folders.count(fresh) || heldByOthers.count(fresh)) return nullptr;
-  links.erase(fresh);
+  if (folders.count(fresh) || links.count(fresh) || heldByOthers.count(fresh)) return nullptr;
   files.erase(fresh);
   if (!FolderExists(FolderOf(path)) || folders.count(path) || heldByOthers.count(path)) {
     return nullptr;

@@ -455,17 +455,21 @@ TEST_F(InstallerTest, ABatchFileThatCannotBeWrittenAsItsOwnIsNeverStarted) {
   }
 }
 
-// A link at KillSU.bat.new goes, and what it leads to is not touched.
-TEST_F(InstallerTest, ALinkAtTheNewBatchFileIsRemovedNotFollowed) {
+// A link at KillSU.bat.new is neither followed nor deleted through: it stays, what it leads to
+// is untouched, and no batch file runs.
+TEST_F(InstallerTest, ALinkAtTheNewBatchFileIsNotFollowedAndNothingRuns) {
   const std::string batch = In(kSetup, "KillSU.bat");
-  system_.disk.links[batch + ".new"] = "C:\\Users\\Trader\\Documents\\Taxes.xls";
-  system_.disk.Put("C:\\Users\\Trader\\Documents\\Taxes.xls", "mine");
+  const std::string theirs = "C:\\Users\\Trader\\Documents\\Taxes.xls";
+  system_.disk.links[batch + ".new"] = theirs;
+  system_.disk.Put(theirs, "mine");
   Press("Command1");
   Run();
-  EXPECT_TRUE(system_.disk.links.empty());
-  EXPECT_EQ(system_.disk.files["C:\\Users\\Trader\\Documents\\Taxes.xls"].content, "mine");
-  EXPECT_EQ(system_.disk.files[batch].content, KillScript(std::string("setupKSV.exe")));
-  EXPECT_EQ(system_.starter.started.size(), 2u);
+  EXPECT_EQ(system_.disk.links.count(batch + ".new"), 1u);
+  EXPECT_EQ(system_.disk.files[theirs].content, "mine");
+  EXPECT_FALSE(system_.disk.Exists(batch));
+  ASSERT_EQ(system_.starter.started.size(), 1u);
+  EXPECT_EQ(system_.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+  EXPECT_TRUE(system_.disk.Exists(In(kSetup, "setupKSV.exe")));
 }
 
 }  // namespace
