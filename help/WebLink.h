@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "common/Maker.h"
 #include "platform/Launcher.h"
 #include "ui/Host.h"
 
 namespace ksv {
 
-inline constexpr const char* kMakerWebAddress = "https://www.kestrova.example/";
 inline constexpr const char* kBrowserFinderFile = "Pointer.html";
 
 // The browser is the program registered for Pointer.html; without one, the system's handler

@@ -54,13 +54,15 @@ void Installer::Install() {
   // From here on a step that fails is skipped, and the next one runs.
   if (!MakeInstallFolder()) return;
   Tick();
-  InstallProgramFiles();
+  // The way back comes first: whenever this run is stopped, each program file that has landed
+  // already has the uninstaller and its entry to take it away again.
   InstallUninstaller();
+  RegisterUninstall(services_.registry, Entry());
+  InstallProgramFiles();
   ReportFilesNotInstalled();
   host_.ProcessPendingMessages();
   RemoveInstalledFromSetupFolder();
   host_.ProcessPendingMessages();
-  RegisterUninstall(services_.registry, kProgramName, windowsFolder_ + kInstalledUninstaller);
   MakeDesktopShortcut(services_.automation, kProgramName, kInstallFolder, kCalculatorFile);
   waitForm_->Unload();
   StartCalculator();
@@ -228,8 +230,31 @@ bool Installer::SameContent(const std::string& a, const std::string& b) {
   return left.ok && right.ok && left.content == right.content;
 }
 
+UninstallEntry Installer::Entry() {
+  std::uint64_t bytes = 0;
+  for (const std::string& name : {std::string(kUninstallerFile), std::string(kGuideFile),
+                                  std::string("Pointer.html"), std::string(kCalculatorFile)}) {
+    bytes += services_.files.ReadAll(InSetupFolder(name)).content.size();
+  }
+  const std::string calculator = std::string(kInstallFolder) + kCalculatorFile;
+  return {kProgramName,
+          windowsFolder_ + kInstalledUninstaller,
+          calculator,
+          services_.setupFiles.ProgramVersion(),
+          WithoutBackslash(kInstallFolder),
+          SizeInKb(bytes)};
+}
+
+void Installer::StartWithUserRights(const StartRequest& request) {
+  // Neither the calculator nor the batch file needs the installer's administrator rights. Where
+  // no desktop shell answers (Wine may have none) the installer starts them itself: what runs
+  // then is the calculator that it has just checked into the installation folder, and its own
+  // batch file, held against writes and deletion until the installer has ended.
+  if (!services_.starter.StartAsDesktopUser(request)) services_.starter.Start(request);
+}
+
 void Installer::StartCalculator() {
-  services_.starter.Start(
+  StartWithUserRights(
       {std::string(kInstallFolder) + kCalculatorFile, {}, kInstallFolder, WindowShow::kNormal});
 }
 
@@ -237,20 +262,20 @@ void Installer::LeaveKillScript() {
   const std::string self = services_.setupFiles.OwnPath();
   std::optional<std::string> name = BatchSafeName(NameOf(self));
   if (!name) name = BatchSafeName(services_.setupFiles.ShortName(self));
-  std::string error;
-  const std::unique_ptr<platform::FileWriter> writer =
-      services_.files.BeginReplace(InSetupFolder(kKillScriptName), error);
-  if (writer && !writer->Write(KillScript(name))) writer->Commit();
+  // Whatever already lies in the setup folder under these names is no file of this run.
+  killScript_ = services_.setupFiles.PlaceFile(InSetupFolder(kKillScriptName), KillScript(name));
 }
 
 void Installer::StartKillScript() {
-  if (systemFolder_.empty() || !services_.files.Exists(InSetupFolder(kKillScriptName))) return;
+  // Only the batch file that this run wrote and still holds: otherwise the installer stays in
+  // its folder, and nothing runs.
+  if (systemFolder_.empty() || !killScript_) return;
   // cmd by its full path, and the batch file by its bare name in its own folder: nothing of a
   // folder's name reaches a command line that cmd would read.
-  services_.starter.Start({systemFolder_ + "cmd.exe",
-                           {"/d", "/c", kKillScriptName},
-                           setupFolder_,
-                           WindowShow::kMinimized});
+  StartWithUserRights({systemFolder_ + "cmd.exe",
+                       {"/d", "/c", kKillScriptName},
+                       setupFolder_,
+                       WindowShow::kMinimized});
 }
 
 }  // namespace ksv::setup

@@ -1,14 +1,15 @@
 #pragma once
 // SetupKSV: puts the calculator on the machine in one straight run. It shows what Kestrova
-// does and asks to go on, copies the programs into the installation folder and the uninstaller
-// into the Windows folder, removes what it installed from its own folder, registers the
-// uninstall entry and the desktop shortcut, starts the calculator, and leaves a batch file
-// that deletes the installer once it has ended.
+// does and asks to go on, copies the uninstaller into the Windows folder and registers its
+// entry, copies the programs into the installation folder, removes what it installed from its
+// own folder, makes the desktop shortcut, starts the calculator, and leaves a batch file that
+// deletes the installer once it has ended.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "setup/Registration.h"
 #include "setup/SetupPlatform.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
@@ -53,6 +54,8 @@ class Installer {
   void InstallFile(const std::string& name, const std::string& to);
   void ReportFilesNotInstalled();
   void RemoveInstalledFromSetupFolder();
+  UninstallEntry Entry();
+  void StartWithUserRights(const StartRequest& request);
   void StartCalculator();
   void LeaveKillScript();
   void StartKillScript();
@@ -73,6 +76,8 @@ class Installer {
   // The installer runs from the installation folder: its programs are already in place.
   bool runsInPlace_ = false;
   std::vector<InstalledFile> copies_;
+  // The batch file, held from its check until the installer has ended.
+  std::unique_ptr<HeldFile> killScript_;
 
   bool continueFlag_ = false;  // set by Install on the description window
   bool waiting_ = false;       // keeps two waits from nesting

@@ -23,22 +23,22 @@ std::optional<std::string> BatchSafeName(std::string_view name) {
 }
 
 std::string KillScript(const std::optional<std::string>& batchSafeInstallerName) {
-  std::string script = Line("@echo off");
+  // One block: cmd reads and parses all of it before it runs the first line, and its last
+  // command ends the batch, so nothing written into the file while the loop waits is ever read.
+  std::string script = Line("@echo off") + Line("(");
   if (batchSafeInstallerName) {
     const std::string quoted = "\"" + *batchSafeInstallerName + "\"";
-    script += Line("set KillSUTries=0");
-    script += Line(":Trying");
-    script += Line("del " + quoted + " 2>nul");
-    script += Line("IF NOT EXIST " + quoted + " GOTO Done");
-    script += Line("set /a KillSUTries+=1");
-    script += Line("IF %KillSUTries% GEQ " + std::to_string(kKillTries) + " GOTO Done");
+    script += Line("for /l %%t in (1,1," + std::to_string(kKillTries) + ") do (");
+    script += Line("if exist " + quoted + " del " + quoted + " 2>nul");
     // The one pause that every Windows has: ping waits a second between its two echoes. By
     // its full path, since cmd looks in the working folder before the system's.
-    script += Line("\"%SystemRoot%\\System32\\ping.exe\" -n 2 127.0.0.1 >nul");
-    script += Line("GOTO Trying");
-    script += Line(":Done");
+    script +=
+        Line("if exist " + quoted + " \"%SystemRoot%\\System32\\ping.exe\" -n 2 127.0.0.1 >nul");
+    script += Line(")");
   }
-  script += Line(std::string("del ") + kKillScriptName);
+  script += Line(std::string("del \"") + kKillScriptName + "\"");
+  script += Line("exit /b");
+  script += Line(")");
   return script;
 }
 

@@ -1,7 +1,10 @@
 #include "setup/Registration.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
+
+#include "common/Maker.h"
 
 namespace ksv::setup {
 
@@ -9,11 +12,25 @@ std::string UninstallKey(const std::string& name) {
   return kUninstallKeys + name;
 }
 
-void RegisterUninstall(MachineRegistry& registry, const std::string& name,
-                       const std::string& command) {
-  const std::string key = UninstallKey(name);
-  registry.SetRegistryString(key, "DisplayName", name);
-  registry.SetRegistryString(key, "UninstallString", command);
+void RegisterUninstall(MachineRegistry& registry, const UninstallEntry& entry) {
+  const std::string key = UninstallKey(entry.name);
+  const std::pair<const char*, const std::string&> texts[] = {{"DisplayName", entry.name},
+                                                              {"UninstallString", entry.command},
+                                                              {"DisplayIcon", entry.icon},
+                                                              {"DisplayVersion", entry.version},
+                                                              {"InstallLocation", entry.folder}};
+  for (const auto& [value, text] : texts) registry.SetRegistryString(key, value, text);
+  registry.SetRegistryString(key, "Publisher", kMakerName);
+  registry.SetRegistryString(key, "URLInfoAbout", kMakerWebAddress);
+  registry.SetRegistryNumber(key, "EstimatedSize", entry.sizeKb);
+  registry.SetRegistryNumber(key, "NoModify", 1);
+  registry.SetRegistryNumber(key, "NoRepair", 1);
+}
+
+std::uint32_t SizeInKb(std::uint64_t bytes) {
+  const std::uint64_t kb = bytes / 1024 + (bytes % 1024 != 0);
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(kb < kLargest ? kb : kLargest);
 }
 
 void MakeDesktopShortcut(Automation& automation, const std::string& name, const std::string& folder,

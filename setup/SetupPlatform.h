@@ -3,6 +3,7 @@
 // setup/win32/, the tests have their own. Paths are UTF-8 and full; folders are given without a
 // trailing "\" unless a name says otherwise.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,13 @@ namespace ksv::setup {
 
 using platform::Failure;
 
+// A file that this run wrote and checked, kept open so that nobody else can write, rename or
+// delete it while the hold lasts; reading stays open to all.
+class HeldFile {
+ public:
+  virtual ~HeldFile() = default;  // lets go of the file
+};
+
 // Folders and the file operations that reading and replacing (platform::Files) do not cover.
 class SetupFiles {
  public:
@@ -26,6 +34,8 @@ class SetupFiles {
   virtual std::string SystemFolder() = 0;
   // The name under which a file can also be reached in 8.3 form (no folder), or empty.
   virtual std::string ShortName(const std::string& path) = 0;
+  // The version of the programs being installed (the installer's own), major.minor.revision.
+  virtual std::string ProgramVersion() = 0;
 
   virtual bool FolderExists(const std::string& path) = 0;
   // The last level only: the folder above must exist.
@@ -37,6 +47,13 @@ class SetupFiles {
   virtual bool IsOrdinaryFile(const std::string& path) = 0;
   // Two names of one folder, whatever their case, short forms or trailing "\".
   virtual bool SameFolder(const std::string& a, const std::string& b) = 0;
+  // Writes `content` as a new file at `path` and holds it, never through what lay at `path`
+  // or at `path` + ".new" before: deletes a stale ".new" when it is a plain file (a folder, a
+  // link or a file held open there fails the placing, untouched), creates it anew (failing on
+  // anything still there), writes and closes it, renames it to `path`, then opens `path` again
+  // and checks that it is no link and holds exactly `content`. nullptr when any step fails.
+  virtual std::unique_ptr<HeldFile> PlaceFile(const std::string& path,
+                                              std::string_view content) = 0;
 };
 
 enum class WindowShow { kNormal, kMinimized };
@@ -48,10 +65,15 @@ struct StartRequest {
   WindowShow show = WindowShow::kNormal;  // either way the window takes the focus
 };
 
+// Both start the program and return without waiting for it; false when it did not start.
 class ProgramStarter {
  public:
   virtual ~ProgramStarter() = default;
-  // Starts the program and returns without waiting for it.
+  // Through the desktop shell's own process, so that the program gets the ordinary rights of
+  // the user who owns the desktop, not those of the installer; false also when no desktop
+  // shell answers.
+  virtual bool StartAsDesktopUser(const StartRequest& request) = 0;
+  // From the installer's own process, with its rights.
   virtual bool Start(const StartRequest& request) = 0;
 };
 
@@ -62,6 +84,9 @@ class MachineRegistry {
   // reports nothing: a failure leaves the machine as it was.
   virtual void SetRegistryString(const std::string& subKey, const std::string& valueName,
                                  const std::string& value) = 0;
+  // The same for a number (REG_DWORD).
+  virtual void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
+                                 std::uint32_t value) = 0;
 };
 
 // The shell's shortcut object, its members reached by name as a script reaches them.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the calculator's icon and writes it as a Windows .ico file (32x32 and 16x16, 32-bit).
+"""Draws the calculator's icon and writes it as a Windows .ico file: 16, 20, 24, 32 and 48 pixels
+as 32-bit bitmaps, and 256 pixels as PNG, as Windows keeps its large images.
 
     make-icon.py OUTPUT.ico
 
@@ -8,6 +9,7 @@ A blue tile with a rising line of prices on it, drawn with the standard library 
 import math
 import struct
 import sys
+import zlib
 
 # The price line, in units of the tile (0 to 1, y downwards).
 LINE = [(0.16, 0.74), (0.38, 0.52), (0.54, 0.64), (0.84, 0.26)]
@@ -58,9 +60,34 @@ def pixel(size, column, row, samples=4):
     return (round(red / covered), round(green / covered), round(blue / covered), round(alpha / count))
 
 
+# Above this size, a pixel is small enough in the tile for fewer samples to smooth it.
+LARGE = 64
+SIZES = [16, 20, 24, 32, 48, 256]
+PNG_FROM = 256
+
+
+def rows_of(size):
+    samples = 2 if size > LARGE else 4
+    return [[pixel(size, c, r, samples) for c in range(size)] for r in range(size)]
+
+
+def png(size):
+    """The image as a PNG file: 8-bit RGBA rows, each without a filter."""
+    raw = b''.join(b'\0' + bytes(v for p in row for v in p) for row in rows_of(size))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) +
+            chunk(b'IEND', b''))
+
+
 def image(size):
-    """BITMAPINFOHEADER, bottom-up BGRA pixels, then the 1-bit AND mask."""
-    rows = [[pixel(size, c, r) for c in range(size)] for r in range(size)]
+    """BITMAPINFOHEADER, bottom-up BGRA pixels, then the 1-bit AND mask; PNG when large."""
+    if size >= PNG_FROM:
+        return png(size)
+    rows = rows_of(size)
     header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     colour = bytearray()
     for row in reversed(rows):
@@ -80,13 +107,14 @@ def image(size):
 def main():
     if len(sys.argv) != 2:
         sys.exit('usage: make-icon.py OUTPUT.ico')
-    sizes = [32, 16]
+    sizes = SIZES
     images = [image(size) for size in sizes]
     directory = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries = b''
     for size, data in zip(sizes, images):
-        entries += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(data), offset)
+        side = size % 256  # 0 stands for 256
+        entries += struct.pack('<BBBBHHII', side, side, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     with open(sys.argv[1], 'wb') as out:
         out.write(directory + entries + b''.join(images))

@@ -52,6 +52,9 @@ std::string KeptNote(const std::vector<Result>& results) {
     note += " These items are still on your system:" + failed + kBreak + kBreak +
             "Close any program that uses them, then run the uninstaller again.";
   }
+  if (const std::string kept = Lines(results, Outcome::kKeptForRetry); !kept.empty()) {
+    note += std::string(kBreak) + kBreak + "The uninstaller and its entry stay for that:" + kept;
+  }
   if (!links.empty()) {
     note += (failed.empty() ? std::string(" ") : std::string(kBreak) + kBreak) +
             "These are links to other places. They were left as they are, and nothing they lead "
@@ -62,6 +65,11 @@ std::string KeptNote(const std::vector<Result>& results) {
 }
 
 }  // namespace
+
+bool KeepsWayBack(const std::vector<Result>& results) {
+  return std::any_of(results.begin(), results.end(),
+                     [](const Result& result) { return result.outcome == Outcome::kFailed; });
+}
 
 Message FinalMessage(const std::vector<Result>& results) {
   if (std::none_of(results.begin(), results.end(), Kept)) {

@@ -16,6 +16,9 @@ enum class Outcome {
   kFailed,
   kLeftLink,    // a link to somewhere else: neither it nor what it points to is touched
   kBehindLink,  // lies inside a folder that is such a link: not touched either
+  // The uninstaller's own file or its entry, kept because something else could not be
+  // removed: running the uninstaller again must stay possible.
+  kKeptForRetry,
 };
 
 struct Result {
@@ -30,6 +33,9 @@ struct Message {
 };
 
 inline constexpr char kProgramTitle[] = "Kestrova";
+
+// Whether an item could not be removed; then the uninstaller and its entry stay.
+bool KeepsWayBack(const std::vector<Result>& results);
 
 Message FinalMessage(const std::vector<Result>& results);
 

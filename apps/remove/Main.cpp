@@ -27,8 +27,8 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  // Its copy runs elevated from a temporary folder: the libraries it loads as it goes come from
-  // the system's folder alone.
+  // Run with administrator rights, from the Windows folder or from the helper's folder: the
+  // libraries that it loads as it goes come from the system's folder alone.
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   try {
     return ksv::uninstall::win32::Run(ksv::uninstall::ParseCommand(Arguments()));

@@ -5,19 +5,34 @@
 
 namespace ksv::setup::win32 {
 
-void Win32Registry::SetRegistryString(const std::string& subKey, const std::string& valueName,
-                                      const std::string& value) {
-  using ksv::win32::ToUtf16;
+namespace {
+
+using ksv::win32::ToUtf16;
+
+void SetValue(const std::string& subKey, const std::string& valueName, DWORD type, const BYTE* data,
+              DWORD size) {
   HKEY key = nullptr;
   // The 64-bit view, where the system's list of programs looks for a 64-bit program's entry.
   RegCreateKeyExW(HKEY_LOCAL_MACHINE, ToUtf16(subKey).c_str(), 0, nullptr, 0,
                   KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &key, nullptr);
+  RegSetValueExW(key, ToUtf16(valueName).c_str(), 0, type, data, size);
+  if (key) RegCloseKey(key);
+}
+
+}  // namespace
+
+void Win32Registry::SetRegistryString(const std::string& subKey, const std::string& valueName,
+                                      const std::string& value) {
   const std::wstring data = ToUtf16(value);
   // The data's length counts its terminating NUL.
-  RegSetValueExW(key, ToUtf16(valueName).c_str(), 0, REG_SZ,
-                 reinterpret_cast<const BYTE*>(data.c_str()),
-                 static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-  if (key) RegCloseKey(key);
+  SetValue(subKey, valueName, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+}
+
+void Win32Registry::SetRegistryNumber(const std::string& subKey, const std::string& valueName,
+                                      std::uint32_t value) {
+  const DWORD data = value;
+  SetValue(subKey, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
 }
 
 }  // namespace ksv::setup::win32

@@ -38,6 +38,12 @@ std::string Win32SetupFiles::OwnPath() {
   return ToUtf8(ksv::win32::ModulePath());
 }
 
+std::string Win32SetupFiles::ProgramVersion() {
+  // The build's own number, as the version resources of all three programs carry it: reading
+  // it back from a resource would cost the installer a library that is not always loaded.
+  return KSV_PROGRAM_VERSION;
+}
+
 std::string Win32SetupFiles::WindowsFolder() {
   return AskedFolder(GetWindowsDirectoryW);
 }

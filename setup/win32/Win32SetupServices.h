@@ -15,16 +15,19 @@ class Win32SetupFiles final : public SetupFiles {
   std::string WindowsFolder() override;
   std::string SystemFolder() override;
   std::string ShortName(const std::string& path) override;
+  std::string ProgramVersion() override;
   bool FolderExists(const std::string& path) override;
   Failure MakeFolder(const std::string& path) override;
   Failure CopyOver(const std::string& from, const std::string& to) override;
   Failure Delete(const std::string& path) override;
   bool IsOrdinaryFile(const std::string& path) override;
   bool SameFolder(const std::string& a, const std::string& b) override;
+  std::unique_ptr<HeldFile> PlaceFile(const std::string& path, std::string_view content) override;
 };
 
 class Win32Starter final : public ProgramStarter {
  public:
+  bool StartAsDesktopUser(const StartRequest& request) override;
   bool Start(const StartRequest& request) override;
 };
 
@@ -32,6 +35,8 @@ class Win32Registry final : public MachineRegistry {
  public:
   void SetRegistryString(const std::string& subKey, const std::string& valueName,
                          const std::string& value) override;
+  void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
+                         std::uint32_t value) override;
 };
 
 // Automation objects through IDispatch, their members looked up by name at run time.

@@ -38,6 +38,18 @@ class FakeWriter final : public platform::FileWriter {
   std::string content_;
 };
 
+class FakeHeld final : public HeldFile {
+ public:
+  FakeHeld(FakeDisk& disk, std::string path) : disk_(disk), path_(std::move(path)) {
+    disk_.held.insert(path_);
+  }
+  ~FakeHeld() override { disk_.held.erase(path_); }
+
+ private:
+  FakeDisk& disk_;
+  std::string path_;
+};
+
 class FakeShortcut final : public ShellShortcut {
  public:
   FakeShortcut(FakeAutomation& automation, std::string path)
@@ -111,6 +123,7 @@ Failure FakeDisk::MakeFolder(const std::string& path) {
 }
 
 Failure FakeDisk::CopyOver(const std::string& from, const std::string& to) {
+  if (onCopy) onCopy(to);
   if (const auto fault = failingCopies.find(to); fault != failingCopies.end()) return fault->second;
   if (!Exists(from)) return kNotFound;
   if (!FolderExists(FolderOf(to))) return kNoPath;
@@ -126,6 +139,22 @@ Failure FakeDisk::Delete(const std::string& path) {
 
 bool FakeDisk::SameFolder(const std::string& a, const std::string& b) {
   return Folded(a) == Folded(b);
+}
+
+// A stale ".new" goes when it is a plain file; a folder, a link or a held file there stops the
+// placing, and so does anything at the target that cannot be replaced.
+std::unique_ptr<HeldFile> FakeDisk::PlaceFile(const std::string& path, std::string_view content) {
+  const std::string fresh = path + ".new";
+  if (folders.count(fresh) || links.count(fresh) || heldByOthers.count(fresh)) return nullptr;
+  files.erase(fresh);
+  if (!FolderExists(FolderOf(path)) || folders.count(path) || heldByOthers.count(path)) {
+    return nullptr;
+  }
+  links.erase(path);  // the rename replaces a link itself
+  Put(path, std::string(content));
+  if (rewrittenAfterRename) Put(path, *rewrittenAfterRename);
+  if (files[path].content != content) return nullptr;
+  return std::make_unique<FakeHeld>(*this, path);
 }
 
 std::unique_ptr<ScriptShell> FakeAutomation::CreateScriptShell() {

@@ -2,11 +2,14 @@
 // The installer's system for the tests: a disk in memory, with faults that a test puts in, and
 // a registry, a shell and a program starter that keep what they were asked.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "setup/SetupPlatform.h"
@@ -32,6 +35,14 @@ class FakeDisk final : public platform::Files, public SetupFiles {
   std::map<std::string, std::string> failingCopies;
   std::set<std::string> damagingCopies;
   std::optional<std::string> makeFolderFailure;
+  std::function<void(const std::string& to)> onCopy;  // called before each copy
+  // What lies in the way of a placed file: links (to where they lead), files that another
+  // program holds open, and a content that someone writes into the file just after the rename.
+  std::map<std::string, std::string> links;
+  std::set<std::string> heldByOthers;
+  std::optional<std::string> rewrittenAfterRename;
+  // The files that a placing holds now.
+  std::set<std::string> held;
 
   void Put(const std::string& path, std::string content) { files[path] = {std::move(content)}; }
   std::vector<std::string> Names(const std::string& folder) const;
@@ -48,6 +59,7 @@ class FakeDisk final : public platform::Files, public SetupFiles {
   std::string WindowsFolder() override { return windowsFolder; }
   std::string SystemFolder() override { return systemFolder; }
   std::string ShortName(const std::string&) override { return shortName; }
+  std::string ProgramVersion() override { return "2.1.0"; }
   bool FolderExists(const std::string& path) override { return folders.count(path) > 0; }
   Failure MakeFolder(const std::string& path) override;
   Failure CopyOver(const std::string& from, const std::string& to) override;
@@ -56,23 +68,43 @@ class FakeDisk final : public platform::Files, public SetupFiles {
     return Exists(path) && !files[path].hidden;
   }
   bool SameFolder(const std::string& a, const std::string& b) override;
+  std::unique_ptr<HeldFile> PlaceFile(const std::string& path, std::string_view content) override;
 };
 
+// Keeps every start and the way it went; without a desktop shell only the plain start works.
 class FakeStarter final : public ProgramStarter {
  public:
+  enum class Way { kAsDesktopUser, kPlain };
   std::vector<StartRequest> started;
-  bool Start(const StartRequest& request) override {
+  std::vector<Way> ways;
+  bool desktopShell = true;
+  std::function<void(const StartRequest&)> onStart;
+
+  bool StartAsDesktopUser(const StartRequest& request) override {
+    return desktopShell && Keep(request, Way::kAsDesktopUser);
+  }
+  bool Start(const StartRequest& request) override { return Keep(request, Way::kPlain); }
+
+ private:
+  bool Keep(const StartRequest& request, Way way) {
+    if (onStart) onStart(request);
     started.push_back(request);
+    ways.push_back(way);
     return true;
   }
 };
 
 class FakeRegistry final : public MachineRegistry {
  public:
+  using Value = std::variant<std::string, std::uint32_t>;
   // key → value name → value
-  std::map<std::string, std::map<std::string, std::string>> keys;
+  std::map<std::string, std::map<std::string, Value>> keys;
   void SetRegistryString(const std::string& subKey, const std::string& valueName,
                          const std::string& value) override {
+    keys[subKey][valueName] = value;
+  }
+  void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
+                         std::uint32_t value) override {
     keys[subKey][valueName] = value;
   }
 };

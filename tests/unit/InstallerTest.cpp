@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "setup/Installer.h"
@@ -85,9 +88,23 @@ TEST_F(InstallerTest, InstallCopiesRegistersLinksStartsAndLeavesTheBatchFile) {
   EXPECT_EQ(system_.disk.files[In(kSetup, "KillSU.bat")].content,
             KillScript(std::string("setupKSV.exe")));
 
-  const std::map<std::string, std::map<std::string, std::string>> entry = {
+  // The sizes of the four files installed, in started kilobytes.
+  uint32_t bytes = 0;
+  for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html", "Remove.exe"}) {
+    bytes += static_cast<uint32_t>(before.files.at(In(kSetup, name)).content.size());
+  }
+  const std::map<std::string, std::map<std::string, FakeRegistry::Value>> entry = {
       {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
-       {{"DisplayName", "Kestrova"}, {"UninstallString", "C:\\Windows\\RKSVP.EXE"}}}};
+       {{"DisplayName", "Kestrova"},
+        {"UninstallString", "C:\\Windows\\RKSVP.EXE"},
+        {"DisplayIcon", "C:\\Program Files\\Kestrova\\KSV.exe"},
+        {"DisplayVersion", "2.1.0"},
+        {"Publisher", "Kestrova"},
+        {"InstallLocation", "C:\\Program Files\\Kestrova"},
+        {"URLInfoAbout", "https://www.kestrova.example/"},
+        {"EstimatedSize", (bytes + 1023) / 1024},
+        {"NoModify", 1u},
+        {"NoRepair", 1u}}}};
   EXPECT_EQ(system_.registry.keys, entry);
 
   ASSERT_EQ(system_.automation.saved.size(), 1u);
@@ -109,6 +126,9 @@ TEST_F(InstallerTest, InstallCopiesRegistersLinksStartsAndLeavesTheBatchFile) {
   EXPECT_EQ(started[1].arguments, (std::vector<std::string>{"/d", "/c", "KillSU.bat"}));
   EXPECT_EQ(started[1].workingFolder, kSetup);
   EXPECT_EQ(started[1].show, WindowShow::kMinimized);
+  // Neither with the installer's rights: both through the desktop shell.
+  EXPECT_EQ(system_.starter.ways,
+            (std::vector<FakeStarter::Way>(2, FakeStarter::Way::kAsDesktopUser)));
   EXPECT_EQ(host_.FindForm("HelpForm"), nullptr);
   EXPECT_EQ(host_.FindForm("WaitForm"), nullptr);
 }
@@ -209,7 +229,8 @@ TEST_F(InstallerTest, AMissingUninstallerIsSaidOnceAndTheRestIsInstalled) {
   for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) ExpectInstalled(name, kInstall);
   EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVP.EXE"));
   // The entry is still written, naming an uninstaller that is not there.
-  EXPECT_EQ(system_.registry.keys.begin()->second.at("UninstallString"), "C:\\Windows\\RKSVP.EXE");
+  EXPECT_EQ(std::get<std::string>(system_.registry.keys.begin()->second.at("UninstallString")),
+            "C:\\Windows\\RKSVP.EXE");
   EXPECT_EQ(system_.automation.saved.size(), 1u);
 }
 
@@ -266,7 +287,8 @@ TEST_F(InstallerTest, AFileNotInstalledStaysInTheSetupFolderAndIsNamed) {
               std::string("Kestrova was not installed completely. These files could not be "
                           "installed:\r\n") +
                   c.text);
-    const std::string kept = c.target[3] == 'W' ? "Remove.exe" : "KSV.exe";
+    const std::string kept =
+        std::string(c.target).find("RKSVP") != std::string::npos ? "Remove.exe" : "KSV.exe";
     std::vector<std::string> left{kept, "KillSU.bat", "setupKSV.exe"};
     std::sort(left.begin(), left.end());
     EXPECT_EQ(system.disk.Names(kSetup), left);
@@ -336,6 +358,118 @@ TEST_F(InstallerTest, TheBatchFileNamesTheInstallerAsItIsCalled) {
     installer.Install();
     EXPECT_EQ(system.disk.files[In(kSetup, "KillSU.bat")].content, KillScript(spelt)) << name;
   }
+}
+
+// Whenever the run is stopped, a program file that has landed can be taken away again: the
+// uninstaller and its entry are in place before the first one is copied.
+TEST_F(InstallerTest, TheUninstallerAndItsEntryComeBeforeTheFirstProgramFile) {
+  std::vector<std::string> copied;
+  bool wayBackFirst = true;
+  system_.disk.onCopy = [&](const std::string& to) {
+    copied.push_back(to);
+    if (to.starts_with(kInstall)) {
+      wayBackFirst = wayBackFirst && system_.disk.Exists("C:\\Windows\\RKSVP.EXE") &&
+                     system_.registry.keys.size() == 1;
+    }
+  };
+  Press("Command1");
+  Run();
+  ASSERT_EQ(copied.size(), 4u);
+  EXPECT_EQ(copied[0], "C:\\Windows\\RKSVP.EXE");
+  EXPECT_TRUE(wayBackFirst);
+}
+
+// Without a desktop shell that answers, the installer starts both itself.
+TEST_F(InstallerTest, WithoutADesktopShellTheInstallerStartsBothItself) {
+  system_.starter.desktopShell = false;
+  Press("Command1");
+  Run();
+  ASSERT_EQ(system_.starter.started.size(), 2u);
+  EXPECT_EQ(system_.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+  EXPECT_EQ(system_.starter.started[1].program, "C:\\Windows\\System32\\cmd.exe");
+  EXPECT_EQ(system_.starter.ways, std::vector<FakeStarter::Way>(2, FakeStarter::Way::kPlain));
+}
+
+// The batch file that runs is the one this run wrote, still held against change when cmd is
+// started.
+TEST_F(InstallerTest, TheBatchFileIsHeldWhenItIsStarted) {
+  bool heldAtStart = false;
+  system_.starter.onStart = [&](const StartRequest& request) {
+    if (!request.arguments.empty()) heldAtStart = system_.disk.held.count(In(kSetup, "KillSU.bat"));
+  };
+  system_.disk.Put(In(kSetup, "KillSU.bat"), "planted");
+  system_.disk.Put(In(kSetup, "KillSU.bat.new"), "stale");
+  Press("Command1");
+  Run();
+  EXPECT_TRUE(heldAtStart);
+  EXPECT_EQ(system_.disk.files[In(kSetup, "KillSU.bat")].content,
+            KillScript(std::string("setupKSV.exe")));
+  EXPECT_FALSE(system_.disk.Exists(In(kSetup, "KillSU.bat.new")));
+  EXPECT_EQ(system_.starter.started.size(), 2u);
+}
+
+// What lies in the way of the batch file, or changes it after its rename: nothing runs but the
+// calculator, the installer stays in its folder, and what was planted is left as it was.
+TEST_F(InstallerTest, ABatchFileThatCannotBeWrittenAsItsOwnIsNeverStarted) {
+  struct Case {
+    const char* what;
+    std::function<void(FakeDisk&)> plant;
+  };
+  const std::string batch = In(kSetup, "KillSU.bat");
+  const Case cases[] = {
+      {"a folder at KillSU.bat.new", [&](FakeDisk& d) { d.folders.insert(batch + ".new"); }},
+      {"KillSU.bat.new held open",
+       [&](FakeDisk& d) {
+         d.Put(batch + ".new", "planted");
+         d.heldByOthers.insert(batch + ".new");
+       }},
+      {"a folder at KillSU.bat", [&](FakeDisk& d) { d.folders.insert(batch); }},
+      {"KillSU.bat held open",
+       [&](FakeDisk& d) {
+         d.Put(batch, "planted");
+         d.heldByOthers.insert(batch);
+       }},
+      {"KillSU.bat rewritten after the rename",
+       [&](FakeDisk& d) { d.rewrittenAfterRename = "planted"; }},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    for (const std::string& name : kShipped) system.disk.Put(In(kSetup, name), name);
+    c.plant(system.disk);
+    const FakeDisk planted = system.disk;
+    host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+    Installer installer(host, system.Get());
+    installer.Install();
+
+    ASSERT_EQ(system.starter.started.size(), 1u) << c.what;
+    EXPECT_EQ(system.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+    EXPECT_TRUE(system.disk.Exists(In(kSetup, "setupKSV.exe"))) << c.what;
+    EXPECT_TRUE(std::includes(system.disk.folders.begin(), system.disk.folders.end(),
+                              planted.folders.begin(), planted.folders.end()))
+        << c.what;
+    if (planted.files.count(batch)) {
+      EXPECT_EQ(system.disk.files[batch], planted.files.at(batch)) << c.what;
+    }
+    EXPECT_TRUE(host.Messages().empty()) << c.what;
+  }
+}
+
+// A link at KillSU.bat.new is neither followed nor deleted through: it stays, what it leads to
+// is untouched, and no batch file runs.
+TEST_F(InstallerTest, ALinkAtTheNewBatchFileIsNotFollowedAndNothingRuns) {
+  const std::string batch = In(kSetup, "KillSU.bat");
+  const std::string theirs = "C:\\Users\\Trader\\Documents\\Taxes.xls";
+  system_.disk.links[batch + ".new"] = theirs;
+  system_.disk.Put(theirs, "mine");
+  Press("Command1");
+  Run();
+  EXPECT_EQ(system_.disk.links.count(batch + ".new"), 1u);
+  EXPECT_EQ(system_.disk.files[theirs].content, "mine");
+  EXPECT_FALSE(system_.disk.Exists(batch));
+  ASSERT_EQ(system_.starter.started.size(), 1u);
+  EXPECT_EQ(system_.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+  EXPECT_TRUE(system_.disk.Exists(In(kSetup, "setupKSV.exe")));
 }
 
 }  // namespace

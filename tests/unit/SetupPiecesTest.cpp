@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,34 @@
 namespace ksv::setup {
 namespace {
 
-TEST(RegistrationTest, TheEntryHoldsTheNameAndTheCommandAndNothingElse) {
+TEST(RegistrationTest, TheEntryHoldsWhatTheListOfProgramsShows) {
   FakeRegistry registry;
-  RegisterUninstall(registry, "Kestrova", "C:\\WINDOWS\\RKSVP.EXE");
-  RegisterUninstall(registry, "Kestrova", "D:\\Windows\\RKSVP.EXE");  // rewritten, not added
-  const std::map<std::string, std::map<std::string, std::string>> expected = {
+  UninstallEntry entry{
+      "Kestrova", "C:\\WINDOWS\\RKSVP.EXE",      "C:\\Program Files\\Kestrova\\KSV.exe",
+      "2.1.0",    "C:\\Program Files\\Kestrova", 1500};
+  RegisterUninstall(registry, entry);
+  entry.command = "D:\\Windows\\RKSVP.EXE";
+  entry.sizeKb = 1600;
+  RegisterUninstall(registry, entry);  // rewritten, not added
+  const std::map<std::string, std::map<std::string, FakeRegistry::Value>> expected = {
       {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
-       {{"DisplayName", "Kestrova"}, {"UninstallString", "D:\\Windows\\RKSVP.EXE"}}}};
+       {{"DisplayName", "Kestrova"},
+        {"UninstallString", "D:\\Windows\\RKSVP.EXE"},
+        {"DisplayIcon", "C:\\Program Files\\Kestrova\\KSV.exe"},
+        {"DisplayVersion", "2.1.0"},
+        {"Publisher", "Kestrova"},
+        {"InstallLocation", "C:\\Program Files\\Kestrova"},
+        {"URLInfoAbout", "https://www.kestrova.example/"},
+        {"EstimatedSize", 1600u},
+        {"NoModify", 1u},
+        {"NoRepair", 1u}}}};
   EXPECT_EQ(registry.keys, expected);
+}
+
+TEST(RegistrationTest, TheSizeCountsStartedKilobytes) {
+  const std::pair<std::uint64_t, std::uint32_t> cases[] = {
+      {0, 0}, {1, 1}, {1024, 1}, {1025, 2}, {std::uint64_t{1} << 50, 0xFFFFFFFFu}};
+  for (const auto& [bytes, kb] : cases) EXPECT_EQ(SizeInKb(bytes), kb) << bytes;
 }
 
 // Each failing step of the shortcut skips the rest, says nothing, and releases what it made.
@@ -34,20 +55,19 @@ TEST(RegistrationTest, AShortcutStepThatFailsSkipsTheRest) {
   }
 }
 
-TEST(KillScriptTest, ItTriesForAMinuteWithAPauseThenDeletesItself) {
+// One block, which cmd reads whole before it runs any of it, ended by its own exit.
+TEST(KillScriptTest, ItTriesForAMinuteWithAPauseThenDeletesItselfInOneBlock) {
   EXPECT_EQ(KillScript(std::string("setupKSV.exe")),
             "@echo off\r\n"
-            "set KillSUTries=0\r\n"
-            ":Trying\r\n"
-            "del \"setupKSV.exe\" 2>nul\r\n"
-            "IF NOT EXIST \"setupKSV.exe\" GOTO Done\r\n"
-            "set /a KillSUTries+=1\r\n"
-            "IF %KillSUTries% GEQ 60 GOTO Done\r\n"
-            "\"%SystemRoot%\\System32\\ping.exe\" -n 2 127.0.0.1 >nul\r\n"
-            "GOTO Trying\r\n"
-            ":Done\r\n"
-            "del KillSU.bat\r\n");
-  EXPECT_EQ(KillScript(std::nullopt), "@echo off\r\ndel KillSU.bat\r\n");
+            "(\r\n"
+            "for /l %%t in (1,1,60) do (\r\n"
+            "if exist \"setupKSV.exe\" del \"setupKSV.exe\" 2>nul\r\n"
+            "if exist \"setupKSV.exe\" \"%SystemRoot%\\System32\\ping.exe\" -n 2 127.0.0.1 >nul\r\n"
+            ")\r\n"
+            "del \"KillSU.bat\"\r\n"
+            "exit /b\r\n"
+            ")\r\n");
+  EXPECT_EQ(KillScript(std::nullopt), "@echo off\r\n(\r\ndel \"KillSU.bat\"\r\nexit /b\r\n)\r\n");
 }
 
 TEST(KillScriptTest, OnlyANameThatTheBatchFileCanSpellIsWrittenIntoIt) {

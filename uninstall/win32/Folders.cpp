@@ -43,12 +43,9 @@ std::wstring ModulePath() {
   return ksv::win32::ModulePath();
 }
 
-std::wstring TempFolder() {
-  std::wstring path(MAX_PATH + 1, L'\0');
-  const DWORD length = GetTempPathW(static_cast<DWORD>(path.size()), path.data());
-  if (length == 0 || length >= path.size()) return {};
-  path.resize(length);
-  return path;
+std::wstring WindowsTempFolder() {
+  const auto windows = WindowsFolder();
+  return windows ? *windows + L"\\Temp\\" : std::wstring();
 }
 
 bool SamePath(const std::wstring& a, const std::wstring& b) {

@@ -165,13 +165,21 @@ void RemovePaths(const std::vector<Item>& plan, ItemKind kind,
 
 std::vector<Result> RemoveItems(const std::vector<Item>& plan) {
   std::vector<Result> results;
-  for (const Item& item : plan) results.push_back({item, Outcome::kFailed});
+  // The entry's outcome is settled last, once those of the files are known.
+  for (const Item& item : plan) {
+    results.push_back(
+        {item, item.kind == ItemKind::kMachineKey ? Outcome::kKeptForRetry : Outcome::kFailed});
+  }
   LeaveLinkedFolders(plan, results);
   RemovePaths(plan, ItemKind::kFile, TryDeleteFile, results);
   // Only once the files are gone can their folder be empty.
   RemovePaths(plan, ItemKind::kEmptyFolder, TryRemoveFolder, results);
+  // The entry goes last, and only once nothing is left that running the uninstaller again
+  // could still take away.
+  const bool keep = KeepsWayBack(results);
   for (size_t i = 0; i < plan.size(); ++i) {
-    if (plan[i].kind == ItemKind::kMachineKey) results[i].outcome = RemoveMachineKey(plan[i].path);
+    if (plan[i].kind != ItemKind::kMachineKey) continue;
+    results[i].outcome = keep ? Outcome::kKeptForRetry : RemoveMachineKey(plan[i].path);
   }
   return results;
 }

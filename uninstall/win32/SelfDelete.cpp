@@ -1,12 +1,20 @@
 // A running program's file cannot be deleted, and MOVEFILE_DELAY_UNTIL_REBOOT alone would
 // leave the uninstaller in the Windows folder until a restart. So the uninstaller copies
-// itself to the temp folder and starts that copy, hidden, with "/DeleteAfter <handle>":
+// itself into a folder of its own and starts that copy, hidden, with "/DeleteAfter <handle>":
 // the handle is an inherited handle of the uninstaller's own process. The copy waits for
 // it, deletes the installed file (retrying while Windows still holds the image), and hands
-// its own temp file to the next restart, which is acceptable for a temp file. A handle, not
-// a process id: an id may be reused once the process has ended, a handle cannot.
+// its own file and folder to the next restart, which is acceptable for a temp file. A handle,
+// not a process id: an id may be reused once the process has ended, a handle cannot.
+//
+// The copy runs with administrator rights, so nobody else may write where it runs: its folder
+// is made new under the Windows folder's Temp, under a name nobody can guess beforehand, with
+// an access list that lets in administrators and the system alone. A folder that already
+// exists under that name is never used.
 
 #include <windows.h>
+// After windows.h, which they build on.
+#include <ntsecapi.h>
+#include <sddl.h>
 
 #include <string>
 #include <vector>
@@ -21,12 +29,41 @@ namespace {
 
 using ui::win32::UniqueHandle;
 
-constexpr wchar_t kCopyPrefix[] = L"KestrovaRemove-";
+constexpr wchar_t kFolderPrefix[] = L"Kestrova-";
+constexpr wchar_t kCopyName[] = L"KestrovaRemove-Helper.exe";
+// Full control for the built-in Administrators and for SYSTEM, inherited by what is made
+// inside; nothing inherited from above ("P").
+constexpr wchar_t kAdministratorsOnly[] = L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
+constexpr size_t kRandomBytes = 16;
 
-std::wstring TempCopyPath() {
-  const std::wstring temp = TempFolder();
-  if (temp.empty()) return {};
-  return temp + kCopyPrefix + std::to_wstring(GetCurrentProcessId()) + L".exe";
+// 128 random bits as hexadecimal digits; empty when the system gives none.
+std::wstring RandomName() {
+  unsigned char bytes[kRandomBytes] = {};
+  if (!RtlGenRandom(bytes, sizeof bytes)) return {};
+  constexpr wchar_t kDigits[] = L"0123456789abcdef";
+  std::wstring name;
+  for (const unsigned char byte : bytes) {
+    name += kDigits[byte >> 4];
+    name += kDigits[byte & 0xF];
+  }
+  return name;
+}
+
+// A new folder for the helper, with "\"; empty when it could not be made as it must be.
+std::wstring MakeHelperFolder() {
+  const std::wstring temp = WindowsTempFolder();
+  const std::wstring random = RandomName();
+  if (temp.empty() || random.empty()) return {};
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsOnly, SDDL_REVISION_1,
+                                                            &descriptor, nullptr)) {
+    return {};
+  }
+  SECURITY_ATTRIBUTES security{sizeof security, descriptor, FALSE};
+  const std::wstring folder = temp + kFolderPrefix + random;
+  const bool made = CreateDirectoryW(folder.c_str(), &security);
+  LocalFree(descriptor);
+  return made ? folder + L"\\" : std::wstring();
 }
 
 std::wstring FolderOf(const std::wstring& path) {
@@ -34,19 +71,30 @@ std::wstring FolderOf(const std::wstring& path) {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
+// The folder that holds path, without its "\\".
+std::wstring Above(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
 std::wstring NameOf(const std::wstring& path) {
   const size_t slash = path.find_last_of(L'\\');
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-// Only a copy made by TempCopyPath may hand itself to the restart: a helper started from
-// anywhere else must not delete its own file.
-bool IsTempCopy(const std::wstring& self) {
-  const std::wstring name = NameOf(self);
-  const std::wstring prefix = kCopyPrefix;
-  return SamePath(FolderOf(self), TempFolder()) &&
-         CompareStringOrdinal(name.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
+  return text.size() >= prefix.size() &&
+         CompareStringOrdinal(text.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
                               static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Only a copy made by StartHelperCopy may hand itself and its folder to the restart: a helper
+// started from anywhere else must not delete its own file.
+bool IsHelperCopy(const std::wstring& self) {
+  const std::wstring name = NameOf(self);
+  const std::wstring folder = Above(self);
+  return StartsWith(name, kCopyName) && name.size() == std::wstring_view(kCopyName).size() &&
+         StartsWith(NameOf(folder), kFolderPrefix) && SamePath(Above(folder), WindowsTempFolder());
 }
 
 // The helper deletes the installed file only after the installed file's own process.
@@ -98,11 +146,15 @@ bool StartHelper(const std::wstring& program, HANDLE process) {
 }
 
 bool StartHelperCopy(const std::wstring& installed) {
-  const std::wstring copy = TempCopyPath();
-  if (copy.empty() || !CopyFileW(installed.c_str(), copy.c_str(), FALSE)) return false;
-  const UniqueHandle self = InheritableSelf();
-  if (self && StartHelper(copy, self.Get())) return true;
-  DeleteFileW(copy.c_str());
+  const std::wstring folder = MakeHelperFolder();
+  if (folder.empty()) return false;
+  const std::wstring copy = folder + kCopyName;
+  if (CopyFileW(installed.c_str(), copy.c_str(), TRUE)) {
+    const UniqueHandle self = InheritableSelf();
+    if (self && StartHelper(copy, self.Get())) return true;
+    DeleteFileW(copy.c_str());
+  }
+  RemoveDirectoryW(folder.c_str());
   return false;
 }
 
@@ -121,7 +173,10 @@ void DeleteAfter(std::uintptr_t process, const std::wstring& installed) {
     RemoveFileWhenFree(installed);
   }
   const std::wstring self = ModulePath();
-  if (IsTempCopy(self)) MoveFileExW(self.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  if (!IsHelperCopy(self)) return;
+  // In this order: the folder can only go once it is empty.
+  MoveFileExW(self.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  MoveFileExW(Above(self).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
 }
 
 }  // namespace ksv::uninstall::win32

@@ -22,12 +22,14 @@ bool Confirmed() {
 }
 
 // The installed uninstaller can only go once it has ended; a copy run from anywhere else
-// removes the installed one at once and leaves its own file alone.
-Result RemoveUninstaller(const SystemFolders& folders) {
+// removes the installed one at once and leaves its own file alone. While anything else is
+// left, it stays to be run again.
+Result RemoveUninstaller(const SystemFolders& folders, bool keep) {
   const std::string installed = InstalledUninstaller(folders);
   const std::wstring path = ToUtf16(installed);
-  const Outcome outcome =
-      SamePath(ModulePath(), path) ? RemoveAfterExit(path) : RemoveFileWhenFree(path);
+  const Outcome outcome = keep                           ? Outcome::kKeptForRetry
+                          : SamePath(ModulePath(), path) ? RemoveAfterExit(path)
+                                                         : RemoveFileWhenFree(path);
   return {{ItemKind::kFile, installed}, outcome};
 }
 
@@ -48,7 +50,7 @@ int Run(const Command& command) {
   // folder, and no folder can be removed while a process works in it.
   SetCurrentDirectoryW(ToUtf16(folders->windows).c_str());
   std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
-  results.push_back(RemoveUninstaller(*folders));
+  results.push_back(RemoveUninstaller(*folders, KeepsWayBack(results)));
   const Message message = FinalMessage(results);
   Show(message.text, message.title,
        MB_OK | (message.complete ? MB_ICONINFORMATION : MB_ICONWARNING));
