@@ -14,6 +14,7 @@ std::string Dollars(Money amount, const NumberLocale& locale) {
 
 std::string ProfitPart(const Extreme& profit, const NumberLocale& locale) {
   if (profit.unlimited) return "largest profit unlimited";
+  if (profit.amount.IsZero()) return "no profit";
   return "largest profit " + Dollars(profit.amount, locale);
 }
 

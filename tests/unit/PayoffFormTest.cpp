@@ -32,7 +32,7 @@ PayoffInput CoveredCall() {
 }
 
 const std::string kCoveredCallLegend =
-    "Sell call on stock you own: largest profit $2,218.70, largest loss $22,781.25, break-even "
+    "Sell call on stock you own: largest profit $2,218.75, largest loss $22,781.25, break-even "
     "$45.56";
 
 std::vector<std::string> TextsOf(const Drawing& d) {
