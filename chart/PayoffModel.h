@@ -12,11 +12,13 @@
 // above the strike, a bought call's potential loss where it expires, and minus a covered
 // call's potential loss at 0.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/Inputs.h"
 #include "calc/Values.h"
 #include "common/Commissions.h"
 #include "common/Money.h"
@@ -28,6 +30,7 @@ struct PayoffInput {
   Values values;
   Commissions fees;
   std::string caption;  // the kind's, as its button in the main window shows it
+  std::array<std::string, kBoxCount> texts{};  // the boxes as the run read them, by Box
 };
 
 // What a kind's payoff is drawn against.

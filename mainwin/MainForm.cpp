@@ -114,7 +114,7 @@ void MainForm::Calculate() {
     if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
       previous_.FillHistoryList();
     }
-    payoff_.Chart({record.operationCode, record.values, record.fees, KindCaption()});
+    payoff_.Chart({record.operationCode, record.values, record.fees, KindCaption(), record.texts});
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);
