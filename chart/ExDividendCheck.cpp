@@ -25,8 +25,8 @@ double Held(double stock, const OptionTerms& terms, double rate, double dividend
 
 // The lowest stock price at which exercise brings more than holding; exercise minus holding
 // only grows with the price, since the call rises by less than the stock.
-std::optional<double> LowestExercisePrice(const OptionTerms& terms, double rate,
-                                          double dividendNow, double volatility) {
+std::optional<double> LowestExercisePrice(const OptionTerms& terms, double rate, double dividendNow,
+                                          double volatility) {
   auto gain = [&](double stock) {
     return stock - terms.strike - Held(stock, terms, rate, dividendNow, volatility);
   };
@@ -73,6 +73,7 @@ std::optional<ExDividendCheck> CheckExDividend(const PayoffInput& input, const T
   const OptionTerms terms = TermsFrom(input, days, check.lastDay);
 
   const double spot = Dollars(inputs.spot);
+  check.spot = spot;
   check.timeValue = Held(spot, terms, inputs.rate, dividendNow, inputs.volatility) -
                     (spot - dividendNow - terms.strike);
   check.likely = dividendNow > check.timeValue;
@@ -80,8 +81,8 @@ std::optional<ExDividendCheck> CheckExDividend(const PayoffInput& input, const T
   if (check.lowestPrice) {
     // The escrowed stock carries no dividend; the day before, the stock is it plus the
     // dividend's value then.
-    const Market escrowed{spot - check.dividend * std::exp(-inputs.rate * untilEx), inputs.rate,
-                          0, {}};
+    const Market escrowed{
+        spot - check.dividend * std::exp(-inputs.rate * untilEx), inputs.rate, 0, {}};
     check.chance =
         ChanceAbove(escrowed, untilLast, inputs.volatility, *check.lowestPrice - dividendNow);
   }

@@ -20,7 +20,8 @@ namespace ksv {
 struct ExDividendCheck {
   DayNumber lastDay = 0;  // the last weekday before the ex-date
   double chance = 0;      // that the call is exercised then
-  bool likely = false;    // at today's price, the dividend is worth more than the time value
+  double spot = 0;        // the stock's price the verdict is given at
+  bool likely = false;    // there, the dividend is worth more than the time value
   double dividend = 0;    // a share
   double timeValue = 0;   // a share: what the call keeps above its value exercised after the drop
   std::optional<double> lowestPrice;  // the stock price from which exercise pays; none: never
@@ -34,7 +35,6 @@ DayNumber LastTradingDayBefore(DayNumber day);
 // nullopt where there is nothing to check: another kind, no dividend, or an ex-date that is
 // not after the first trading day of the trade and on or before expiration.
 std::optional<ExDividendCheck> CheckExDividend(const PayoffInput& input, const TradeDays& days,
-                                               const AnalysisInputs& inputs,
-                                               const CalcInputs& run);
+                                               const AnalysisInputs& inputs, const CalcInputs& run);
 
 }  // namespace ksv

@@ -79,7 +79,8 @@ ImpliedVolatility SolveImpliedVolatility(const OptionTerms& terms, const Market&
   if (ceiling - price <= kPriceTolerance) {
     return {ImpliedVolatility::Outcome::kFound, kHighestVolatility, 0};
   }
-  const double volatility = Brent(f, {kLowestVolatility, floor - price, kHighestVolatility, ceiling - price});
+  const double volatility =
+      Brent(f, {kLowestVolatility, floor - price, kHighestVolatility, ceiling - price});
   return {ImpliedVolatility::Outcome::kFound, volatility, 0};
 }
 

@@ -39,7 +39,8 @@ double Closed(OptionRight right, double spot, double strike, double years, doubl
 double Inversion(double z, int steps) {
   const double n = steps;
   const double scaled = z / (n + 1.0 / 3 + 0.1 / (n + 1));
-  return 0.5 + std::copysign(std::sqrt(0.25 - 0.25 * std::exp(-scaled * scaled * (n + 1.0 / 6))), z);
+  return 0.5 +
+         std::copysign(std::sqrt(0.25 - 0.25 * std::exp(-scaled * scaled * (n + 1.0 / 6))), z);
 }
 
 // A Leisen-Reimer tree on the escrowed stock: centred on the strike at expiration, so that
@@ -111,8 +112,7 @@ double NormalCdf(double x) {
 
 double EscrowedSpot(const Market& market, double years) {
   if (!DividendBy(market, years)) return market.spot;
-  return market.spot -
-         market.dividend->amount * std::exp(-market.rate * market.dividend->years);
+  return market.spot - market.dividend->amount * std::exp(-market.rate * market.dividend->years);
 }
 
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility) {

@@ -43,9 +43,9 @@ std::optional<std::vector<Piece>> PiecesOf(const PayoffCurve& curve) {
   for (size_t i = 0; i < starts.size(); ++i) {
     const Money from = starts[i];
     const bool last = i + 1 == starts.size();
-    const Money far = last ? Money::FromUnits(from.Units() + std::max<int64_t>(Money::kScale,
-                                                                               from.Units()))
-                           : Money::FromUnits(starts[i + 1].Units() - 1);
+    const Money far =
+        last ? Money::FromUnits(from.Units() + std::max<int64_t>(Money::kScale, from.Units()))
+             : Money::FromUnits(starts[i + 1].Units() - 1);
     const CheckedMoney atFrom = curve.ProfitAt(from);
     const CheckedMoney atFar = curve.ProfitAt(far);
     if (!atFrom.ok() || !atFar.ok()) return std::nullopt;
@@ -55,6 +55,15 @@ std::optional<std::vector<Piece>> PiecesOf(const PayoffCurve& curve) {
     pieces.push_back({Dollars(from), last ? kInfinity : Dollars(starts[i + 1]), line});
   }
   return pieces;
+}
+
+// What the shares of a covered call bring in dividends by `day`: the dividend of every share
+// held, where it goes ex after the first day of the trade.
+double DividendIncome(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
+                      DayNumber day) {
+  const bool shares = input.operationCode == 2 || input.operationCode == 7;
+  if (!shares || !inputs.dividend || inputs.exDate <= days.first || inputs.exDate > day) return 0;
+  return 100 * Dollars(input.values.n) * Dollars(*inputs.dividend);
 }
 
 }  // namespace
@@ -107,9 +116,10 @@ std::optional<Chances> ChancesAtExpiration(const PayoffCurve& curve, const Payof
   auto meanAbove = [&](double price) {
     return price == kInfinity ? 0.0 : MeanAbove(market, years, volatility, price);
   };
+  const double income = DividendIncome(input, days, inputs, days.expiration);
   Chances chances;
   for (const Piece& piece : *pieces) {
-    const Line& line = piece.line;
+    const Line line{piece.line.a + income, piece.line.b};
     chances.expectedProfit += line.a * (above(piece.from) - above(piece.to)) +
                               line.b * (meanAbove(piece.from) - meanAbove(piece.to));
     // Where a + b x > 0 on the piece.
@@ -135,8 +145,8 @@ double ProfitBefore(const PayoffInput& input, const TradeDays& days, const Analy
   const std::optional<PositionOption> option = OptionOf(input.operationCode);
   if (!option) return 0;
   const Market market = MarketFrom(inputs, inputs.valuationDay, price);
-  const double worth = AmericanPrice(TermsFrom(input, days, inputs.valuationDay), market,
-                                     inputs.volatility);
+  const double worth =
+      AmericanPrice(TermsFrom(input, days, inputs.valuationDay), market, inputs.volatility);
   const double options = 100 * Dollars(input.values.n) * worth;
   const double trade = Dollars(OptionTrade(input));
   const double kept = Dollars(PremiumKept(input));
@@ -144,7 +154,8 @@ double ProfitBefore(const PayoffInput& input, const TradeDays& days, const Analy
     case 2:
     case 7:
       return 100 * Dollars(input.values.n) * (price - Dollars(input.values.p3)) -
-             Dollars(input.fees.stockTrade) + kept - options - trade;
+             Dollars(input.fees.stockTrade) + kept - options - trade +
+             DividendIncome(input, days, inputs, inputs.valuationDay);
     case 3:
       // Sold only where the sale brings in more than its trade, as at expiration.
       return std::max(options - trade, 0.0) -

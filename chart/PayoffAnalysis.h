@@ -3,7 +3,9 @@
 // of one volatility and rate (the risk-neutral drift, the dividend taken out), and from it the
 // chances at expiration and the profit before it. Every figure charges the fees the
 // expiration curve charges; the curve before expiration also charges the trade that closes the
-// option on that day, at the model's price.
+// option on that day, at the model's price. The shares of a covered call also bring in the
+// dividend that goes ex while they are held: the figures count it, the expiration curve (the
+// engine's) does not.
 
 #include <cstdint>
 #include <optional>
@@ -16,9 +18,9 @@
 namespace ksv {
 
 struct AnalysisInputs {
-  double volatility = 0;  // a year, as a fraction
-  double rate = 0;        // a year, continuously compounded, as a fraction
-  Money spot;             // the stock's price on the first day of the trade
+  double volatility = 0;          // a year, as a fraction
+  double rate = 0;                // a year, continuously compounded, as a fraction
+  Money spot;                     // the stock's price on the first day of the trade
   std::optional<Money> dividend;  // cash, a share, with its ex-date
   DayNumber exDate = 0;
   DayNumber valuationDay = 0;  // the day of the curve before expiration
@@ -58,8 +60,8 @@ std::optional<Chances> ChancesAtExpiration(const PayoffCurve& curve, const Payof
 
 struct CurveBefore {
   DayNumber day = 0;
-  std::vector<Money> prices;   // evenly from 0 to the chart's range end
-  std::vector<Money> profits;  // at each price
+  std::vector<Money> prices;      // evenly from 0 to the chart's range end
+  std::vector<Money> profits;     // at each price
   std::vector<Money> breakEvens;  // ascending, each rounded once to the cent
 };
 

@@ -30,22 +30,22 @@ Case AnyCase(FuzzedDataProvider& data) {
   c.market.rate = data.ConsumeFloatingPointInRange<double>(-0.05, 0.5);
   c.market.yield = data.ConsumeFloatingPointInRange<double>(0, 0.2);
   if (data.ConsumeBool()) {
-    c.market.dividend = ksv::CashDividend{
-        data.ConsumeFloatingPointInRange<double>(-0.1, c.terms.years * 1.2 + 0.1),
-        data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)};
+    c.market.dividend =
+        ksv::CashDividend{data.ConsumeFloatingPointInRange<double>(-0.1, c.terms.years * 1.2 + 0.1),
+                          data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)};
   }
   return c;
 }
 
 std::string Described(const Case& c, double volatility) {
-  const std::string dividend =
-      c.market.dividend ? " dividend " + std::to_string(c.market.dividend->amount) + " at " +
-                              std::to_string(c.market.dividend->years)
-                        : "";
+  const std::string dividend = c.market.dividend
+                                   ? " dividend " + std::to_string(c.market.dividend->amount) +
+                                         " at " + std::to_string(c.market.dividend->years)
+                                   : "";
   return std::string(c.terms.right == ksv::OptionRight::kCall ? "call" : "put") + dividend +
-         " yield " + std::to_string(c.market.yield) + " spot " + std::to_string(c.market.spot) + " strike " + std::to_string(c.terms.strike) +
-         " years " + std::to_string(c.terms.years) + " rate " + std::to_string(c.market.rate) +
-         " volatility " + std::to_string(volatility);
+         " yield " + std::to_string(c.market.yield) + " spot " + std::to_string(c.market.spot) +
+         " strike " + std::to_string(c.terms.strike) + " years " + std::to_string(c.terms.years) +
+         " rate " + std::to_string(c.market.rate) + " volatility " + std::to_string(volatility);
 }
 
 // The most an option can be worth: a call the stock, a put the strike, or its present value
@@ -79,9 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   Require(std::isfinite(european) && atLow >= european - 1e-9 * scale,
           [&] { return "the American price is below the European at " + Described(c, low); });
 
-  const double asked = data.ConsumeBool()
-                           ? atLow
-                           : data.ConsumeFloatingPointInRange<double>(-1, Most(c) * 1.1 + 1);
+  const double asked =
+      data.ConsumeBool() ? atLow : data.ConsumeFloatingPointInRange<double>(-1, Most(c) * 1.1 + 1);
   const ksv::ImpliedVolatility solved = ksv::SolveImpliedVolatility(c.terms, c.market, asked);
   if (solved.outcome != ksv::ImpliedVolatility::Outcome::kFound) {
     Require(std::isfinite(solved.bound), [&] { return "a bound that is no number"; });

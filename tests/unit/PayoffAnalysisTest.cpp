@@ -85,8 +85,10 @@ TEST(Chances, ExpectedProfitAgreesWithAQuadratureOfTheCurve) {
     int16_t code;
     Boxes boxes;
   };
-  const Row rows[] = {{2, {"48", "", "2.50", "5", "50"}}, {3, {"", "56", "2.50", "5", "50"}},
-                      {4, {"", "", "1.50", "5", "45"}},  {5, {"", "", "1.00", "5", "55"}},
+  const Row rows[] = {{2, {"48", "", "2.50", "5", "50"}},
+                      {3, {"", "56", "2.50", "5", "50"}},
+                      {4, {"", "", "1.50", "5", "45"}},
+                      {5, {"", "", "1.00", "5", "55"}},
                       {7, {"52", "", "4.00", "3", "50"}}};
   for (const Row& row : rows) {
     const PayoffInput input = PayoffOf(InputsOf(row.code, row.boxes, kFees));
@@ -101,8 +103,8 @@ TEST(Chances, ExpectedProfitAgreesWithAQuadratureOfTheCurve) {
       const double z = -9 + 18.0 * (i + 0.5) / steps;
       const double price = forward * std::exp(-spread * spread / 2 + spread * z);
       const double weight = std::exp(-z * z / 2) / std::sqrt(2 * M_PI) * 18.0 / steps;
-      const double profit = static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) /
-                            Money::kScale;
+      const double profit =
+          static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) / Money::kScale;
       sum += weight * profit;
       if (profit > 0) chance += weight;
     }
@@ -111,6 +113,32 @@ TEST(Chances, ExpectedProfitAgreesWithAQuadratureOfTheCurve) {
     EXPECT_NEAR(chances->expectedProfit, sum, 0.05) << row.code;
     EXPECT_NEAR(chances->profit, chance, 1e-4) << row.code;
   }
+}
+
+// A covered call's shares bring in the dividend that goes ex before expiration; the stock ends
+// lower by it, as the escrowed law has it.
+TEST(Chances, ACoveredCallCountsTheDividendItsSharesBringIn) {
+  const PayoffInput input = PayoffOf(InputsOf(7, {"52", "", "4.00", "5", "50"}, kFees));
+  const PayoffCurve curve = *PayoffCurve::For(input);
+  AnalysisInputs model = Model(52, 0.40, 0.04);
+  model.dividend = Amount(1.5);
+  model.exDate = Day("Jan 26, 1998");
+  const double escrowed = 52 - 1.5 * std::exp(-0.04 * 21 / 365.0);
+  const double forward = escrowed * std::exp(0.04 * kYears);
+  const double spread = 0.40 * std::sqrt(kYears);
+  double sum = 0;
+  const int steps = 40000;
+  for (int i = 0; i < steps; ++i) {
+    const double z = -9 + 18.0 * (i + 0.5) / steps;
+    const double price = forward * std::exp(-spread * spread / 2 + spread * z);
+    const double weight = std::exp(-z * z / 2) / std::sqrt(2 * M_PI) * 18.0 / steps;
+    sum += weight *
+           (static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) / Money::kScale +
+            500 * 1.5);
+  }
+  const std::optional<Chances> chances = ChancesAtExpiration(curve, input, kDays, model);
+  ASSERT_TRUE(chances.has_value());
+  EXPECT_NEAR(chances->expectedProfit, sum, 0.05);
 }
 
 // On the trade's own day, at its own stock price and at the volatility its premium implies, the
@@ -223,9 +251,9 @@ TEST(ExDividendCheck, CalledAwayResultsAreTheEnginesOnTheShorterPeriod) {
   const std::optional<ExDividendCheck> check =
       CheckExDividend(PayoffOf(run), kDays, WithDividend(48, 0.5, "Jan 12, 1998"), run);
   ASSERT_TRUE(check.has_value());
-  EXPECT_EQ(check->calledAway.writes, ComputeTransaction(InputsOf(2, {"48", "", "2.50", "5", "50"},
-                                                                  kFees, "Jan 9, 1998"))
-                                          .writes);
+  EXPECT_EQ(
+      check->calledAway.writes,
+      ComputeTransaction(InputsOf(2, {"48", "", "2.50", "5", "50"}, kFees, "Jan 9, 1998")).writes);
   EXPECT_EQ(check->held.writes, ComputeTransaction(run).writes);
   EXPECT_NE(check->calledAway.writes, check->held.writes);
 }
