@@ -55,6 +55,17 @@ std::optional<Money> MoneyOf(double dollars) {
 
 }  // namespace
 
+AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
+  AnalysisTexts texts;
+  const Money spot =
+      input.operationCode == 2 || input.operationCode == 7 ? input.values.p3 : input.values.k;
+  if (spot > Money()) texts[static_cast<size_t>(AnalysisBox::kStockPrice)] = spot.PlainText();
+  texts[static_cast<size_t>(AnalysisBox::kVolatility)] = kStandInVolatility;
+  texts[static_cast<size_t>(AnalysisBox::kRate)] = rate;
+  texts[static_cast<size_t>(AnalysisBox::kValueDate)] = input.texts[static_cast<int>(Box::kText1)];
+  return texts;
+}
+
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
                                                                 const DateLocale& dates) {

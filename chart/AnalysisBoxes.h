@@ -49,6 +49,11 @@ struct AnalysisMessage {
   AnalysisBox box;  // the one to correct
 };
 
+// What a run fills the boxes with: the stock's price where the kind has one (else the strike),
+// a stand-in volatility for the solved one to replace, the rate, the trade's first date.
+inline constexpr const char* kStandInVolatility = "20";
+AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate);
+
 // The boxes' texts read against the trade's days: the inputs, or the message for the first box
 // in the order above that cannot be used.
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,

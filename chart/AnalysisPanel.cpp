@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "chart/AnalysisColumns.h"
 #include "chart/ExDividendCheck.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/RateFile.h"
-#include "common/DateText.h"
 #include "ui/Specs.h"
 
 namespace ksv {
@@ -34,22 +34,6 @@ int FiguresHeight() {
 
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
   return texts[static_cast<size_t>(box)];
-}
-
-Money Premium(const PayoffInput& input) {
-  return input.values.q;
-}
-
-// The stock's price the trade was made at, where the kind has one; else the strike.
-Money SpotOf(const PayoffInput& input) {
-  return input.operationCode == 2 || input.operationCode == 7 ? input.values.p3 : input.values.k;
-}
-
-std::optional<TradeDays> DaysOf(const PayoffInput& input, const DateLocale& dates) {
-  const auto first = ParseDateText(input.texts[static_cast<int>(Box::kText1)], dates);
-  const auto last = ParseDateText(input.texts[static_cast<int>(Box::kText2)], dates);
-  if (!first || !last) return std::nullopt;
-  return TradeDays{*first, *last};
 }
 
 }  // namespace
@@ -110,7 +94,7 @@ void AnalysisPanel::Layout(int left, int top, int width) {
 void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
                           const PayoffFacts& facts) {
   Stop();
-  const std::optional<TradeDays> days = DaysOf(input, locale_.date);
+  const std::optional<TradeDays> days = TradeDaysOf(input, locale_.date);
   if (!OptionOf(input.operationCode) || !days) {
     texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kNoOption;
     Show();
@@ -118,14 +102,8 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   }
   trade_ = Trade{input, curve, facts, *days};
   if (!savedRate_) savedRate_ = LoadRateText(files_, programFolder_);
-  boxes_ = {};
-  const Money spot = SpotOf(input);
-  if (spot > Money()) TextOf(boxes_, AnalysisBox::kStockPrice) = spot.PlainText();
-  TextOf(boxes_, AnalysisBox::kRate) = *savedRate_;
-  TextOf(boxes_, AnalysisBox::kValueDate) = input.texts[static_cast<int>(Box::kText1)];
-  // A volatility to read the other boxes with; the solved one replaces it.
-  TextOf(boxes_, AnalysisBox::kVolatility) = "20";
-  filledVolatility_ = "20";
+  boxes_ = RunBoxes(input, *savedRate_);
+  filledVolatility_ = kStandInVolatility;
   const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
@@ -150,7 +128,7 @@ bool AnalysisPanel::Apply() {
   // A volatility the user left as it was filled follows the other inputs: a stand-in reads
   // them, and the solved one replaces it.
   if (TextOf(boxes_, AnalysisBox::kVolatility) == filledVolatility_) {
-    TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = "20";
+    TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = kStandInVolatility;
   }
   auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
@@ -177,13 +155,9 @@ bool AnalysisPanel::Apply() {
 // box takes it unless the user typed a volatility of his own.
 void AnalysisPanel::Solve(const AnalysisInputs& inputs) {
   const Trade& t = *trade_;
-  const Market market =
-      MarketFrom(inputs, t.days.first, static_cast<double>(inputs.spot.Units()) / Money::kScale);
-  const ImpliedVolatility solved =
-      SolveImpliedVolatility(TermsFrom(t.input, t.days, t.days.first), market,
-                             static_cast<double>(Premium(t.input).Units()) / Money::kScale);
+  const ImpliedVolatility solved = TradeVolatility(t.input, t.days, inputs);
   texts_[static_cast<size_t>(Figure::kImpliedVolatility)] =
-      ImpliedVolatilityText(solved, t.input.operationCode, Premium(t.input), locale_.number);
+      ImpliedVolatilityText(solved, t.input.operationCode, t.input.values.q, locale_.number);
   std::string& box = TextOf(boxes_, AnalysisBox::kVolatility);
   if (box != filledVolatility_) return;
   box = solved.outcome == ImpliedVolatility::Outcome::kFound
@@ -226,6 +200,11 @@ void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
+}
+
+std::vector<std::string> AnalysisPanel::HistoryColumns(const PayoffInput& input) {
+  if (!savedRate_) savedRate_ = LoadRateText(files_, programFolder_);
+  return AnalysisColumns(input, *savedRate_, locale_.date);
 }
 
 std::vector<std::string> AnalysisPanel::Lines() const {

@@ -36,6 +36,9 @@ class AnalysisPanel {
   // False when a box could not be read; its message has been shown.
   bool Apply();
 
+  // The analysis of a run for the saved history, with the rate kept.
+  std::vector<std::string> HistoryColumns(const PayoffInput& input);
+
   const CurveBefore* Before() const { return figures_.before ? &*figures_.before : nullptr; }
   // The figures that have something to say, in the window's order, for the printout.
   std::vector<std::string> Lines() const;

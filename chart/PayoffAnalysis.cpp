@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/PayoffKinds.h"
+#include "common/DateText.h"
 
 namespace ksv {
 namespace {
@@ -67,6 +68,20 @@ double DividendIncome(const PayoffInput& input, const TradeDays& days, const Ana
 }
 
 }  // namespace
+
+std::optional<TradeDays> TradeDaysOf(const PayoffInput& input, const DateLocale& dates) {
+  const auto first = ParseDateText(input.texts[static_cast<int>(Box::kText1)], dates);
+  const auto last = ParseDateText(input.texts[static_cast<int>(Box::kText2)], dates);
+  if (!first || !last) return std::nullopt;
+  return TradeDays{*first, *last};
+}
+
+ImpliedVolatility TradeVolatility(const PayoffInput& input, const TradeDays& days,
+                                  const AnalysisInputs& inputs) {
+  return SolveImpliedVolatility(TermsFrom(input, days, days.first),
+                                MarketFrom(inputs, days.first, Dollars(inputs.spot)),
+                                Dollars(input.values.q));
+}
 
 double YearsBetween(DayNumber from, DayNumber to) {
   return (static_cast<double>(to) - from) / 365.0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "chart/ImpliedVolatility.h"
 #include "chart/OptionPricing.h"
 #include "chart/PayoffModel.h"
 #include "common/Calendar.h"
@@ -32,6 +33,9 @@ struct TradeDays {
   DayNumber expiration = 0;
 };
 
+// The dates of the run's boxes; nullopt when one does not read.
+std::optional<TradeDays> TradeDaysOf(const PayoffInput& input, const DateLocale& dates);
+
 // Days to years: calendar days over 365, as the annualization counts them.
 double YearsBetween(DayNumber from, DayNumber to);
 
@@ -47,6 +51,11 @@ Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot);
 
 // The option of the transaction from `day` to expiration.
 OptionTerms TermsFrom(const PayoffInput& input, const TradeDays& days, DayNumber day);
+
+// The volatility at which the lattice gives the option the premium typed, on the trade's first
+// day, with the stock at the inputs' price.
+ImpliedVolatility TradeVolatility(const PayoffInput& input, const TradeDays& days,
+                                  const AnalysisInputs& inputs);
 
 struct Chances {
   double profit = 0;                // that the profit at expiration is above zero

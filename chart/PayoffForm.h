@@ -27,6 +27,10 @@ class PayoffForm {
   void Show();
   // A successful Calculate: the transaction it computed.
   void Chart(const PayoffInput& input);
+  // The analysis of a run for the saved history.
+  std::vector<std::string> HistoryColumns(const PayoffInput& input) {
+    return analysis_.HistoryColumns(input);
+  }
   // An operation change: nothing to chart until the next run.
   void Clear();
 

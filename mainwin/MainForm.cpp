@@ -110,11 +110,14 @@ void MainForm::Calculate() {
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
   context.onComputed = [this](const CalcRecord& record) {
-    HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
+    const PayoffInput charted{record.operationCode, record.values, record.fees, KindCaption(),
+                              record.texts};
+    HistoryRecord kept{services_.clock.Now(), KindCaption(), record,
+                       payoff_.HistoryColumns(charted)};
     if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
       previous_.FillHistoryList();
     }
-    payoff_.Chart({record.operationCode, record.values, record.fees, KindCaption(), record.texts});
+    payoff_.Chart(charted);
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);
