@@ -1,5 +1,6 @@
 #include "chart/AnalysisText.h"
 
+#include "chart/PayoffLegend.h"
 #include "common/DateText.h"
 #include "common/NumberFormat.h"
 
@@ -27,16 +28,6 @@ std::string DateText(DayNumber day, const Locale& locale) {
 
 std::string OptionName(int16_t code) {
   return code == 4 ? "put" : "call";
-}
-
-std::string BreakEvens(const std::vector<Money>& prices, const NumberLocale& locale) {
-  if (prices.empty()) return "no break-even";
-  std::string text = prices.size() == 1 ? "break-even " : "break-evens ";
-  for (size_t i = 0; i < prices.size(); ++i) {
-    if (i > 0) text += i + 1 == prices.size() ? " and " : ", ";
-    text += Dollars(prices[i], locale);
-  }
-  return text;
 }
 
 std::string ExerciseText(int16_t code, double chance, const NumberLocale& locale) {
@@ -117,7 +108,7 @@ void WriteFigures(const AnalysisFigures& figures, int16_t operationCode, Money o
   auto at = [&](Figure figure) -> std::string& { return texts[static_cast<size_t>(figure)]; };
   at(Figure::kCurveBefore) = figures.before ? "Before expiration, on " +
                                                   DateText(figures.before->day, locale) + ": " +
-                                                  BreakEvens(figures.before->breakEvens, n)
+                                                  BreakEvenText(figures.before->breakEvens, n)
                                             : "";
   if (figures.chances) {
     at(Figure::kChanceProfit) =

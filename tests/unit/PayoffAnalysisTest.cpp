@@ -63,6 +63,29 @@ TEST(Days, AreCalendarDaysOver365) {
   EXPECT_DOUBLE_EQ(YearsBetween(kDays.first, kDays.expiration), kYears);
 }
 
+// The expected profit at expiration and the chance that it is above zero, by a plain midpoint
+// quadrature of the curve over the stock's lognormal law, `income` added to every profit.
+struct Quadrature {
+  double expected = 0;
+  double chance = 0;
+};
+
+Quadrature Integrate(const PayoffCurve& curve, double forward, double spread, double income) {
+  Quadrature q;
+  const int steps = 40000;
+  for (int i = 0; i < steps; ++i) {
+    const double z = -9 + 18.0 * (i + 0.5) / steps;
+    const double price = forward * std::exp(-spread * spread / 2 + spread * z);
+    const double weight = std::exp(-z * z / 2) / std::sqrt(2 * M_PI) * 18.0 / steps;
+    const double profit =
+        static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) / Money::kScale +
+        income;
+    q.expected += weight * profit;
+    if (profit > 0) q.chance += weight;
+  }
+  return q;
+}
+
 // A sold put without fees keeps $150 a share-hundred above 43.50, and its expected profit is
 // the premium less the put's undiscounted European value: closed forms to compare with.
 TEST(Chances, OfASoldPutAgreeWithTheClosedForms) {
@@ -94,24 +117,12 @@ TEST(Chances, ExpectedProfitAgreesWithAQuadratureOfTheCurve) {
     const PayoffInput input = PayoffOf(InputsOf(row.code, row.boxes, kFees));
     const PayoffCurve curve = *PayoffCurve::For(input);
     const AnalysisInputs model = Model(50, 0.40, 0.04);
-    const double forward = 50 * std::exp(0.04 * kYears);
-    const double spread = 0.40 * std::sqrt(kYears);
-    double sum = 0;
-    double chance = 0;
-    const int steps = 40000;
-    for (int i = 0; i < steps; ++i) {
-      const double z = -9 + 18.0 * (i + 0.5) / steps;
-      const double price = forward * std::exp(-spread * spread / 2 + spread * z);
-      const double weight = std::exp(-z * z / 2) / std::sqrt(2 * M_PI) * 18.0 / steps;
-      const double profit =
-          static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) / Money::kScale;
-      sum += weight * profit;
-      if (profit > 0) chance += weight;
-    }
+    const Quadrature q =
+        Integrate(curve, 50 * std::exp(0.04 * kYears), 0.40 * std::sqrt(kYears), 0);
     const std::optional<Chances> chances = ChancesAtExpiration(curve, input, kDays, model);
     ASSERT_TRUE(chances.has_value());
-    EXPECT_NEAR(chances->expectedProfit, sum, 0.05) << row.code;
-    EXPECT_NEAR(chances->profit, chance, 1e-4) << row.code;
+    EXPECT_NEAR(chances->expectedProfit, q.expected, 0.05) << row.code;
+    EXPECT_NEAR(chances->profit, q.chance, 1e-4) << row.code;
   }
 }
 
@@ -124,21 +135,12 @@ TEST(Chances, ACoveredCallCountsTheDividendItsSharesBringIn) {
   model.dividend = Amount(1.5);
   model.exDate = Day("Jan 26, 1998");
   const double escrowed = 52 - 1.5 * std::exp(-0.04 * 21 / 365.0);
-  const double forward = escrowed * std::exp(0.04 * kYears);
-  const double spread = 0.40 * std::sqrt(kYears);
-  double sum = 0;
-  const int steps = 40000;
-  for (int i = 0; i < steps; ++i) {
-    const double z = -9 + 18.0 * (i + 0.5) / steps;
-    const double price = forward * std::exp(-spread * spread / 2 + spread * z);
-    const double weight = std::exp(-z * z / 2) / std::sqrt(2 * M_PI) * 18.0 / steps;
-    sum += weight *
-           (static_cast<double>(curve.ProfitAt(M(price).value()).value().Units()) / Money::kScale +
-            500 * 1.5);
-  }
+  const Quadrature q =
+      Integrate(curve, escrowed * std::exp(0.04 * kYears), 0.40 * std::sqrt(kYears), 500 * 1.5);
   const std::optional<Chances> chances = ChancesAtExpiration(curve, input, kDays, model);
   ASSERT_TRUE(chances.has_value());
-  EXPECT_NEAR(chances->expectedProfit, sum, 0.05);
+  EXPECT_NEAR(chances->expectedProfit, q.expected, 0.05);
+  EXPECT_NEAR(chances->profit, q.chance, 1e-4);
 }
 
 // On the trade's own day, at its own stock price and at the volatility its premium implies, the
