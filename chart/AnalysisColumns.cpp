@@ -2,10 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <variant>
 
-#include "chart/AnalysisBoxes.h"
-#include "chart/PayoffAnalysis.h"
 #include "history/HistoryRecord.h"
 
 namespace ksv {
@@ -25,22 +22,11 @@ std::string PlainCents(double dollars) {
 
 }  // namespace
 
-std::vector<std::string> AnalysisColumns(const PayoffInput& input, const std::string& rate,
-                                         const DateLocale& dates) {
-  const std::optional<TradeDays> days = TradeDaysOf(input, dates);
-  const std::optional<PayoffCurve> curve = PayoffCurve::For(input);
-  if (!OptionOf(input.operationCode) || !days || !curve) return {};
-  const auto read = ReadAnalysisBoxes(RunBoxes(input, rate), *days, dates);
-  const auto* inputs = std::get_if<AnalysisInputs>(&read);
-  if (!inputs) return {};
+std::vector<std::string> AnalysisColumns(const AnalysisInputs& inputs,
+                                         const std::optional<Chances>& chances) {
   std::vector<std::string> columns(kAnalysisColumns.size());
-  columns[1] = PlainPercent(inputs->rate);
-  const ImpliedVolatility solved = TradeVolatility(input, *days, *inputs);
-  if (solved.outcome != ImpliedVolatility::Outcome::kFound) return columns;
-  AnalysisInputs model = *inputs;
-  model.volatility = solved.volatility;
-  columns[0] = PlainPercent(solved.volatility);
-  const std::optional<Chances> chances = ChancesAtExpiration(*curve, input, *days, model);
+  columns[0] = PlainPercent(inputs.volatility);
+  columns[1] = PlainPercent(inputs.rate);
   if (!chances) return columns;
   columns[2] = PlainPercent(chances->profit);
   columns[3] = chances->exercised ? PlainPercent(*chances->exercised) : "";

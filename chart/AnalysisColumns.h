@@ -1,19 +1,16 @@
 #pragma once
-// The analysis of a run for the saved history: what the chart window shows for it before the
-// user types anything, as plain numbers in the order of kAnalysisColumns.
+// The chart's analysis of a run for the saved history: the inputs it was made with and what it
+// found, as plain numbers in the order of kAnalysisColumns.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "chart/PayoffModel.h"
-#include "common/Locale.h"
+#include "chart/PayoffAnalysis.h"
 
 namespace ksv {
 
-// Empty where the analysis has nothing to say: a kind without an option, dates that do not
-// read, a stock price of 0; the volatility and what follows from it are empty where no
-// volatility gives the premium.
-std::vector<std::string> AnalysisColumns(const PayoffInput& input, const std::string& rate,
-                                         const DateLocale& dates);
+std::vector<std::string> AnalysisColumns(const AnalysisInputs& inputs,
+                                         const std::optional<Chances>& chances);
 
 }  // namespace ksv

@@ -178,6 +178,7 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
   figures_.chances = ChancesAtExpiration(t.curve, t.input, t.days, inputs);
   figures_.exDividend = CheckExDividend(t.input, t.days, inputs, run);
   WriteFigures(figures_, t.input.operationCode, t.input.values.n, locale_, texts_);
+  if (onAnalysed) onAnalysed(AnalysisColumns(inputs, figures_.chances));
 }
 
 void AnalysisPanel::KeepRate() {
@@ -200,11 +201,6 @@ void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
-}
-
-std::vector<std::string> AnalysisPanel::HistoryColumns(const PayoffInput& input) {
-  if (!savedRate_) savedRate_ = LoadRateText(files_, programFolder_);
-  return AnalysisColumns(input, *savedRate_, locale_.date);
 }
 
 std::vector<std::string> AnalysisPanel::Lines() const {

@@ -5,6 +5,7 @@
 // analyses quietly; Analyze reads what the user typed, names the first box it cannot use in a
 // message, and otherwise analyses again and keeps the rate.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ class AnalysisPanel {
   // False when a box could not be read; its message has been shown.
   bool Apply();
 
-  // The analysis of a run for the saved history, with the rate kept.
-  std::vector<std::string> HistoryColumns(const PayoffInput& input);
+  // Each analysis made, as the saved history's columns.
+  std::function<void(const std::vector<std::string>&)> onAnalysed;
 
   const CurveBefore* Before() const { return figures_.before ? &*figures_.before : nullptr; }
   // The figures that have something to say, in the window's order, for the printout.

@@ -87,6 +87,7 @@ void PayoffForm::Show() {
     form_->Load();
     analysis_.Attach(*form_);
   }
+  Analyze();
   Refresh();
   form_->Show();
   form_->SetState(ui::WindowState::kNormal);
@@ -98,17 +99,23 @@ void PayoffForm::Chart(const PayoffInput& input) {
   if (!curve) {
     notice_ = kNoStockPrice;
   } else if (std::optional<PayoffFacts> facts = FindFacts(*curve)) {
-    charted_ = Charted{*curve, *facts};
+    charted_ = Charted{*curve, *facts, input};
     notice_.clear();
   } else {
     notice_ = kTooLarge;
   }
-  if (charted_) {
-    analysis_.Start(input, charted_->curve, charted_->facts);
-  } else {
-    analysis_.Stop();
+  analysis_.Stop();
+  if (Form()) {
+    Analyze();
+    Refresh();
   }
-  if (Form()) Refresh();
+}
+
+// The analysis costs milliseconds: it is made when the window shows the run, not for every run.
+void PayoffForm::Analyze() {
+  if (!charted_ || charted_->analysed) return;
+  analysis_.Start(charted_->input, charted_->curve, charted_->facts);
+  charted_->analysed = true;
 }
 
 void PayoffForm::Clear() {

@@ -5,6 +5,7 @@
 // Modeless and sizable; it follows Calculate while it is open, and an operation change empties
 // it until the next run.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,9 @@ class PayoffForm {
   void Show();
   // A successful Calculate: the transaction it computed.
   void Chart(const PayoffInput& input);
-  // The analysis of a run for the saved history.
-  std::vector<std::string> HistoryColumns(const PayoffInput& input) {
-    return analysis_.HistoryColumns(input);
+  // Each analysis of the charted run, as the saved history's columns.
+  void OnAnalysed(std::function<void(const std::vector<std::string>&)> tell) {
+    analysis_.onAnalysed = std::move(tell);
   }
   // An operation change: nothing to chart until the next run.
   void Clear();
@@ -46,11 +47,14 @@ class PayoffForm {
   struct Charted {
     PayoffCurve curve;
     PayoffFacts facts;
+    PayoffInput input;
+    bool analysed = false;
   };
 
   void Create();
   void Resize();
   void Refresh();
+  void Analyze();
   std::string Legend() const;
 
   ui::Host& host_;

@@ -12,8 +12,8 @@
 
 namespace ksv {
 
-// What the payoff chart's analysis makes of a run, filled as a run fills it (the implied
-// volatility, the rate kept, no dividend): the last columns of the saved history.
+// What the payoff chart's analysis made of a run while it showed it, with the inputs of its
+// last analysis (a run that was never charted has none): the last columns of the saved history.
 inline constexpr std::array<std::string_view, 5> kAnalysisColumns = {
     "Analysis: Volatility (%)", "Analysis: Interest rate (%)", "Analysis: Chance of a profit (%)",
     "Analysis: Chance of exercise (%)", "Analysis: Expected profit"};
@@ -22,7 +22,7 @@ struct HistoryRecord {
   LocalTime made;
   std::string kind;  // the caption of the kind's button
   CalcRecord calc;
-  // By kAnalysisColumns, as plain numbers; empty for a run the analysis has nothing to say of.
+  // By kAnalysisColumns, as plain numbers; empty for a run the chart has not analysed.
   std::vector<std::string> analysis = {};
 };
 

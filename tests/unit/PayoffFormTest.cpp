@@ -247,6 +247,23 @@ TEST_F(PayoffFormTest, ADividendBeforeExpirationBringsTheExDividendCheck) {
       << form["lblCalledAway"].Text();
 }
 
+// Each analysis is told as the history's columns: none while the window is closed, one when it
+// shows the run, one for each Analyze.
+TEST_F(PayoffFormTest, EachAnalysisIsToldForTheHistory) {
+  std::vector<std::vector<std::string>> told;
+  chart.OnAnalysed([&](const std::vector<std::string>& columns) { told.push_back(columns); });
+  chart.Chart(CoveredCall());
+  EXPECT_TRUE(told.empty());
+  chart.Show();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], (std::vector<std::string>{"59.45", "5.00", "59.66", "38.19", "55.36"}));
+  Window()["txtVolatility"].UserEditedText("30");
+  Window()["Command3"].UserClick();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1][0], "30.00");
+  EXPECT_EQ(told[1][2], "72.93");
+}
+
 TEST_F(PayoffFormTest, TheRateIsKeptInAFileOfItsOwn) {
   chart.Chart(CoveredCall());
   chart.Show();
