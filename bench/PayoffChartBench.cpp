@@ -1,8 +1,11 @@
 // PayoffChartBench.exe: the payoff chart of the worked covered call in the real Win32 host, in
-// this process, its window maximized, so at the largest size the screen allows: one redraw of
-// the picture (the shapes made for the window's size, drawn with GDI into a bitmap and copied
-// to the screen), and its two halves alone; then the shapes drawn into a bitmap of a 4K screen
-// at 192 DPI; and the model's facts (break-evens and extremes) found. Prints the median of each.
+// this process, its window maximized, so at the largest size the screen allows, with a dividend
+// going ex before expiration so that every figure of the analysis is made: one redraw of the
+// picture with the curve before expiration (the shapes made for the window's size, drawn with
+// GDI into a bitmap and copied to the screen), and its two halves alone; then the shapes drawn
+// into a bitmap of a 4K screen at 192 DPI; the model's facts (break-evens and extremes) found;
+// the implied volatility of the premium on the lattice; and the whole analysis that Analyze
+// runs. Prints the median of each.
 
 #include <windows.h>
 
@@ -15,9 +18,11 @@
 #include "bench/Median.h"
 #include "bench/Milliseconds.h"
 #include "chart/PayoffForm.h"
+#include "chart/ImpliedVolatility.h"
 #include "chart/PayoffPicture.h"
 #include "platform/fake/FakePrinter.h"
 #include "platform/win32/GdiDrawing.h"
+#include "platform/win32/Win32Files.h"
 #include "ui/win32/Win32Host.h"
 
 namespace {
@@ -55,6 +60,7 @@ ksv::PayoffInput CoveredCall() {
   in.values.o = 5;
   in.values.n = Amount(5);
   in.values.k = Amount(50);
+  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
   return in;
 }
 
@@ -91,10 +97,17 @@ int main() {
   const ksv::Locale locale = ksv::EnglishUnitedStates();
   ksv::ui::win32::Win32Host host;
   ksv::platform::FakePrinter printer;
-  ksv::PayoffForm chart(host, printer, locale);
+  ksv::platform::Win32Files files;
+  // No folder: the rate is read from the working folder, where there is none, and not written.
+  const std::string folder;
+  ksv::PayoffForm chart(host, printer, files, folder, locale);
   chart.Chart(CoveredCall());
   chart.Show();
   chart.Form()->SetState(ksv::ui::WindowState::kMaximized);
+  ksv::ui::Form& window = *chart.Form();
+  window["txtDividend"].SetText("1");
+  window["txtExDate"].SetText("Jan 26, 1998");
+  window["Command3"].UserClick();
   Drain();
 
   HWND form = nullptr;
@@ -126,17 +139,24 @@ int main() {
   const double gdiLarge = DrawIntoBitmapMs(chart.Picture(large));
   const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(CoveredCall());
   const double facts = MedianMs([&] { ksv::FindFacts(curve); });
+  const ksv::OptionTerms call{ksv::OptionRight::kCall, 50, 30 / 365.0};
+  const ksv::Market market{48, 0.05, 0, ksv::CashDividend{21 / 365.0, 1}};
+  const double implied = MedianMs([&] { ksv::SolveImpliedVolatility(call, market, 2.5); });
+  const double analysis = MedianMs([&] { window["Command3"].UserClick(); });
 
   std::printf("Payoff chart, Win32 host, ms median:\n");
   const std::string maximized = "redraw of the maximized picture, " + std::to_string(client.right) +
-                                "x" + std::to_string(client.bottom) + " (shapes, GDI, copy)";
+                                "x" + std::to_string(client.bottom) +
+                                " with the curve before expiration (shapes, GDI, copy)";
   const std::pair<std::string, double> rows[] = {
       {maximized, redraw},
       {"the shapes alone, at that size", shapes},
       {"GDI into a bitmap, at that size", gdi},
       {"GDI into a bitmap of 3840x2160 at 192 DPI", gdiLarge},
       {"the facts: break-evens and extremes", facts},
+      {"the implied volatility, American call before a dividend", implied},
+      {"Analyze: volatility, curve before expiration, chances, ex-dividend", analysis},
   };
-  for (const auto& [what, ms] : rows) std::printf("  %-62s %8.3f\n", what.c_str(), ms);
+  for (const auto& [what, ms] : rows) std::printf("  %-90s %8.3f\n", what.c_str(), ms);
   return 0;
 }

@@ -12,6 +12,7 @@
 namespace ksv {
 namespace {
 
+// In twips.
 constexpr int kMargin = 120;
 constexpr int kLegendHeight = 480;  // two lines, for a legend that wraps
 constexpr int kButtonWidth = 1215;
@@ -19,12 +20,12 @@ constexpr int kButtonHeight = 375;
 
 // A sizable window, designed by its outer size.
 ui::FormSpec PayoffFormSpec() {
-  ui::FormSpec spec = ui::FixedWindow("PayoffForm", "Payoff Chart", {9600, 7200});
+  ui::FormSpec spec = ui::FixedWindow("PayoffForm", "Payoff Chart", {9600, 10080});
   spec.sizeIsClientArea = false;
   spec.border = ui::BorderStyle::kSizable;
   spec.maxButton = true;
   spec.showInTaskbar = false;
-  spec.minimumSize = ui::Size{5400, 4320};
+  spec.minimumSize = ui::Size{7200, 4320 + AnalysisPanel::Height()};
   return spec;
 }
 
@@ -40,8 +41,12 @@ std::vector<ui::ControlSpec> PayoffFormControls() {
   ui::ControlSpec close =
       ui::CommandButton("Command2", "&Close", {0, 0, kButtonWidth, kButtonHeight});
   close.isCancel = true;
-  return {picture, legend,
-          ui::CommandButton("Command1", "&Print", {0, 0, kButtonWidth, kButtonHeight}), close};
+  std::vector<ui::ControlSpec> specs = {picture, legend};
+  for (ui::ControlSpec& spec : AnalysisPanel::Controls()) specs.push_back(std::move(spec));
+  specs.push_back(ui::CommandButton("Command1", "&Print", {0, 0, kButtonWidth, kButtonHeight}));
+  specs.push_back(ui::CommandButton("Command3", "&Analyze", {0, 0, kButtonWidth, kButtonHeight}));
+  specs.push_back(close);
+  return specs;
 }
 
 int ToTwips(int pixels, int dpi) {
@@ -50,8 +55,13 @@ int ToTwips(int pixels, int dpi) {
 
 }  // namespace
 
-PayoffForm::PayoffForm(ui::Host& host, platform::Printer& printer, const Locale& locale)
-    : host_(host), printer_(printer), locale_(locale), notice_(kNoRunYet) {}
+PayoffForm::PayoffForm(ui::Host& host, platform::Printer& printer, platform::Files& files,
+                       const std::string& programFolder, const Locale& locale)
+    : host_(host),
+      printer_(printer),
+      locale_(locale),
+      notice_(kNoRunYet),
+      analysis_(host, files, programFolder, locale) {}
 
 void PayoffForm::Create() {
   form_ = std::make_unique<ui::Form>(host_, PayoffFormSpec(), PayoffFormControls());
@@ -62,7 +72,12 @@ void PayoffForm::Create() {
   lblLegend_ = &form["lblLegend"];
   print_ = &form["Command1"];
   close_ = &form["Command2"];
+  analyze_ = &form["Command3"];
   print_->onClick = [this] { Print(Document(), printer_, host_); };
+  analyze_->onClick = [this] {
+    analysis_.Apply();
+    Refresh();
+  };
   close_->onClick = [&form] { form.Unload(); };
 }
 
@@ -70,7 +85,9 @@ void PayoffForm::Show() {
   if (!Form()) {
     if (!form_) Create();
     form_->Load();
+    analysis_.Attach(*form_);
   }
+  Analyze();
   Refresh();
   form_->Show();
   form_->SetState(ui::WindowState::kNormal);
@@ -82,23 +99,35 @@ void PayoffForm::Chart(const PayoffInput& input) {
   if (!curve) {
     notice_ = kNoStockPrice;
   } else if (std::optional<PayoffFacts> facts = FindFacts(*curve)) {
-    charted_ = Charted{*curve, *facts};
+    charted_ = Charted{*curve, *facts, input};
     notice_.clear();
   } else {
     notice_ = kTooLarge;
   }
-  if (Form()) Refresh();
+  analysis_.Stop();
+  if (Form()) {
+    Analyze();
+    Refresh();
+  }
+}
+
+// The analysis costs milliseconds: it is made when the window shows the run, not for every run.
+void PayoffForm::Analyze() {
+  if (!charted_ || charted_->analysed) return;
+  analysis_.Start(charted_->input, charted_->curve, charted_->facts);
+  charted_->analysed = true;
 }
 
 void PayoffForm::Clear() {
   charted_.reset();
+  analysis_.Stop();
   notice_ = kNoRunYet;
   if (Form()) Refresh();
 }
 
 Drawing PayoffForm::Picture(const PictureSize& size) const {
   if (!charted_) return DrawNotice(notice_, size);
-  return DrawPayoff(charted_->curve, charted_->facts, locale_.number, size);
+  return DrawPayoff(charted_->curve, charted_->facts, locale_.number, size, analysis_.Before());
 }
 
 std::string PayoffForm::Legend() const {
@@ -108,10 +137,15 @@ std::string PayoffForm::Legend() const {
 platform::PrintDocument PayoffForm::Document() const {
   platform::PrintDocument document{
       {{"", "", "Payoff at expiration", charted_ ? Legend() : notice_}}, {}};
+  for (std::string& line : analysis_.Lines()) document.pages[0].push_back(std::move(line));
   if (charted_) {
-    document.pictures.push_back([charted = *charted_, &locale = locale_](const PictureSize& size) {
-      return DrawPayoff(charted.curve, charted.facts, locale.number, size);
-    });
+    std::optional<CurveBefore> before;
+    if (analysis_.Before()) before = *analysis_.Before();
+    document.pictures.push_back(
+        [charted = *charted_, before, &locale = locale_](const PictureSize& size) {
+          return DrawPayoff(charted.curve, charted.facts, locale.number, size,
+                            before ? &*before : nullptr);
+        });
   }
   return document;
 }
@@ -124,20 +158,24 @@ void PayoffForm::Refresh() {
   picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
 }
 
-// The picture fills the window above the legend and the two buttons.
+// From the bottom up: the buttons, the analysis, the legend; the picture fills what is left.
 void PayoffForm::Resize() {
   ui::Form& form = *form_;
   const int width = ToTwips(form.ClientPixels().width, form.Dpi());
   const int height = ToTwips(form.ClientPixels().height, form.Dpi());
   const int inner = std::max(width - 2 * kMargin, 0);
   const int buttonsTop = std::max(height - kMargin - kButtonHeight, 0);
-  const int legendTop = std::max(buttonsTop - kMargin - kLegendHeight, 0);
+  const int analysisTop = std::max(buttonsTop - kMargin - AnalysisPanel::Height(), 0);
+  const int legendTop = std::max(analysisTop - kMargin - kLegendHeight, 0);
   picChart_->Move(kMargin, kMargin);
   picChart_->Resize(inner, std::max(legendTop - 2 * kMargin, 0));
   lblLegend_->Move(kMargin, legendTop);
   lblLegend_->Resize(inner, kLegendHeight);
-  print_->Move(std::max(width / 2 - kMargin - kButtonWidth, 0), buttonsTop);
-  close_->Move(width / 2 + kMargin, buttonsTop);
+  analysis_.Layout(kMargin, analysisTop, inner);
+  const int buttonsLeft = std::max(width / 2 - kButtonWidth * 3 / 2 - kMargin, 0);
+  print_->Move(buttonsLeft, buttonsTop);
+  analyze_->Move(buttonsLeft + kButtonWidth + kMargin, buttonsTop);
+  close_->Move(buttonsLeft + 2 * (kButtonWidth + kMargin), buttonsTop);
 }
 
 }  // namespace ksv

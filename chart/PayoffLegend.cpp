@@ -14,6 +14,7 @@ std::string Dollars(Money amount, const NumberLocale& locale) {
 
 std::string ProfitPart(const Extreme& profit, const NumberLocale& locale) {
   if (profit.unlimited) return "largest profit unlimited";
+  if (profit.amount.IsZero()) return "no profit";
   return "largest profit " + Dollars(profit.amount, locale);
 }
 
@@ -23,7 +24,9 @@ std::string LossPart(const Extreme& loss, const NumberLocale& locale) {
   return "largest loss " + Dollars(loss.amount, locale);
 }
 
-std::string BreakEvenPart(const std::vector<Money>& prices, const NumberLocale& locale) {
+}  // namespace
+
+std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& locale) {
   if (prices.empty()) return "no break-even";
   std::string text = prices.size() == 1 ? "break-even " : "break-evens ";
   for (size_t i = 0; i < prices.size(); ++i) {
@@ -33,12 +36,10 @@ std::string BreakEvenPart(const std::vector<Money>& prices, const NumberLocale& 
   return text;
 }
 
-}  // namespace
-
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale) {
   return curve.Caption() + ": " + ProfitPart(facts.largestProfit, locale) + ", " +
-         LossPart(facts.largestLoss, locale) + ", " + BreakEvenPart(facts.breakEvens, locale);
+         LossPart(facts.largestLoss, locale) + ", " + BreakEvenText(facts.breakEvens, locale);
 }
 
 }  // namespace ksv

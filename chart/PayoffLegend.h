@@ -3,6 +3,7 @@
 // loss, and the break-even prices, in the user's number format.
 
 #include <string>
+#include <vector>
 
 #include "chart/PayoffModel.h"
 #include "common/Locale.h"
@@ -11,6 +12,9 @@ namespace ksv {
 
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale);
+
+// "break-even $45.56", "break-evens $48.00 and $50.00", "no break-even".
+std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& locale);
 
 // What the chart shows in place of a curve.
 inline constexpr const char* kNoRunYet =

@@ -1,103 +1,21 @@
 #include "chart/PayoffModel.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
+
+#include "chart/PayoffKinds.h"
 
 namespace ksv {
 namespace {
 
-using Profit = CheckedMoney (*)(const PayoffInput&, Money price);
-
 const Money kDollar = Money::FromUnits(Money::kScale);
-
-// The premium kept, after the option trade: U of the engine's option kinds.
-CheckedMoney PremiumKept(const PayoffInput& in) {
-  const Values& v = in.values;
-  return 100 * (CheckedMoney(v.q) * v.n) - in.fees.optionTrade -
-         CheckedMoney(v.n) * in.fees.perOptionTrade;
-}
-
-CheckedMoney ExecutionFees(const PayoffInput& in) {
-  return CheckedMoney(in.fees.optionExecute) + CheckedMoney(in.values.n) * in.fees.perOptionExecute;
-}
-
-// 100 shares an option, at (a - b) a share.
-CheckedMoney Shares(const PayoffInput& in, Money a, Money b) {
-  return 100 * ((CheckedMoney(a) - b) * in.values.n);
-}
-
-// Kind 1: T of the engine at that sale price.
-CheckedMoney StockProfit(const PayoffInput& in, Money price) {
-  return M(Dbl(CheckedMoney(price) - in.values.p3) * in.values.s) -
-         2 * CheckedMoney(in.fees.stockTrade);
-}
-
-// Kinds 2 and 7: the call assigned at or above the strike (the engine's T), the shares kept
-// below it and valued at the price, with the stock trade charged as the potential loss does.
-CheckedMoney CoveredCallProfit(const PayoffInput& in, Money price) {
-  const Values& v = in.values;
-  const CheckedMoney stock = price >= v.k
-                                 ? Shares(in, v.k, v.p3) - in.fees.stockTrade - ExecutionFees(in)
-                                 : Shares(in, price, v.p3) - in.fees.stockTrade;
-  return stock + PremiumKept(in);
-}
-
-// Kind 3: at or above the strike the calls are sold for what they are worth (the engine's U);
-// below it they expire, and what was paid is lost (the engine's potential loss).
-CheckedMoney BoughtCallProfit(const PayoffInput& in, Money price) {
-  const Values& v = in.values;
-  const CheckedMoney trade =
-      CheckedMoney(in.fees.optionTrade) + CheckedMoney(v.n) * in.fees.perOptionTrade;
-  if (price >= v.k) return 100 * ((CheckedMoney(price) - v.k - v.q) * v.n) - 2 * trade;
-  return Money() - (100 * (CheckedMoney(v.q) * v.n) + trade);
-}
-
-// Kind 4: assigned below the strike, the shares bought at the strike are worth the price.
-CheckedMoney SoldPutProfit(const PayoffInput& in, Money price) {
-  const Values& v = in.values;
-  if (price >= v.k) return PremiumKept(in);
-  return PremiumKept(in) - Shares(in, v.k, price) - ExecutionFees(in);
-}
-
-// Kind 5: assigned at or above the strike, the shares delivered at the strike cost the price.
-// No stock trade: the option kinds charge none.
-CheckedMoney NakedCallProfit(const PayoffInput& in, Money price) {
-  const Values& v = in.values;
-  if (price < v.k) return PremiumKept(in);
-  return PremiumKept(in) - Shares(in, price, v.k) - ExecutionFees(in);
-}
-
-enum class Scale : uint8_t { kStockPrices, kStrikeAndP3, kStrikeAndP4, kStrike };
-
-struct KindRow {
-  PayoffKind kind;
-  Profit profit;
-  bool breaksAtStrike;
-  Scale scale;
-};
-
-const std::array<KindRow, 6> kKinds = {{
-    {{1, "Stock sale price", "Purchase"}, StockProfit, false, Scale::kStockPrices},
-    {{2, "Stock price at expiration", "Stock"}, CoveredCallProfit, true, Scale::kStrikeAndP3},
-    {{3, "Stock price at expiration", "Expected"}, BoughtCallProfit, true, Scale::kStrikeAndP4},
-    {{4, "Stock price at expiration", ""}, SoldPutProfit, true, Scale::kStrike},
-    {{5, "Stock price at expiration", ""}, NakedCallProfit, true, Scale::kStrike},
-    {{7, "Stock price at expiration", "Stock"}, CoveredCallProfit, true, Scale::kStrikeAndP3},
-}};
-
-const KindRow* FindRow(int16_t code) {
-  for (const KindRow& row : kKinds) {
-    if (row.kind.operationCode == code) return &row;
-  }
-  return nullptr;
-}
-
-const KindRow& RowOf(const PayoffKind& kind) {
-  return *FindRow(kind.operationCode);
-}
 
 bool NotLosing(const CheckedMoney& profit) {
   return profit.value() >= Money();
+}
+
+const PayoffKindRow& RowOf(const PayoffKind& kind) {
+  return *FindPayoffKind(kind.operationCode);
 }
 
 // A piece of the curve: monotone from `from` to `to`, both included.
@@ -106,27 +24,28 @@ struct Piece {
   Money to;
 };
 
-// The price in (lo, hi] where the curve first shows what it shows at hi; the curve is monotone
-// there and shows something else at lo. Bisection over ten-thousandths, exact in money.
-std::optional<Money> FirstLike(const PayoffCurve& curve, Money lo, Money hi) {
-  const CheckedMoney atHi = curve.ProfitAt(hi);
-  if (!atHi.ok()) return std::nullopt;
-  const bool wanted = NotLosing(atHi);
-  int64_t low = lo.Units();
-  int64_t high = hi.Units();
-  while (high - low > 1) {
-    const int64_t middle = low + (high - low) / 2;
-    const CheckedMoney profit = curve.ProfitAt(Money::FromUnits(middle));
-    if (!profit.ok()) return std::nullopt;
-    (NotLosing(profit) == wanted ? high : low) = middle;
-  }
-  return Money::FromUnits(high);
+// Nearest cent, halves up, of a price in ten-thousandths: the one rounding a break-even gets.
+Money NearestCent(long double units) {
+  const long double cents = units / 100.0L;
+  const long double floor = std::floor(cents);
+  const long double rest = units - floor * 100.0L;
+  return Money::FromUnits((static_cast<int64_t>(floor) + (rest >= 50.0L ? 1 : 0)) * 100);
 }
 
-// The break-even between two prices whose sides differ: the first price without a loss when
-// the curve rises out of one, the last when it falls into one.
-Money BreakEven(Money firstLike, bool rising) {
-  return rising ? firstLike : Money::FromUnits(firstLike.Units() - 1);
+// Where a piece whose ends lie on both sides of zero crosses it: the exact line's zero, kept
+// inside the piece that the rounded amounts say it is in.
+std::optional<Money> CrossingIn(const PayoffCurve& curve, Money from, Money to) {
+  const std::optional<long double> zero = curve.ExactZero();
+  if (!zero) return std::nullopt;
+  const long double at = std::clamp(*zero, static_cast<long double>(from.Units()),
+                                    static_cast<long double>(to.Units()));
+  return NearestCent(at);
+}
+
+// The break-even at a jump into the next piece: the first price without a loss when the curve
+// jumps out of one, the last when it jumps into one.
+Money BreakEven(Money next, bool rising) {
+  return NearestCent(static_cast<long double>(rising ? next.Units() : next.Units() - 1));
 }
 
 // Where the last piece, which goes on beyond every price, meets its break-even if it has one.
@@ -170,9 +89,9 @@ bool AddBreakEvens(const PayoffCurve& curve, Piece piece, std::optional<Money> n
   const CheckedMoney atTo = curve.ProfitAt(piece.to);
   if (!atFrom.ok() || !atTo.ok()) return false;
   if (NotLosing(atFrom) != NotLosing(atTo)) {
-    const std::optional<Money> like = FirstLike(curve, piece.from, piece.to);
-    if (!like) return false;
-    found.push_back(BreakEven(*like, NotLosing(atTo)));
+    const std::optional<Money> crossing = CrossingIn(curve, piece.from, piece.to);
+    if (!crossing) return false;
+    found.push_back(*crossing);
   }
   if (!next) return true;
   const CheckedMoney atNext = curve.ProfitAt(*next);
@@ -196,6 +115,8 @@ std::optional<std::vector<Money>> FindBreakEvens(const PayoffCurve& curve) {
         i + 1 < pieces.size() ? std::optional<Money>(pieces[i + 1].from) : std::nullopt;
     if (!AddBreakEvens(curve, pieces[i], next, found)) return std::nullopt;
   }
+  // Two crossings less than a cent apart name one price.
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
@@ -215,13 +136,17 @@ Money Tidy(Money at) {
 
 PayoffCurve::PayoffCurve(const PayoffInput& input, const PayoffKind& kind)
     : input_(input), kind_(&kind) {
-  if (RowOf(kind).breaksAtStrike && input.values.k > Money()) breaks_.push_back(input.values.k);
+  breaks_ = RowOf(kind).breaks(input);
 }
 
 std::optional<PayoffCurve> PayoffCurve::For(const PayoffInput& input) {
-  const KindRow* row = FindRow(input.operationCode);
+  const PayoffKindRow* row = FindPayoffKind(input.operationCode);
   if (!row) return std::nullopt;
   return PayoffCurve(input, row->kind);
+}
+
+std::optional<long double> PayoffCurve::ExactZero() const {
+  return RowOf(*kind_).exactZero(input_);
 }
 
 CheckedMoney PayoffCurve::ProfitAt(Money price) const {
@@ -230,12 +155,12 @@ CheckedMoney PayoffCurve::ProfitAt(Money price) const {
 
 std::optional<Money> PayoffCurve::MarkedPrice() const {
   switch (RowOf(*kind_).scale) {
-    case Scale::kStockPrices:
-    case Scale::kStrikeAndP3:
+    case PayoffScaleFrom::kStockPrices:
+    case PayoffScaleFrom::kStrikeAndP3:
       return input_.values.p3;
-    case Scale::kStrikeAndP4:
+    case PayoffScaleFrom::kStrikeAndP4:
       return input_.values.p4;
-    case Scale::kStrike:
+    case PayoffScaleFrom::kStrike:
       break;
   }
   return std::nullopt;
@@ -244,13 +169,13 @@ std::optional<Money> PayoffCurve::MarkedPrice() const {
 Money PayoffCurve::ScalePrice() const {
   const Values& v = input_.values;
   switch (RowOf(*kind_).scale) {
-    case Scale::kStockPrices:
+    case PayoffScaleFrom::kStockPrices:
       return std::max(v.p3, v.p4);
-    case Scale::kStrikeAndP3:
+    case PayoffScaleFrom::kStrikeAndP3:
       return std::max(v.k, v.p3);
-    case Scale::kStrikeAndP4:
+    case PayoffScaleFrom::kStrikeAndP4:
       return std::max(v.k, v.p4);
-    case Scale::kStrike:
+    case PayoffScaleFrom::kStrike:
       break;
   }
   return v.k;

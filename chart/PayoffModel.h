@@ -1,20 +1,24 @@
 #pragma once
 // The profit of the whole transaction at expiration, after every fee its kind charges, as a
 // function of the stock price at expiration; and what the payoff chart says of it in words:
-// the break-even prices and the largest profit and loss, solved exactly in money, segment by
-// segment, not read off a drawing.
+// the break-even prices and the largest profit and loss, solved piece by piece from the
+// amounts, not read off a drawing.
 //
-// At a price at or above the strike a call is settled (a sold one assigned at the strike, with
-// the execution fees; a bought one sold for what it is worth, with a second option trade); a
-// sold put is assigned below the strike. So at the prices the engine assumes, the curve gives
-// the engine's figures: a covered call's total profit if executed at or above the strike, and
-// minus its potential loss at 0.
+// Only an option in the money is exercised: above the strike a sold call is assigned at the
+// strike, with the execution fees, and a bought one is sold for what it is worth, with a
+// second option trade, where that brings in more than the trade costs; below the strike a sold
+// put is assigned. At the strike exactly every option expires. So at the prices the engine
+// assumes, the curve gives the engine's figures: a covered call's total profit if executed
+// above the strike, a bought call's potential loss where it expires, and minus a covered
+// call's potential loss at 0.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/Inputs.h"
 #include "calc/Values.h"
 #include "common/Commissions.h"
 #include "common/Money.h"
@@ -26,6 +30,7 @@ struct PayoffInput {
   Values values;
   Commissions fees;
   std::string caption;  // the kind's, as its button in the main window shows it
+  std::array<std::string, kBoxCount> texts{};  // the boxes as the run read them, by Box
 };
 
 // What a kind's payoff is drawn against.
@@ -48,6 +53,9 @@ class PayoffCurve {
   // The prices above 0 where a new piece of the curve begins, ascending; the curve is
   // monotone from each of them up to the next, and may jump at one.
   const std::vector<Money>& Breaks() const { return breaks_; }
+  // In ten-thousandths, where the one piece that slopes would meet zero if no amount were
+  // rounded; nullopt when no piece slopes.
+  std::optional<long double> ExactZero() const;
   // The price the chart marks (the stock's price when the position was taken, or the
   // expected one); nullopt when the kind has none.
   std::optional<Money> MarkedPrice() const;
@@ -68,8 +76,10 @@ struct Extreme {
 };
 
 struct PayoffFacts {
-  // Ascending. Each is the outermost price of a stretch without loss, on its side: the first
-  // price without a loss where the curve rises out of one, the last where it falls into one.
+  // Ascending, each rounded once to the nearest cent: where a sloped piece meets zero, the
+  // exact price; where the curve jumps across zero, the outermost price of the stretch without
+  // loss, on its side (the first price without a loss where it jumps out of one, the last where
+  // it jumps into one).
   std::vector<Money> breakEvens;
   Money rangeEnd;         // the chart's prices run from 0 to here
   Extreme largestProfit;  // over the range; zero when the curve never rises above 0

@@ -50,9 +50,16 @@ int ProfitLabelWidth(const PayoffScale& s, const NumberLocale& locale, const Met
                   m.TextWidth(Label(s.profitHigh, s.profitStep, locale)));
 }
 
-void ChooseProfits(PayoffScale& s, const PayoffFacts& facts, int height, const Metrics& m) {
-  const Money low = std::min(facts.lowestProfit, Money());
-  const Money high = std::max(facts.highestProfit, Money());
+void ChooseProfits(PayoffScale& s, const PayoffFacts& facts, const CurveBefore* before, int height,
+                   const Metrics& m) {
+  Money low = std::min(facts.lowestProfit, Money());
+  Money high = std::max(facts.highestProfit, Money());
+  if (before) {
+    for (Money profit : before->profits) {
+      low = std::min(low, profit);
+      high = std::max(high, profit);
+    }
+  }
   const int64_t span = high.Units() - low.Units();
   const int most = std::clamp(height / (2 * m.TextHeight()), 2, 8);
   s.profitStep =
@@ -180,6 +187,18 @@ void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
   }
 }
 
+// Straight between its samples; a ring at each break-even, on the zero line.
+void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before, const Metrics& m) {
+  for (size_t i = 1; i < before.prices.size(); ++i) {
+    p.Line({s.X(before.prices[i - 1]), s.Y(before.profits[i - 1])},
+           {s.X(before.prices[i]), s.Y(before.profits[i])}, kBeforeColor, m.Px(2), true);
+  }
+  for (Money price : before.breakEvens) {
+    if (price > s.priceEnd) continue;
+    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), kBeforeColor);
+  }
+}
+
 }  // namespace
 
 Money TidyStep(Money span, int most) {
@@ -203,12 +222,13 @@ int PayoffScale::Y(Money profit) const {
   return bottom - static_cast<int>(std::lround(share * (bottom - top)));
 }
 
-PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size) {
+PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size,
+                    const CurveBefore* before) {
   const Metrics m{size.dpi};
   PayoffScale s;
   s.top = m.TextHeight() * 2 + m.Px(4);
   s.bottom = size.height - (2 * m.TextHeight() + m.Px(14));
-  ChooseProfits(s, facts, s.bottom - s.top, m);
+  ChooseProfits(s, facts, before, s.bottom - s.top, m);
   s.left = ProfitLabelWidth(s, locale, m) + m.Px(10);
   s.priceEnd = facts.rangeEnd;
   // The last label is the longest; at ten steps it is as wide as it can be.
@@ -221,11 +241,11 @@ PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const 
 }
 
 Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
-                   const PictureSize& size) {
+                   const PictureSize& size, const CurveBefore* before) {
   Drawing drawing;
   drawing.size = size;
   const Metrics m{size.dpi};
-  const PayoffScale s = ScaleOf(facts, locale, size);
+  const PayoffScale s = ScaleOf(facts, locale, size, before);
   if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
   Painter p(drawing, m);
   DrawGrid(p, s, locale, m);
@@ -233,6 +253,7 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   DrawMark(p, s, curve, locale);
   DrawCurve(p, s, curve, facts, m);
   DrawBreakEvens(p, s, curve, facts, locale, m);
+  if (before) DrawBefore(p, s, *before, m);
   return drawing;
 }
 

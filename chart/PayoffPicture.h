@@ -3,6 +3,7 @@
 // round steps on both axes, the zero line, the curve in one colour above zero and another
 // below, a dot and a label at each break-even price and the marked stock price.
 
+#include "chart/PayoffAnalysis.h"
 #include "chart/PayoffModel.h"
 #include "common/Drawing.h"
 #include "common/Locale.h"
@@ -14,6 +15,7 @@ inline constexpr Rgb kLossColor{192, 0, 0};
 inline constexpr Rgb kZeroLineColor{64, 64, 64};
 inline constexpr Rgb kMarkColor{0, 0, 192};
 inline constexpr Rgb kBreakEvenColor{0, 0, 0};
+inline constexpr Rgb kBeforeColor{0, 96, 192};
 
 // Where prices and profits stand in the picture.
 struct PayoffScale {
@@ -32,10 +34,14 @@ struct PayoffScale {
   int Y(Money profit) const;
 };
 
-PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size);
+// With a curve before expiration, the profits span it too.
+PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size,
+                    const CurveBefore* before = nullptr);
 
+// The curve before expiration, when given, is drawn over the expiration curve in its own
+// colour, dashed, with a ring at each of its break-evens.
 Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
-                   const PictureSize& size);
+                   const PictureSize& size, const CurveBefore* before = nullptr);
 
 // A picture that holds only a message, in its middle.
 Drawing DrawNotice(const std::string& text, const PictureSize& size);

@@ -1,11 +1,14 @@
-// The payoff chart's facts on any inputs: each break-even is a price without a loss with a
-// losing price a ten-thousandth beside it, inside the range; every price of the range has a
+// The payoff chart's facts on any inputs: each break-even is a whole cent inside the range
+// with the curve on both sides of zero within half a cent of it (and the steps in which its
+// rounded amounts move); every price of the range has a
 // profit between the lowest and the highest found; the largest profit and loss follow from
 // them. The picture is then made at any size and DPI, where the sanitizers watch its arithmetic.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -42,16 +45,30 @@ std::string Price(Money price) {
   return price.PlainText();
 }
 
-void CheckFacts(const ksv::PayoffCurve& curve, const ksv::PayoffFacts& facts,
-                FuzzedDataProvider& data) {
+// How far from a crossing a break-even may lie, in ten-thousandths: half a cent, and twice the
+// price that moves a rounded amount by one step: a ten-thousandth of a stock's profit, a
+// ten-thousandth of (price difference) ⊗ N, which 100 shares an option then multiply.
+int64_t Reach(const ksv::PayoffInput& in) {
+  const double perStep = in.operationCode == 1 ? 1.0 / std::fabs(in.values.s)
+                                               : 1e4 / std::fabs(double(in.values.n.Units()));
+  return 51 + static_cast<int64_t>(std::min(std::ceil(2 * perStep), 1e12));
+}
+
+void CheckFacts(const ksv::PayoffInput& in, const ksv::PayoffCurve& curve,
+                const ksv::PayoffFacts& facts, FuzzedDataProvider& data) {
+  const int64_t reach = Reach(in);
   for (Money at : facts.breakEvens) {
-    const ksv::CheckedMoney profit = curve.ProfitAt(at);
-    Require(profit.ok() && profit.value() >= Money(),
-            [&] { return "a loss at the break-even " + Price(at); });
-    const ksv::CheckedMoney below = curve.ProfitAt(Money::FromUnits(at.Units() - 1));
-    const ksv::CheckedMoney above = curve.ProfitAt(Money::FromUnits(at.Units() + 1));
-    Require((below.ok() && below.value() < Money()) || (above.ok() && above.value() < Money()),
-            [&] { return "no loss beside the break-even " + Price(at); });
+    Require(at.Units() % 100 == 0, [&] { return "the break-even " + Price(at) + " is no cent"; });
+    bool loss = false;
+    bool noLoss = false;
+    // Densely enough to find a stretch narrower than a cent between two crossings.
+    const int64_t step = std::max<int64_t>(1, reach / 256);
+    for (int64_t by = -reach; by <= reach; by += step) {
+      const ksv::CheckedMoney profit = curve.ProfitAt(Money::FromUnits(at.Units() + by));
+      if (!profit.ok()) continue;
+      (profit.value() < Money() ? loss : noLoss) = true;
+    }
+    Require(loss && noLoss, [&] { return "no crossing near the break-even " + Price(at); });
     Require(at >= Money() && at <= facts.rangeEnd,
             [&] { return "the break-even " + Price(at) + " lies outside the range"; });
   }
@@ -74,11 +91,12 @@ void CheckFacts(const ksv::PayoffCurve& curve, const ksv::PayoffFacts& facts,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
-  const std::optional<ksv::PayoffCurve> curve = ksv::PayoffCurve::For(AnyInput(data));
+  const ksv::PayoffInput input = AnyInput(data);
+  const std::optional<ksv::PayoffCurve> curve = ksv::PayoffCurve::For(input);
   if (!curve) return 0;
   const std::optional<ksv::PayoffFacts> facts = ksv::FindFacts(*curve);
   if (!facts) return 0;
-  CheckFacts(*curve, *facts, data);
+  CheckFacts(input, *curve, *facts, data);
   const ksv::PictureSize picture{data.ConsumeIntegralInRange<int>(0, 4000),
                                  data.ConsumeIntegralInRange<int>(0, 3000),
                                  data.ConsumeIntegralInRange<int>(48, 480)};

@@ -111,6 +111,7 @@ void CheckPlan(FuzzedDataProvider& input) {
       {ItemKind::kFile, install + "KSV.txt"},
       {ItemKind::kFile, install + "Pointer.html"},
       {ItemKind::kFile, install + "KSV.INI"},
+      {ItemKind::kFile, install + "KSVRATE.INI"},
       {ItemKind::kFile, Inside(folders.desktop) + "Kestrova.lnk"},
       {ItemKind::kEmptyFolder, install.substr(0, install.size() - 1)},
       {ItemKind::kMachineKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova"},

@@ -69,6 +69,7 @@ std::vector<std::string> HeaderRow() {
       row.push_back(std::string(frame.caption) + ": " + std::string(result.caption));
     }
   }
+  for (std::string_view column : kAnalysisColumns) row.emplace_back(column);
   return row;
 }
 
@@ -83,6 +84,9 @@ std::vector<std::string> RecordRow(const HistoryRecord& record) {
       const ResultValue* value = calc.Find(result.label);
       row.push_back(value ? std::visit(PlainValue{}, *value) : "");
     }
+  }
+  for (size_t i = 0; i < kAnalysisColumns.size(); ++i) {
+    row.push_back(i < record.analysis.size() ? record.analysis[i] : "");
   }
   return row;
 }

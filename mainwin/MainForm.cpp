@@ -30,7 +30,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       commissions_(form_, state.commissions, state.settings, services.files, instructions_),
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
-      payoff_(host, services.printer, locale_) {
+      payoff_(host, services.printer, services.files, state.programFolder, locale_) {
   WireEvents();
 }
 
@@ -44,6 +44,11 @@ void MainForm::WireEvents() {
   };
   controls_.mnuAbout.onClick = [this] { about_.Show(); };
   controls_.mnuPayoffChart.onClick = [this] { payoff_.Show(); };
+  payoff_.OnAnalysed([this](const std::vector<std::string>& columns) {
+    if (chartedRecord_ && *chartedRecord_ < state_.historyRecords.size()) {
+      state_.historyRecords[*chartedRecord_].analysis = columns;
+    }
+  });
   controls_.mnuCommissions.onClick = [this] { commissions_.Open(); };
   controls_.mnuInstructions.onClick = [this] {
     instructions_.ShowInstructions("What Kestrova Does", "");
@@ -112,10 +117,15 @@ void MainForm::Calculate() {
   // A full history takes no more, and then the list is not refreshed either.
   context.onComputed = [this](const CalcRecord& record) {
     HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
-    if (RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept))) {
-      previous_.FillHistoryList();
-    }
-    payoff_.Chart({record.operationCode, record.values, record.fees, KindCaption()});
+    const bool recorded =
+        RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept));
+    if (recorded) previous_.FillHistoryList();
+    // The chart's analysis of this run, made while it shows it, goes with the run's record.
+    chartedRecord_ =
+        recorded ? std::optional<size_t>(state_.historyRecords.size() - 1) : std::nullopt;
+    const PayoffInput charted{record.operationCode, record.values, record.fees, KindCaption(),
+                              record.texts};
+    payoff_.Chart(charted);
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

@@ -72,6 +72,8 @@ class MainForm {
   PreviousForm previous_;
   AboutBox about_;
   PayoffForm payoff_;
+  // The record of the run the chart shows, which its analysis is kept with.
+  std::optional<size_t> chartedRecord_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
 };

@@ -19,6 +19,7 @@ constexpr PlanRow kPlan[] = {
     {Base::kInstallFolder, "KSV.txt", ItemKind::kFile},
     {Base::kInstallFolder, "Pointer.html", ItemKind::kFile},
     {Base::kInstallFolder, "KSV.INI", ItemKind::kFile},
+    {Base::kInstallFolder, "KSVRATE.INI", ItemKind::kFile},  // the payoff chart's rate
     {Base::kDesktop, "Kestrova.lnk", ItemKind::kFile},
     // The fees that the installed calculator saved for the user who uninstalls.
     {Base::kUserData, "Kestrova\\KSV.INI", ItemKind::kFile},

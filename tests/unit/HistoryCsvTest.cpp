@@ -27,6 +27,21 @@ TEST(HistoryCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
 }
 
+// The analysis's columns close every row, empty where a run has none.
+TEST(HistoryCsvTest, TheAnalysisColumnsComeLast) {
+  HistoryRecord analysed{{}, "Sell put", {}, {"30.73", "5.00", "64.30", "49.90", "-27.36"}};
+  HistoryRecord plain{{}, "Buy/Sell Stock", {}};
+  const std::string csv = HistoryCsv({analysed, plain});
+  const std::string header =
+      "Protection provided by call: Percent Protection,"
+      "Analysis: Volatility (%),Analysis: Interest rate (%),"
+      "Analysis: Chance of a profit (%),Analysis: Chance of exercise (%),"
+      "Analysis: Expected profit\r\n";
+  EXPECT_NE(csv.find(header), std::string::npos);
+  EXPECT_NE(csv.find(",30.73,5.00,64.30,49.90,-27.36\r\n"), std::string::npos);
+  EXPECT_EQ(csv.substr(csv.size() - 7), ",,,,,\r\n");
+}
+
 // The history window on the headless host, with files that can be made to fail.
 class SaveHistoryTest : public testing::Test {
  protected:

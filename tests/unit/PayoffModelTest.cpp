@@ -59,9 +59,9 @@ struct Case {
   bool lossUnlimited;
 };
 
-// Worked by hand. A covered call below the strike: 500·(x − 48) − SF + U; at or above it the
-// engine's total 2200; just below the strike the execution fees are not yet paid, so the
-// highest profit lies one ten-thousandth below it.
+// Worked by hand. A covered call at or below the strike: 500·(x − 48) − SF + U; above it the
+// engine's total 2200, less the execution fees, which the strike itself does not pay. Every
+// break-even is the exact price rounded once to the cent.
 const std::vector<Case> kCases = {
     {"StockWithFees",
      1,
@@ -87,19 +87,30 @@ const std::vector<Case> kCases = {
      1,
      {"10", "10", "3", "", "", ""},
      {Amount(1), {}, {}, {}, {}},
-     {10.6667},
+     {10.67},
      20,
      28,
      true,
      32,
      false},
+    // 10 + 22.46 / 500 = 10.04492: rounded once, not up to 10.0450 and then up again.
+    {"StockBreakEvenRoundedOnce",
+     1,
+     {"10", "12", "500", "", "", ""},
+     {Amount(11.23), {}, {}, {}, {}},
+     {10.04},
+     50,
+     19977.54,
+     true,
+     5022.46,
+     false},
     {"CoveredCallWithFees",
      2,
      {"48", "", "", "2.50", "5", "50"},
      kFees,
-     {45.5625},
+     {45.56},
      100,
-     2218.70,
+     2218.75,
      false,
      22781.25,
      false},
@@ -117,20 +128,41 @@ const std::vector<Case> kCases = {
      7,
      {"48", "", "", "2.50", "5", "50"},
      kFees,
-     {45.5625},
+     {45.56},
      100,
-     2218.70,
+     2218.75,
      false,
      22781.25,
      false},
-    // Execution fees above the stock's gain: the curve falls back into a loss at the strike.
+    // At the strike the call expires and keeps the whole $100; above it the $1 is paid.
+    {"CoveredCallLargestAtTheStrike",
+     2,
+     {"10", "", "", "1", "1", "10"},
+     {{}, {}, {}, Amount(1), {}},
+     {9},
+     20,
+     100,
+     false,
+     900,
+     false},
+    {"BuyStockSellCallLargestAtTheStrike",
+     7,
+     {"10", "", "", "1", "1", "10"},
+     {{}, {}, {}, Amount(1), {}},
+     {9},
+     20,
+     100,
+     false,
+     900,
+     false},
+    // Execution fees above the stock's gain: the curve falls back into a loss above the strike.
     {"CoveredCallTwoBreakEvens",
      2,
      {"48", "", "", "0", "5", "50"},
      {{}, {}, {}, Amount(1500), {}},
-     {48, 49.9999},
+     {48, 50},
      100,
-     999.95,
+     1000,
      false,
      24000,
      false},
@@ -138,11 +170,11 @@ const std::vector<Case> kCases = {
      3,
      {"", "56", "", "2.50", "5", "50"},
      kFees,
-     {52.585},
+     {52.59},
      200,
      73707.50,
      true,
-     1292.50,
+     1271.25,
      false},
     {"BuyCallWithoutFees",
      3,
@@ -163,6 +195,17 @@ const std::vector<Case> kCases = {
      75000,
      true,
      0,
+     false},
+    // Calls that expire are not sold: the loss is the premium and one trade, $210.
+    {"BuyCallExpiredPaysOneTrade",
+     3,
+     {"", "56", "", "2", "1", "50"},
+     {{}, Amount(10), {}, {}, {}},
+     {52.20},
+     200,
+     14780,
+     true,
+     210,
      false},
     {"SellPutWithFees",
      4,
@@ -204,18 +247,22 @@ const std::vector<Case> kCases = {
      false,
      72000,
      true},
-    // No strike given: assigned at every price, the execution fees charged from 0 on.
+    // No strike given: at 0 the call expires; above it, it is assigned with the execution fees.
     {"NakedCallWithoutStrike",
      5,
      {"", "", "", "1.00", "5", ""},
      kFees,
      {0.92},
      2,
-     460,
+     478.75,
      false,
      540,
      true},
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PayoffCases : public testing::TestWithParam<Case> {};
 
@@ -234,22 +281,76 @@ TEST_P(PayoffCases, BreakEvensAndExtremesAsWorkedByHand) {
   EXPECT_EQ(facts->largestLoss.unlimited, c.lossUnlimited);
 }
 
-// Each break-even is the last price without a loss before the curve goes into one, or the
-// first after it comes out: one ten-thousandth further on the other side, it loses.
-TEST_P(PayoffCases, BreakEvensAreExactToTheTenThousandth) {
+// Half a cent to either side of each break-even the curve lies on both sides of zero.
+TEST_P(PayoffCases, EachBreakEvenIsWithinHalfACentOfTheCrossing) {
   const Case& c = GetParam();
   const PayoffCurve curve = CurveOf(c.code, c.boxes, c.fees);
   const std::optional<PayoffFacts> facts = FindFacts(curve);
   ASSERT_TRUE(facts.has_value());
   for (Money at : facts->breakEvens) {
-    const Money below = Money::FromUnits(at.Units() - 1);
-    const Money above = Money::FromUnits(at.Units() + 1);
-    EXPECT_GE(curve.ProfitAt(at).value(), Money()) << at.PlainText();
-    const bool lossBelow = curve.ProfitAt(below).value() < Money();
-    const bool lossAbove = curve.ProfitAt(above).value() < Money();
+    const bool lossBelow = curve.ProfitAt(Money::FromUnits(at.Units() - 51)).value() < Money();
+    const bool lossAbove = curve.ProfitAt(Money::FromUnits(at.Units() + 51)).value() < Money();
     EXPECT_NE(lossBelow, lossAbove) << at.PlainText();
   }
 }
+
+// The profit at single prices where the rules of exercise turn.
+struct PointCase {
+  std::string name;
+  int16_t code;
+  Boxes boxes;
+  Commissions fees;
+  double price;
+  double profit;
+};
+
+const Commissions kExecution{{}, {}, {}, Amount(1), {}};
+const Commissions kTrade{{}, Amount(10), {}, {}, {}};
+
+const std::vector<PointCase> kPoints = {
+    {"CoveredCallAtTheStrikeExpires", 2, {"10", "", "", "1", "1", "10"}, kExecution, 10, 100},
+    {"CoveredCallAboveTheStrikeIsAssigned",
+     2,
+     {"10", "", "", "1", "1", "10"},
+     kExecution,
+     10.0001,
+     99},
+    {"BuyStockSellCallAtTheStrikeExpires", 7, {"10", "", "", "1", "1", "10"}, kExecution, 10, 100},
+    {"NakedCallAtTheStrikeExpires", 5, {"", "", "", "1", "1", "10"}, kExecution, 10, 100},
+    {"NakedCallAboveTheStrikeIsAssigned", 5, {"", "", "", "1", "1", "10"}, kExecution, 10.01, 98},
+    {"SoldPutAtTheStrikeExpires", 4, {"", "", "", "1", "1", "10"}, kExecution, 10, 100},
+    {"SoldPutBelowTheStrikeIsAssigned", 4, {"", "", "", "1", "1", "10"}, kExecution, 9.99, 98},
+    {"BoughtCallAtTheStrikeExpires", 3, {"", "56", "", "2", "1", "50"}, kTrade, 50, -210},
+    // Sold for $10.00, exactly the trade: not worth it.
+    {"BoughtCallKeptWhereTheSalePaysOnlyItsFee",
+     3,
+     {"", "56", "", "2", "1", "50"},
+     kTrade,
+     50.10,
+     -210},
+    {"BoughtCallSoldWhereTheSalePaysMore",
+     3,
+     {"", "56", "", "2", "1", "50"},
+     kTrade,
+     50.1001,
+     -209.99},
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PayoffPoints : public testing::TestWithParam<PointCase> {};
+
+TEST_P(PayoffPoints, ProfitAtThePrice) {
+  const PointCase& c = GetParam();
+  EXPECT_EQ(CurveOf(c.code, c.boxes, c.fees).ProfitAt(Amount(c.price)).value(), Amount(c.profit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PayoffPoints, testing::ValuesIn(kPoints),
+                         [](const testing::TestParamInfo<PointCase>& info) {
+                           return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PayoffCases, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
@@ -275,7 +376,7 @@ const std::vector<EngineCase> kEngineCases = {
      2,
      {"48", "", "", "2.50", "5", "50"},
      ResultLabel::kTotalTransactionProfit,
-     {50, 50.01, 75, 1000},
+     {50.0001, 50.01, 75, 1000},
      false},
     {"CoveredCallWorthless",
      2,
@@ -287,7 +388,7 @@ const std::vector<EngineCase> kEngineCases = {
      7,
      {"52", "", "", "4.00", "2.5", "50"},
      ResultLabel::kTotalTransactionProfit,
-     {50, 80},
+     {50.0001, 80},
      false},
     {"BuyCallAtExpectedPrice",
      3,
@@ -299,7 +400,7 @@ const std::vector<EngineCase> kEngineCases = {
      3,
      {"", "56", "", "2.50", "5", "50"},
      ResultLabel::kTransactionLoss,
-     {0, 49.99},
+     {0, 49.99, 50, 50.0425},
      true},
     {"SellPutKept",
      4,
@@ -317,7 +418,7 @@ const std::vector<EngineCase> kEngineCases = {
      5,
      {"", "", "", "1.00", "5", "55"},
      ResultLabel::kOptionTransactionProfit,
-     {0, 54.99},
+     {0, 54.99, 55},
      false},
 };
 
@@ -354,10 +455,17 @@ TEST(PayoffCurve, OnlyKindsWithAStockPriceAtExpirationHaveOne) {
     EXPECT_FALSE(PayoffCurve::For({code, {}, {}, ""}).has_value()) << code;
 }
 
-TEST(PayoffCurve, ThePiecesBeginAtAPositiveStrike) {
+// A call's piece of exercise begins a tick above its strike, a bought call's sale where it
+// brings in more than the $21.25 trade (above 50.0425), a put's piece of expiry at its strike.
+TEST(PayoffCurve, ThePiecesBeginWhereExerciseTurns) {
   EXPECT_EQ(CurveOf(2, {"48", "", "", "2.50", "5", "50"}, kFees).Breaks(),
-            std::vector<Money>{Amount(50)});
-  EXPECT_TRUE(CurveOf(5, {"", "", "", "1", "5", ""}, kFees).Breaks().empty());
+            std::vector<Money>{Amount(50.0001)});
+  EXPECT_EQ(CurveOf(5, {"", "", "", "1", "5", ""}, kFees).Breaks(),
+            std::vector<Money>{Amount(0.0001)});
+  EXPECT_EQ(CurveOf(3, {"", "56", "", "2.50", "5", "50"}, kFees).Breaks(),
+            (std::vector<Money>{Amount(50.0001), Amount(50.0426)}));
+  EXPECT_EQ(CurveOf(4, {"", "", "", "1.50", "5", "45"}, kFees).Breaks(),
+            std::vector<Money>{Amount(45)});
   EXPECT_TRUE(CurveOf(1, {"50", "60", "100", "", "", ""}, kFees).Breaks().empty());
 }
 

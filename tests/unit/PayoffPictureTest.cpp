@@ -227,16 +227,17 @@ TEST(PayoffLegend, NamesTheKindTheExtremesAndTheBreakEvens) {
   };
   const Row rows[] = {
       {Input(2, 48, 0, 2.50, 5, 50),
-       "Sell call on stock you own: largest profit $2,218.70, largest loss $22,781.25, "
+       "Sell call on stock you own: largest profit $2,218.75, largest loss $22,781.25, "
        "break-even $45.56"},
       {Input(5, 0, 0, 1, 5, 55),
        "Sell naked call: largest profit $478.75, largest loss unlimited, break-even $55.92"},
       {Input(3, 0, 56, 2.50, 5, 50),
-       "Buy call: largest profit unlimited, largest loss $1,292.50, break-even $52.59"},
+       "Buy call: largest profit unlimited, largest loss $1,271.25, break-even $52.59"},
       {Input(2, 48, 0, 0, 5, 50, {{}, {}, {}, Amount(1500), {}}),
-       "Sell call on stock you own: largest profit $999.95, largest loss $24,000.00, "
+       "Sell call on stock you own: largest profit $1,000.00, largest loss $24,000.00, "
        "break-evens $48.00 and $50.00"},
       {Input(3, 0, 56, 0, 5, 50, {}), "Buy call: largest profit unlimited, no loss, no break-even"},
+      {Input(4, 0, 0, 0, 5, 45), "Sell put: no profit, largest loss $22,540.00, no break-even"},
   };
   for (const Row& row : rows) {
     const Chart chart = ChartOf(row.input);

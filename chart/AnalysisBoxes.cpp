@@ -1,0 +1,105 @@
+#include "chart/AnalysisBoxes.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/DateText.h"
+#include "common/LeadingNumber.h"
+
+namespace ksv {
+namespace {
+
+constexpr const char* kInputError = "Input error";
+
+struct Reader {
+  const AnalysisTexts& texts;
+  const TradeDays& days;
+  const DateLocale& dates;
+  std::optional<AnalysisMessage> message;
+
+  const std::string& Text(AnalysisBox box) const { return texts[static_cast<size_t>(box)]; }
+  std::string Caption(AnalysisBox box) const { return NameOf(box).caption; }
+
+  bool Fail(AnalysisBox box, std::string text, const char* title = kInputError) {
+    if (!message) message = AnalysisMessage{std::move(text), title, box};
+    return false;
+  }
+  bool Required(AnalysisBox box) {
+    return !Text(box).empty() || Fail(box, Caption(box) + " is required.", "Sorry");
+  }
+  // The number at the front of the box, from low to high.
+  std::optional<double> Number(AnalysisBox box, double low, double high, const std::string& range) {
+    if (!Required(box)) return std::nullopt;
+    const double value = LeadingNumber(Text(box));
+    if (!(value >= low && value <= high)) {
+      Fail(box, Caption(box) + " must be " + range);
+      return std::nullopt;
+    }
+    return value;
+  }
+  std::optional<DayNumber> Date(AnalysisBox box) {
+    if (!Required(box)) return std::nullopt;
+    const std::optional<DayNumber> day = ParseDateText(Text(box), dates);
+    if (!day) Fail(box, "Invalid " + Caption(box));
+    return day;
+  }
+};
+
+// Whole dollars of money that a chart is drawn for, as a box's price.
+constexpr double kLargestDollars = 1e9;
+
+std::optional<Money> MoneyOf(double dollars) {
+  const CheckedMoney money = M(dollars);
+  return money.ok() ? std::optional<Money>(money.value()) : std::nullopt;
+}
+
+}  // namespace
+
+AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
+  AnalysisTexts texts;
+  const Money spot =
+      input.operationCode == 2 || input.operationCode == 7 ? input.values.p3 : input.values.k;
+  if (spot > Money()) texts[static_cast<size_t>(AnalysisBox::kStockPrice)] = spot.PlainText();
+  texts[static_cast<size_t>(AnalysisBox::kVolatility)] = kStandInVolatility;
+  texts[static_cast<size_t>(AnalysisBox::kRate)] = rate;
+  texts[static_cast<size_t>(AnalysisBox::kValueDate)] = input.texts[static_cast<int>(Box::kText1)];
+  return texts;
+}
+
+std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
+                                                                const TradeDays& days,
+                                                                const DateLocale& dates) {
+  Reader r{texts, days, dates, std::nullopt};
+  AnalysisInputs inputs;
+  const auto spot = r.Number(AnalysisBox::kStockPrice, 0.0001, kLargestDollars,
+                             "more than 0 and at most 1,000,000,000");
+  if (spot) inputs.spot = *MoneyOf(*spot);
+  const auto volatility = r.Number(AnalysisBox::kVolatility, 0.01, 500, "between 0.01 and 500");
+  if (volatility) inputs.volatility = *volatility / 100;
+  const auto rate = r.Number(AnalysisBox::kRate, -10, 100, "between -10 and 100");
+  if (rate) inputs.rate = *rate / 100;
+  if (!r.Text(AnalysisBox::kDividend).empty()) {
+    const auto dividend = r.Number(AnalysisBox::kDividend, 0, kLargestDollars, "0 or more");
+    if (dividend && spot && *dividend >= *spot) {
+      r.Fail(AnalysisBox::kDividend, r.Caption(AnalysisBox::kDividend) + " must be less than " +
+                                         r.Caption(AnalysisBox::kStockPrice));
+    } else if (dividend && *dividend > 0) {
+      inputs.dividend = MoneyOf(*dividend);
+      if (const auto exDate = r.Date(AnalysisBox::kExDate)) inputs.exDate = *exDate;
+    }
+  } else if (!r.Text(AnalysisBox::kExDate).empty()) {
+    if (r.Date(AnalysisBox::kExDate)) r.Required(AnalysisBox::kDividend);
+  }
+  if (const auto day = r.Date(AnalysisBox::kValueDate)) {
+    if (*day < days.first || *day > days.expiration) {
+      r.Fail(AnalysisBox::kValueDate,
+             r.Caption(AnalysisBox::kValueDate) +
+                 " must lie between the trade's first date and its expiration date");
+    }
+    inputs.valuationDay = *day;
+  }
+  if (r.message) return *r.message;
+  return inputs;
+}
+
+}  // namespace ksv

@@ -1,0 +1,52 @@
+#pragma once
+// The analysis figures as the chart window's labels show them, in the user's number format.
+// Each label has a name a reader of the window can find it by.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "chart/ExDividendCheck.h"
+#include "chart/ImpliedVolatility.h"
+#include "chart/PayoffAnalysis.h"
+#include "common/Locale.h"
+
+namespace ksv {
+
+enum class Figure : uint8_t {
+  kImpliedVolatility,
+  kCurveBefore,
+  kChanceProfit,
+  kChanceExercise,
+  kExpectedProfit,
+  kExDividend,
+  kCalledAway,
+};
+inline constexpr int kFigureCount = 7;
+
+inline constexpr std::array<const char*, kFigureCount> kFigureLabels = {
+    "lblImpliedVolatility", "lblCurveBefore", "lblChanceProfit", "lblChanceExercise",
+    "lblExpectedProfit",    "lblExDividend",  "lblCalledAway",
+};
+
+using FigureTexts = std::array<std::string, kFigureCount>;
+
+struct AnalysisFigures {
+  std::optional<CurveBefore> before;
+  std::optional<Chances> chances;
+  std::optional<ExDividendCheck> exDividend;
+};
+
+std::string ImpliedVolatilityText(const ImpliedVolatility& solved, int16_t operationCode,
+                                  Money premium, const NumberLocale& locale);
+
+// Every figure but the implied volatility's; `options` is the number of options.
+void WriteFigures(const AnalysisFigures& figures, int16_t operationCode, Money options,
+                  const Locale& locale, FigureTexts& texts);
+
+// The volatility as the box shows it: a percent with two decimals, no grouping.
+std::string VolatilityBoxText(double volatility, const NumberLocale& locale);
+
+inline constexpr const char* kNoOption = "This kind has no option: there is nothing to analyze.";
+
+}  // namespace ksv

@@ -1,0 +1,55 @@
+#pragma once
+// What an option is worth under the lognormal model: Black-Scholes-Merton for European
+// exercise, and a binomial lattice for American exercise, each with a continuous dividend
+// yield and at most one cash dividend. The cash dividend is escrowed: the volatility belongs to
+// the stock less the dividend's present value while the dividend is still to come, so the
+// lattice recombines and the European price stays in closed form. Time is in years of 365
+// calendar days; rates and yields are continuously compounded, a year.
+
+#include <cstdint>
+#include <optional>
+
+namespace ksv {
+
+enum class OptionRight : uint8_t { kCall, kPut };
+
+struct CashDividend {
+  double years = 0;   // from the valuation date to the ex-dividend date
+  double amount = 0;  // a share
+};
+
+struct Market {
+  double spot = 0;   // the stock's price at the valuation date
+  double rate = 0;   // the risk-free rate
+  double yield = 0;  // the continuous dividend yield
+  std::optional<CashDividend> dividend;
+};
+
+struct OptionTerms {
+  OptionRight right = OptionRight::kCall;
+  double strike = 0;
+  double years = 0;  // from the valuation date to expiration
+};
+
+double NormalCdf(double x);
+
+// The spot less the present value of a cash dividend that goes ex by expiration: the escrowed
+// stock, whose price the volatility moves.
+double EscrowedSpot(const Market& market, double years);
+
+// The closed form; at expiration, or with no volatility, what is owed on the forward.
+double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility);
+
+// The lattice: a binomial tree whose last step is priced by the closed form, run at two step
+// counts and extrapolated (twice the finer less the coarser), which is right to a ten-thousandth
+// on the published cases with a few hundred nodes a row.
+double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility);
+
+// The chance that the stock ends above `price` at `years`: N(d2) under the risk-neutral drift.
+double ChanceAbove(const Market& market, double years, double volatility, double price);
+
+// The expectation of the stock's price at `years` on the stretch where it ends above `price`:
+// the forward times N(d1).
+double MeanAbove(const Market& market, double years, double volatility, double price);
+
+}  // namespace ksv

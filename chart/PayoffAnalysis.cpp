@@ -1,0 +1,218 @@
+#include "chart/PayoffAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chart/PayoffKinds.h"
+#include "common/DateText.h"
+
+namespace ksv {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+double Dollars(CheckedMoney amount) {
+  return amount.ok() ? static_cast<double>(amount.value().Units()) / Money::kScale : 0;
+}
+
+double Dollars(Money amount) {
+  return static_cast<double>(amount.Units()) / Money::kScale;
+}
+
+// Nearest cent, halves up.
+Money CentOf(double dollars) {
+  return Money::FromUnits(static_cast<int64_t>(std::floor(dollars * 100 + 0.5)) * 100);
+}
+
+// The curve on one piece, a + b x in dollars, from its two ends.
+struct Line {
+  double a = 0;
+  double b = 0;
+};
+
+struct Piece {
+  double from;
+  double to;  // kInfinity for the last
+  Line line;
+};
+
+std::optional<std::vector<Piece>> PiecesOf(const PayoffCurve& curve) {
+  std::vector<Money> starts = {Money()};
+  starts.insert(starts.end(), curve.Breaks().begin(), curve.Breaks().end());
+  std::vector<Piece> pieces;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const Money from = starts[i];
+    const bool last = i + 1 == starts.size();
+    const Money far =
+        last ? Money::FromUnits(from.Units() + std::max<int64_t>(Money::kScale, from.Units()))
+             : Money::FromUnits(starts[i + 1].Units() - 1);
+    const CheckedMoney atFrom = curve.ProfitAt(from);
+    const CheckedMoney atFar = curve.ProfitAt(far);
+    if (!atFrom.ok() || !atFar.ok()) return std::nullopt;
+    Line line;
+    if (far > from) line.b = (Dollars(atFar) - Dollars(atFrom)) / (Dollars(far) - Dollars(from));
+    line.a = Dollars(atFrom) - line.b * Dollars(from);
+    pieces.push_back({Dollars(from), last ? kInfinity : Dollars(starts[i + 1]), line});
+  }
+  return pieces;
+}
+
+// What the shares of a covered call bring in dividends by `day`: the dividend of every share
+// held, where it goes ex after the first day of the trade.
+double DividendIncome(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
+                      DayNumber day) {
+  const bool shares = input.operationCode == 2 || input.operationCode == 7;
+  if (!shares || !inputs.dividend || inputs.exDate <= days.first || inputs.exDate > day) return 0;
+  return 100 * Dollars(input.values.n) * Dollars(*inputs.dividend);
+}
+
+}  // namespace
+
+std::optional<TradeDays> TradeDaysOf(const PayoffInput& input, const DateLocale& dates) {
+  const auto first = ParseDateText(input.texts[static_cast<int>(Box::kText1)], dates);
+  const auto last = ParseDateText(input.texts[static_cast<int>(Box::kText2)], dates);
+  if (!first || !last) return std::nullopt;
+  return TradeDays{*first, *last};
+}
+
+ImpliedVolatility TradeVolatility(const PayoffInput& input, const TradeDays& days,
+                                  const AnalysisInputs& inputs) {
+  return SolveImpliedVolatility(TermsFrom(input, days, days.first),
+                                MarketFrom(inputs, days.first, Dollars(inputs.spot)),
+                                Dollars(input.values.q));
+}
+
+double YearsBetween(DayNumber from, DayNumber to) {
+  return (static_cast<double>(to) - from) / 365.0;
+}
+
+std::optional<PositionOption> OptionOf(int16_t operationCode) {
+  switch (operationCode) {
+    case 2:
+    case 5:
+    case 7:
+      return PositionOption{OptionRight::kCall, true};
+    case 3:
+      return PositionOption{OptionRight::kCall, false};
+    case 4:
+      return PositionOption{OptionRight::kPut, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot) {
+  Market market{spot, inputs.rate, 0, {}};
+  if (inputs.dividend && inputs.exDate > day) {
+    market.dividend = CashDividend{YearsBetween(day, inputs.exDate), Dollars(*inputs.dividend)};
+  }
+  return market;
+}
+
+OptionTerms TermsFrom(const PayoffInput& input, const TradeDays& days, DayNumber day) {
+  const std::optional<PositionOption> option = OptionOf(input.operationCode);
+  return {option ? option->right : OptionRight::kCall, Dollars(input.values.k),
+          std::max(YearsBetween(day, days.expiration), 0.0)};
+}
+
+std::optional<Chances> ChancesAtExpiration(const PayoffCurve& curve, const PayoffInput& input,
+                                           const TradeDays& days, const AnalysisInputs& inputs) {
+  const std::optional<PositionOption> option = OptionOf(input.operationCode);
+  if (!option) return std::nullopt;
+  const std::optional<std::vector<Piece>> pieces = PiecesOf(curve);
+  if (!pieces) return std::nullopt;
+  const Market market = MarketFrom(inputs, days.first, Dollars(inputs.spot));
+  const double years = std::max(YearsBetween(days.first, days.expiration), 0.0);
+  const double volatility = inputs.volatility;
+  auto above = [&](double price) {
+    return price == kInfinity ? 0.0 : ChanceAbove(market, years, volatility, price);
+  };
+  auto meanAbove = [&](double price) {
+    return price == kInfinity ? 0.0 : MeanAbove(market, years, volatility, price);
+  };
+  const double income = DividendIncome(input, days, inputs, days.expiration);
+  Chances chances;
+  for (const Piece& piece : *pieces) {
+    const Line line{piece.line.a + income, piece.line.b};
+    chances.expectedProfit += line.a * (above(piece.from) - above(piece.to)) +
+                              line.b * (meanAbove(piece.from) - meanAbove(piece.to));
+    // Where a + b x > 0 on the piece.
+    double low = piece.from;
+    double high = piece.to;
+    if (line.b == 0) {
+      if (!(line.a > 0)) continue;
+    } else if (line.b > 0) {
+      low = std::max(low, -line.a / line.b);
+    } else {
+      high = std::min(high, -line.a / line.b);
+    }
+    if (high > low) chances.profit += above(low) - above(high);
+  }
+  const double inTheMoney = above(Dollars(input.values.k));
+  chances.exercised = option->right == OptionRight::kCall ? inTheMoney : 1 - inTheMoney;
+  chances.profit = std::clamp(chances.profit, 0.0, 1.0);
+  return chances;
+}
+
+double ProfitBefore(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
+                    double price) {
+  const std::optional<PositionOption> option = OptionOf(input.operationCode);
+  if (!option) return 0;
+  const Market market = MarketFrom(inputs, inputs.valuationDay, price);
+  const double worth =
+      AmericanPrice(TermsFrom(input, days, inputs.valuationDay), market, inputs.volatility);
+  const double options = 100 * Dollars(input.values.n) * worth;
+  const double trade = Dollars(OptionTrade(input));
+  const double kept = Dollars(PremiumKept(input));
+  switch (input.operationCode) {
+    case 2:
+    case 7:
+      return 100 * Dollars(input.values.n) * (price - Dollars(input.values.p3)) -
+             Dollars(input.fees.stockTrade) + kept - options - trade +
+             DividendIncome(input, days, inputs, inputs.valuationDay);
+    case 3:
+      // Sold only where the sale brings in more than its trade, as at expiration.
+      return std::max(options - trade, 0.0) -
+             100 * Dollars(input.values.n) * Dollars(input.values.q) - trade;
+    default:
+      return kept - options - trade;
+  }
+}
+
+std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const PayoffFacts& facts,
+                                                 const TradeDays& days,
+                                                 const AnalysisInputs& inputs) {
+  if (!OptionOf(input.operationCode)) return std::nullopt;
+  CurveBefore curve;
+  curve.day = inputs.valuationDay;
+  const double end = Dollars(facts.rangeEnd);
+  std::vector<double> profits;
+  for (int i = 0; i < kCurveBeforeSamples; ++i) {
+    const double price = end * i / (kCurveBeforeSamples - 1);
+    const double profit = ProfitBefore(input, days, inputs, price);
+    const CheckedMoney money = M(profit);
+    if (!money.ok() || money.value() > kLargestProfit ||
+        money.value().Units() < -kLargestProfit.Units()) {
+      return std::nullopt;
+    }
+    curve.prices.push_back(M(price).value());
+    curve.profits.push_back(money.value());
+    profits.push_back(profit);
+  }
+  // Each change of side between two samples is halved down to a ten-thousandth of a dollar.
+  for (size_t i = 1; i < profits.size(); ++i) {
+    if ((profits[i - 1] >= 0) == (profits[i] >= 0)) continue;
+    double low = Dollars(curve.prices[i - 1]);
+    double high = Dollars(curve.prices[i]);
+    const bool rising = profits[i] >= 0;
+    while (high - low > 1e-4) {
+      const double middle = (low + high) / 2;
+      ((ProfitBefore(input, days, inputs, middle) >= 0) == rising ? high : low) = middle;
+    }
+    curve.breakEvens.push_back(CentOf((low + high) / 2));
+  }
+  return curve;
+}
+
+}  // namespace ksv

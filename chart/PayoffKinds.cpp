@@ -1,0 +1,211 @@
+#include "chart/PayoffKinds.h"
+
+#include <array>
+
+namespace ksv {
+namespace {
+
+const Money kTick = Money::FromUnits(1);
+
+Money After(Money price) {
+  return Money::FromUnits(price.Units() + 1);
+}
+
+CheckedMoney ExecutionFees(const PayoffInput& in) {
+  return CheckedMoney(in.fees.optionExecute) + CheckedMoney(in.values.n) * in.fees.perOptionExecute;
+}
+
+// 100 shares an option, at (a - b) a share.
+CheckedMoney Shares(const PayoffInput& in, Money a, Money b) {
+  return 100 * ((CheckedMoney(a) - b) * in.values.n);
+}
+
+// The price where base + amount / (100 N) a share, in ten-thousandths.
+std::optional<long double> PerOption(const PayoffInput& in, CheckedMoney base,
+                                     CheckedMoney amount) {
+  if (in.values.n.IsZero() || !base.ok() || !amount.ok()) return std::nullopt;
+  return static_cast<long double>(base.value().Units()) +
+         static_cast<long double>(amount.value().Units()) * 100.0L /
+             static_cast<long double>(in.values.n.Units());
+}
+
+// Kind 1: T of the engine at that sale price.
+CheckedMoney StockProfit(const PayoffInput& in, Money price) {
+  return M(Dbl(CheckedMoney(price) - in.values.p3) * in.values.s) -
+         2 * CheckedMoney(in.fees.stockTrade);
+}
+
+std::optional<long double> StockZero(const PayoffInput& in) {
+  if (in.values.s == 0) return std::nullopt;
+  return static_cast<long double>(in.values.p3.Units()) +
+         2.0L * static_cast<long double>(in.fees.stockTrade.Units()) / in.values.s;
+}
+
+// Kinds 2 and 7: the call assigned above the strike (the engine's T), the shares kept at or
+// below it and valued at the price, with the stock trade charged as the potential loss does.
+CheckedMoney CoveredCallProfit(const PayoffInput& in, Money price) {
+  const Values& v = in.values;
+  const CheckedMoney stock = price > v.k
+                                 ? Shares(in, v.k, v.p3) - in.fees.stockTrade - ExecutionFees(in)
+                                 : Shares(in, price, v.p3) - in.fees.stockTrade;
+  return stock + PremiumKept(in);
+}
+
+std::optional<long double> CoveredCallZero(const PayoffInput& in) {
+  return PerOption(in, in.values.p3, CheckedMoney(in.fees.stockTrade) - PremiumKept(in));
+}
+
+// Whether bought calls are sold at that price: in the money, and for more than the trade. The
+// proceeds are compared unrounded, in ten-thousandths of a ten-thousandth, so that a sale far
+// beyond the range of money still counts as one.
+bool CallsSold(const PayoffInput& in, Money price) {
+  if (price <= in.values.k) return false;
+  const CheckedMoney trade = OptionTrade(in);
+  if (!trade.ok()) return false;
+  const long double proceeds = 100.0L *
+                               (static_cast<long double>(price.Units()) - in.values.k.Units()) *
+                               static_cast<long double>(in.values.n.Units());
+  return proceeds > static_cast<long double>(trade.value().Units()) * Money::kScale;
+}
+
+// Kind 3: where they are sold, for what they are worth (the engine's U); elsewhere they
+// expire, and what was paid is lost (the engine's potential loss).
+CheckedMoney BoughtCallProfit(const PayoffInput& in, Money price) {
+  const Values& v = in.values;
+  if (CallsSold(in, price)) {
+    return 100 * ((CheckedMoney(price) - v.k - v.q) * v.n) - 2 * OptionTrade(in);
+  }
+  return Money() - (100 * (CheckedMoney(v.q) * v.n) + OptionTrade(in));
+}
+
+std::optional<long double> BoughtCallZero(const PayoffInput& in) {
+  return PerOption(in, CheckedMoney(in.values.k) + in.values.q, 2 * OptionTrade(in));
+}
+
+// The first price above `from` where CallsSold differs from what it says at `from`, where it
+// is monotone; doubling, then halving, exact in money.
+std::optional<Money> SaleTurns(const PayoffInput& in, Money from) {
+  const bool atFrom = CallsSold(in, from);
+  int64_t low = from.Units();
+  int64_t high = 0;
+  for (int64_t step = 1;; step *= 2) {
+    if (step > kLargestPrice.Units()) return std::nullopt;
+    const int64_t probe = from.Units() + step;
+    if (CallsSold(in, Money::FromUnits(probe)) != atFrom) {
+      high = probe;
+      break;
+    }
+    low = probe;
+  }
+  while (high - low > 1) {
+    const int64_t middle = low + (high - low) / 2;
+    (CallsSold(in, Money::FromUnits(middle)) != atFrom ? high : low) = middle;
+  }
+  return Money::FromUnits(high);
+}
+
+// A strike below 0 leaves every price in the money, and the sale may still turn.
+std::vector<Money> BoughtCallBreaks(const PayoffInput& in) {
+  const Money k = in.values.k;
+  if (k > kLargestPrice) return {};
+  std::vector<Money> breaks;
+  if (k >= Money()) breaks.push_back(After(k));
+  if (std::optional<Money> turn = SaleTurns(in, k >= Money() ? After(k) : Money())) {
+    breaks.push_back(*turn);
+  }
+  return breaks;
+}
+
+// Kind 4: assigned below the strike, the shares bought at the strike are worth the price.
+CheckedMoney SoldPutProfit(const PayoffInput& in, Money price) {
+  const Values& v = in.values;
+  if (price >= v.k) return PremiumKept(in);
+  return PremiumKept(in) - Shares(in, v.k, price) - ExecutionFees(in);
+}
+
+std::optional<long double> SoldPutZero(const PayoffInput& in) {
+  return PerOption(in, in.values.k, ExecutionFees(in) - PremiumKept(in));
+}
+
+// Kind 5: assigned above the strike, the shares delivered at the strike cost the price.
+// No stock trade: the option kinds charge none.
+CheckedMoney NakedCallProfit(const PayoffInput& in, Money price) {
+  const Values& v = in.values;
+  if (price <= v.k) return PremiumKept(in);
+  return PremiumKept(in) - Shares(in, price, v.k) - ExecutionFees(in);
+}
+
+std::optional<long double> NakedCallZero(const PayoffInput& in) {
+  return PerOption(in, in.values.k, PremiumKept(in) - ExecutionFees(in));
+}
+
+std::vector<Money> NoBreaks(const PayoffInput&) {
+  return {};
+}
+
+// A call is exercised from a tick above its strike on. A strike beyond the prices drawn has
+// no facts to find, and none to break.
+std::vector<Money> AboveStrike(const PayoffInput& in) {
+  if (in.values.k < Money() || in.values.k > kLargestPrice) return {};
+  return {After(in.values.k)};
+}
+
+// A put is exercised below its strike: the strike begins the piece where it expires.
+std::vector<Money> AtStrike(const PayoffInput& in) {
+  if (in.values.k < kTick) return {};
+  return {in.values.k};
+}
+
+const std::array<PayoffKindRow, 6> kKinds = {{
+    {{1, "Stock sale price", "Purchase"},
+     StockProfit,
+     NoBreaks,
+     StockZero,
+     PayoffScaleFrom::kStockPrices},
+    {{2, "Stock price at expiration", "Stock"},
+     CoveredCallProfit,
+     AboveStrike,
+     CoveredCallZero,
+     PayoffScaleFrom::kStrikeAndP3},
+    {{3, "Stock price at expiration", "Expected"},
+     BoughtCallProfit,
+     BoughtCallBreaks,
+     BoughtCallZero,
+     PayoffScaleFrom::kStrikeAndP4},
+    {{4, "Stock price at expiration", ""},
+     SoldPutProfit,
+     AtStrike,
+     SoldPutZero,
+     PayoffScaleFrom::kStrike},
+    {{5, "Stock price at expiration", ""},
+     NakedCallProfit,
+     AboveStrike,
+     NakedCallZero,
+     PayoffScaleFrom::kStrike},
+    {{7, "Stock price at expiration", "Stock"},
+     CoveredCallProfit,
+     AboveStrike,
+     CoveredCallZero,
+     PayoffScaleFrom::kStrikeAndP3},
+}};
+
+}  // namespace
+
+CheckedMoney PremiumKept(const PayoffInput& in) {
+  const Values& v = in.values;
+  return 100 * (CheckedMoney(v.q) * v.n) - in.fees.optionTrade -
+         CheckedMoney(v.n) * in.fees.perOptionTrade;
+}
+
+CheckedMoney OptionTrade(const PayoffInput& in) {
+  return CheckedMoney(in.fees.optionTrade) + CheckedMoney(in.values.n) * in.fees.perOptionTrade;
+}
+
+const PayoffKindRow* FindPayoffKind(int16_t operationCode) {
+  for (const PayoffKindRow& row : kKinds) {
+    if (row.kind.operationCode == operationCode) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace ksv

@@ -1,0 +1,21 @@
+#pragma once
+// The chart's interest rate, kept between runs in KSVRATE.INI beside KSV.INI: one line, the
+// rate as it was typed, in percent. KSV.INI itself is never touched.
+
+#include <string>
+
+#include "platform/Files.h"
+
+namespace ksv {
+
+inline constexpr const char* kRateFileName = "KSVRATE.INI";
+inline constexpr const char* kDefaultRate = "5";
+
+// The first line of the file; the default rate when there is none or it is empty.
+std::string LoadRateText(platform::Files& files, const std::string& programFolder);
+
+// Replaces the file whole, in one step; the failure's description otherwise.
+platform::Failure SaveRateText(platform::Files& files, const std::string& programFolder,
+                               const std::string& text);
+
+}  // namespace ksv
