@@ -99,8 +99,8 @@ int main() {
   ksv::platform::FakePrinter printer;
   ksv::platform::Win32Files files;
   // No folder: the rate is read from the working folder, where there is none, and not written.
-  const std::string folder;
-  ksv::PayoffForm chart(host, printer, files, folder, locale);
+  const ksv::SettingsPlace place{""};
+  ksv::PayoffForm chart(host, printer, files, place, locale);
   chart.Chart(CoveredCall());
   chart.Show();
   chart.Form()->SetState(ksv::ui::WindowState::kMaximized);

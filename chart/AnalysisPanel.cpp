@@ -39,8 +39,8 @@ std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
 }  // namespace
 
 AnalysisPanel::AnalysisPanel(ui::Host& host, platform::Files& files,
-                             const std::string& programFolder, const Locale& locale)
-    : host_(host), files_(files), programFolder_(programFolder), locale_(locale) {}
+                             const SettingsPlace& place, const Locale& locale)
+    : host_(host), files_(files), place_(place), locale_(locale) {}
 
 std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
   std::vector<ui::ControlSpec> specs;
@@ -101,7 +101,7 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
     return;
   }
   trade_ = Trade{input, curve, facts, *days};
-  if (!savedRate_) savedRate_ = LoadRateText(files_, programFolder_);
+  if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
   const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
@@ -184,7 +184,7 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
 void AnalysisPanel::KeepRate() {
   const std::string& rate = TextOf(boxes_, AnalysisBox::kRate);
   if (savedRate_ && *savedRate_ == rate) return;
-  if (platform::Failure failure = SaveRateText(files_, programFolder_, rate)) {
+  if (platform::Failure failure = SaveRateText(files_, place_, rate)) {
     host_.ShowMessage({*failure + " saving " + kRateFileName, "Error"});
     return;
   }

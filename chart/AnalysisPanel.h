@@ -14,6 +14,7 @@
 #include "chart/AnalysisText.h"
 #include "chart/PayoffModel.h"
 #include "platform/Files.h"
+#include "settings/SettingsPlace.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
 
@@ -21,7 +22,7 @@ namespace ksv {
 
 class AnalysisPanel {
  public:
-  AnalysisPanel(ui::Host& host, platform::Files& files, const std::string& programFolder,
+  AnalysisPanel(ui::Host& host, platform::Files& files, const SettingsPlace& place,
                 const Locale& locale);
 
   static std::vector<ui::ControlSpec> Controls();
@@ -60,7 +61,7 @@ class AnalysisPanel {
 
   ui::Host& host_;
   platform::Files& files_;
-  const std::string& programFolder_;
+  const SettingsPlace& place_;  // where KSV.INI is kept, and so the rate
   const Locale& locale_;
   std::optional<Trade> trade_;
   AnalysisTexts boxes_{};

@@ -56,12 +56,12 @@ int ToTwips(int pixels, int dpi) {
 }  // namespace
 
 PayoffForm::PayoffForm(ui::Host& host, platform::Printer& printer, platform::Files& files,
-                       const std::string& programFolder, const Locale& locale)
+                       const SettingsPlace& place, const Locale& locale)
     : host_(host),
       printer_(printer),
       locale_(locale),
       notice_(kNoRunYet),
-      analysis_(host, files, programFolder, locale) {}
+      analysis_(host, files, place, locale) {}
 
 void PayoffForm::Create() {
   form_ = std::make_unique<ui::Form>(host_, PayoffFormSpec(), PayoffFormControls());

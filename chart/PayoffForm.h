@@ -22,7 +22,7 @@ namespace ksv {
 class PayoffForm {
  public:
   PayoffForm(ui::Host& host, platform::Printer& printer, platform::Files& files,
-             const std::string& programFolder, const Locale& locale);
+             const SettingsPlace& place, const Locale& locale);
 
   // The menu item: made when needed, shown without blocking, at its normal size.
   void Show();

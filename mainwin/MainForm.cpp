@@ -30,7 +30,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       commissions_(form_, state.commissions, state.settings, services.files, instructions_),
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
-      payoff_(host, services.printer, services.files, state.programFolder, locale_) {
+      payoff_(host, services.printer, services.files, state.settings, locale_) {
   WireEvents();
 }
 

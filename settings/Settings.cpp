@@ -103,10 +103,7 @@ int ReadSettingsText(std::string_view text, Commissions& fees) {
 
 void LoadSettings(const SettingsPlace& place, Commissions& fees, platform::Files& files,
                   ui::Host& host) {
-  std::string path = place.folder + kSettingsFileName;
-  if (!files.Exists(path) && !place.installedFolder.empty()) {
-    path = place.installedFolder + kSettingsFileName;
-  }
+  const std::string path = PathToRead(place, kSettingsFileName, files);
   if (!files.Exists(path)) return;
   const platform::ReadResult file = files.ReadAll(path);
   if (!file.ok) {
@@ -142,10 +139,7 @@ void SaveSettings(const SettingsPlace& place, const Commissions& fees, platform:
   };
 
   // The user's own folder is made at their first save, as part of creating the file.
-  if (!place.installedFolder.empty()) {
-    const std::string folder = place.folder.substr(0, place.folder.size() - 1);
-    if (auto failure = files.MakeFolder(folder)) createError = *failure;
-  }
+  if (auto failure = MakeSaveFolder(place, files)) createError = *failure;
   if (createError.empty()) writer = files.BeginReplace(path, createError);
   report("saving program INI file", writer ? platform::Failure() : platform::Failure(createError));
   step("StockTradeCommission", writeLine(fees.stockTrade));

@@ -32,4 +32,15 @@ SettingsPlace FindSettingsPlace(const std::string& programFolder, platform::Fold
   return {userData + setup::kProgramName + "\\", programFolder};
 }
 
+std::string PathToRead(const SettingsPlace& place, const std::string& name, platform::Files& files) {
+  const std::string own = place.folder + name;
+  if (files.Exists(own) || place.installedFolder.empty()) return own;
+  return place.installedFolder + name;
+}
+
+platform::Failure MakeSaveFolder(const SettingsPlace& place, platform::Files& files) {
+  if (place.installedFolder.empty()) return {};
+  return files.MakeFolder(place.folder.substr(0, place.folder.size() - 1));
+}
+
 }  // namespace ksv

@@ -23,4 +23,12 @@ bool IsInstallationFolder(const std::string& folder);
 // when the system names one; from any other folder, that folder itself.
 SettingsPlace FindSettingsPlace(const std::string& programFolder, platform::Folders& folders);
 
+// The path to read the file name from: the user's own file where there is one, else the
+// installed one.
+std::string PathToRead(const SettingsPlace& place, const std::string& name, platform::Files& files);
+
+// Makes the user's own folder, which their first save creates; beside the program there is
+// nothing to make.
+platform::Failure MakeSaveFolder(const SettingsPlace& place, platform::Files& files);
+
 }  // namespace ksv

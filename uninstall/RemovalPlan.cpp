@@ -23,6 +23,7 @@ constexpr PlanRow kPlan[] = {
     {Base::kDesktop, "Kestrova.lnk", ItemKind::kFile},
     // The fees that the installed calculator saved for the user who uninstalls.
     {Base::kUserData, "Kestrova\\KSV.INI", ItemKind::kFile},
+    {Base::kUserData, "Kestrova\\KSVRATE.INI", ItemKind::kFile},
     {Base::kUserData, "Kestrova", ItemKind::kEmptyFolder},
     {Base::kInstallFolder, "", ItemKind::kEmptyFolder},  // the folder itself
     {Base::kMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",

@@ -66,7 +66,8 @@ class PayoffFormTest : public testing::Test {
   platform::FakePrinter printer;
   platform::StdFiles files;
   TempFolder folder;
-  PayoffForm chart{host, printer, files, folder.path, kEnglish};
+  SettingsPlace place{folder.path};
+  PayoffForm chart{host, printer, files, place, kEnglish};
 
   ui::Form& Window() { return *chart.Form(); }
   void Print() { Window()["Command1"].UserClick(); }
@@ -275,10 +276,33 @@ TEST_F(PayoffFormTest, TheRateIsKeptInAFileOfItsOwn) {
   EXPECT_EQ(kept.content, "4.25\r\n");
   EXPECT_FALSE(files.Exists(folder.path + "KSV.INI"));
   ui::HeadlessHost otherHost;
-  PayoffForm next{otherHost, printer, files, folder.path, kEnglish};
+  PayoffForm next{otherHost, printer, files, place, kEnglish};
   next.Chart(CoveredCall());
   next.Show();
   EXPECT_EQ((*next.Form())["txtRate"].Text(), "4.25");
+}
+
+// An installed calculator's rate is the user's own, as its fees are: read from the installed
+// folder only until the first save, which makes the user's folder.
+TEST_F(PayoffFormTest, AnInstalledCalculatorKeepsTheRateInTheUsersFolder) {
+  const std::string installed = folder.path + "installed/";
+  const std::string own = folder.path + "own/";
+  ASSERT_FALSE(files.MakeFolder(folder.path + "installed"));
+  std::string error;
+  auto writer = files.BeginReplace(installed + "KSVRATE.INI", error);
+  ASSERT_TRUE(writer);
+  ASSERT_FALSE(writer->Write("3.5\r\n"));
+  ASSERT_FALSE(writer->Commit());
+  place = {own, installed};
+
+  chart.Chart(CoveredCall());
+  chart.Show();
+  EXPECT_EQ(Window()["txtRate"].Text(), "3.5");
+  Window()["txtRate"].UserEditedText("4.25");
+  Window()["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(files.ReadAll(own + "KSVRATE.INI").content, "4.25\r\n");
+  EXPECT_EQ(files.ReadAll(installed + "KSVRATE.INI").content, "3.5\r\n");
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ TEST(UninstallReportTest, OnlyAFailedItemKeepsTheUninstallerAndItsEntry) {
 TEST(UninstallReportTest, TheMessageSaysWhatStaysToRunTheUninstallerAgain) {
   std::vector<Result> results = Results(Outcome::kRemoved, Outcome::kKeptForRetry);
   results[0].outcome = Outcome::kFailed;        // KSV.exe, held by a running calculator
-  results[6].outcome = Outcome::kKeptForRetry;  // the entry
+  for (Result& result : results) {
+    if (result.item.kind == ItemKind::kMachineKey) result.outcome = Outcome::kKeptForRetry;
+  }
   const Message message = FinalMessage(results);
   EXPECT_FALSE(message.complete);
   EXPECT_EQ(message.text,
