@@ -44,10 +44,6 @@ std::vector<ui::ControlSpec> PayoffFormControls() {
           ui::CommandButton("Command1", "&Print", {0, 0, kButtonWidth, kButtonHeight}), close};
 }
 
-int ToTwips(int pixels, int dpi) {
-  return static_cast<int>(static_cast<int64_t>(pixels) * ui::kTwipsPerInch / std::max(dpi, 1));
-}
-
 }  // namespace
 
 PayoffForm::PayoffForm(ui::Host& host, platform::Printer& printer, const Locale& locale)
@@ -127,8 +123,8 @@ void PayoffForm::Refresh() {
 // The picture fills the window above the legend and the two buttons.
 void PayoffForm::Resize() {
   ui::Form& form = *form_;
-  const int width = ToTwips(form.ClientPixels().width, form.Dpi());
-  const int height = ToTwips(form.ClientPixels().height, form.Dpi());
+  const int width = ui::PixelsToTwips(form.ClientPixels().width, form.Dpi());
+  const int height = ui::PixelsToTwips(form.ClientPixels().height, form.Dpi());
   const int inner = std::max(width - 2 * kMargin, 0);
   const int buttonsTop = std::max(height - kMargin - kButtonHeight, 0);
   const int legendTop = std::max(buttonsTop - kMargin - kLegendHeight, 0);
