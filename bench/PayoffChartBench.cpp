@@ -19,6 +19,7 @@
 #include "platform/fake/FakePrinter.h"
 #include "platform/win32/GdiDrawing.h"
 #include "ui/win32/Win32Host.h"
+#include "ui/win32/AutomationProtocol.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ ksv::PayoffInput CoveredCall() {
 BOOL CALLBACK FindPicture(HWND hwnd, LPARAM found) noexcept {
   wchar_t name[32] = {};
   GetClassNameW(hwnd, name, 32);
-  if (lstrcmpW(name, L"KsvPicture") != 0) return TRUE;
+  if (lstrcmpW(name, ksv::automation::kPictureClassName) != 0) return TRUE;
   *reinterpret_cast<HWND*>(found) = hwnd;
   return FALSE;
 }

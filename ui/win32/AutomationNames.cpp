@@ -22,27 +22,23 @@ std::string GlobalAtomText(ATOM atom) {
 }
 
 UINT MenuCommandMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvMenuCommand");
+  static const UINT message = RegisterWindowMessageW(automation::kMenuCommandMessage);
   return message;
 }
 
 UINT MenuCaptionMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvMenuCaption");
+  static const UINT message = RegisterWindowMessageW(automation::kMenuCaptionMessage);
   return message;
 }
 
 UINT ListTextMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvListText");
+  static const UINT message = RegisterWindowMessageW(automation::kListTextMessage);
   return message;
 }
 
 UINT ControlQueryMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvControl");
+  static const UINT message = RegisterWindowMessageW(automation::kControlMessage);
   return message;
-}
-
-std::wstring IdleEventName(DWORD processId) {
-  return L"Local\\KsvIdle-" + std::to_wstring(processId);
 }
 
 bool SendTextReply(HWND to, HWND from, std::string_view text) {

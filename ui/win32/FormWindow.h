@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/DrawnControls.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/LabelTips.h"
@@ -24,7 +25,7 @@ class Win32Host;
 
 class FormWindow {
  public:
-  static constexpr wchar_t kClassName[] = L"KsvForm";
+  static constexpr const wchar_t* kClassName = automation::kFormClassName;
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
 
