@@ -77,8 +77,7 @@ FormWindow::~FormWindow() {
   DestroyWindow(hwnd_);
 }
 
-void FormWindow::Leave(FormWindow* self) noexcept {
-  if (--self->depth_ > 0) return;
+void FormWindow::MessagesEnded(FormWindow* self) noexcept {
   if (!self->form_) {
     self->host_.Reap(self);
     return;
@@ -93,8 +92,8 @@ void FormWindow::ReportStrayException() noexcept {
 bool FormWindow::Create(HWND owner) {
   const WindowStyles styles = FormStyles(form_->Spec());
   const int dpi = SystemDpi();
-  Guard placing(placing_);
-  Guard quiet(quiet_);
+  const InProgress::Scope placing = placing_.Enter();
+  const InProgress::Scope quiet = quiet_.Enter();
   // Made with its menu bar and at its final size, so that neither changes its frame again.
   HMENU bar = BuildMenuBar(*form_, [this](const Control& c) { return CommandId(*IndexOf(c)); });
   SIZE size{TwipsToPixels(form_->Width(), dpi), TwipsToPixels(form_->Height(), dpi)};
@@ -160,7 +159,7 @@ void FormWindow::MakeWaitingControls() {
 
 void FormWindow::MakeControl(size_t index) {
   if (natives_[index].hwnd || rank_[index] == kNoRank) return;
-  Guard quiet(quiet_);
+  const InProgress::Scope quiet = quiet_.Enter();
   CreateControl(index);
   HWND hwnd = natives_[index].hwnd;
   if (!hwnd) return;
@@ -241,9 +240,17 @@ void FormWindow::Unsubclass(Native& native) {
   native.classProc = nullptr;
 }
 
+LRESULT FormWindow::CallOwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  if (!proc) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return CallWindowProcW(proc, hwnd, message, wParam, lParam);
+}
+
 LRESULT FormWindow::CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(hwnd));
-  // Only a window that Subclass gave this form's procedure gets here.
+  if (!index || natives_[*index].hwnd != hwnd || !natives_[*index].classProc) {
+    return CallOwnClassProc(hwnd, message, wParam, lParam);
+  }
   Native& native = natives_[*index];
   const WNDPROC proc = native.classProc;
   if (message == WM_NCDESTROY) Unsubclass(native);
@@ -392,10 +399,8 @@ void FormWindow::RestoreFocus() {
   }
   if (!target) target = FirstTabStop();
   if (!target) return;
-  const bool focusOnly = focusOnly_;
-  focusOnly_ = true;
+  const InProgress::Scope focusOnly = focusOnly_.Enter();
   ::SetFocus(target);
-  focusOnly_ = focusOnly;
 }
 
 std::optional<size_t> FormWindow::IndexOf(const Control& control) const {
@@ -420,7 +425,7 @@ std::optional<size_t> FormWindow::IndexOfId(int id) const {
 void FormWindow::SyncForm(bool activate) {
   Dispatch(this, [&] {
     if (!form_) return;
-    Guard placing(placing_);
+    const InProgress::Scope placing = placing_.Enter();
     if (ksv::win32::WindowText(hwnd_) != form_->Caption()) {
       SetWindowTextW(hwnd_, ToUtf16(form_->Caption()).c_str());
     }
@@ -479,7 +484,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
       if (change == Change::kText || change == Change::kVisible) RebuildMenu();
       return;
     }
-    Guard quiet(quiet_);
+    const InProgress::Scope quiet = quiet_.Enter();
     switch (change) {
       case Change::kVisible:
         // A frame hides what it holds, made or not, drawn or not.
@@ -536,9 +541,10 @@ void FormWindow::Focus(const Control& control) {
     if (!natives_[*index].hwnd) return;
     // Activating the window on the way must not give the focus to another control first.
     requestedFocus_ = natives_[*index].hwnd;
-    focusOnly_ = true;
-    ::SetFocus(requestedFocus_);
-    focusOnly_ = false;
+    {
+      const InProgress::Scope focusOnly = focusOnly_.Enter();
+      ::SetFocus(requestedFocus_);
+    }
     requestedFocus_ = nullptr;
   });
 }

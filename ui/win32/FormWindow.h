@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/InProgress.h"
 #include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/DrawnControls.h"
 #include "ui/win32/Handles.h"
@@ -47,7 +48,7 @@ class FormWindow {
 
   HWND Hwnd() const { return hwnd_; }
   Form* Model() const { return form_; }
-  bool InMessage() const { return depth_ > 0; }
+  bool InMessage() const { return inMessage_.Active(); }
 
   // Each of these may run form code (a GotFocus, say) that unloads the form: the host must
   // not touch this object after calling one of them.
@@ -72,32 +73,24 @@ class FormWindow {
     WNDPROC classProc = nullptr;       // under BoxProc or ListProc, the procedure of its class
   };
 
-  // Counts a program-made change in progress, while its echoes are no user events.
-  class Guard {
-   public:
-    explicit Guard(int& count) : count_(count) { ++count_; }
-    ~Guard() { --count_; }
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-   private:
-    int& count_;
-  };
-
   // Runs work as one message of this window: exceptions stop here, and a window whose model
   // went away meanwhile is destroyed once the outermost call ends.
   template <typename Work>
   static void Dispatch(FormWindow* self, Work&& work) noexcept {
-    ++self->depth_;
-    try {
-      work();
-    } catch (...) {
-      ReportStrayException();
+    {
+      const InProgress::Scope message = self->inMessage_.Enter();
+      try {
+        work();
+      } catch (...) {
+        ReportStrayException();
+      }
     }
-    Leave(self);
+    if (!self->InMessage()) MessagesEnded(self);
   }
   // After this, self may be gone.
-  static void Leave(FormWindow* self) noexcept;
+  static void MessagesEnded(FormWindow* self) noexcept;
+  // The procedure that a subclassed child of this class had before, when its form is gone.
+  static LRESULT CallOwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static void ReportStrayException() noexcept;
   static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam,
                                   LPARAM lParam) noexcept;
@@ -200,10 +193,10 @@ class FormWindow {
   UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
-  int depth_ = 0;
-  int quiet_ = 0;           // control changes made by the program
-  int placing_ = 0;         // window moves made by the program: not the user's move or resize
-  bool focusOnly_ = false;  // a focus change by the program or by activation is in progress
+  InProgress inMessage_;
+  InProgress quiet_;      // control changes made by the program
+  InProgress placing_;    // window moves made by the program: not the user's move or resize
+  InProgress focusOnly_;  // a focus change by the program or by activation
   bool sizeReported_ = false;
   HWND savedFocus_ = nullptr;      // the control that had the focus when the window went inactive
   HWND requestedFocus_ = nullptr;  // Focus() in progress: activation must not pick another

@@ -57,6 +57,8 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
   FormWindow* self = Of(GetParent(hwnd));
+  // Its form is going away: the box is a plain box again.
+  if (!self) return CallOwnClassProc(hwnd, message, wParam, lParam);
   // A reader asks for the box's accessible object: one named by the box's label.
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
     LRESULT named = 0;
@@ -73,6 +75,7 @@ LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
 LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
   FormWindow* self = Of(GetParent(hwnd));
+  if (!self) return CallOwnClassProc(hwnd, message, wParam, lParam);
   if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
   LRESULT result = 0;
   Dispatch(self,
@@ -186,23 +189,23 @@ void FormWindow::OnControlNotification(Control& control, int code, HWND from) {
       // The arrow keys choose the option button they move to. Some systems report that focus
       // as BN_CLICKED, some do not; so it is chosen at BN_SETFOCUS, and no focus that the
       // program or the window's activation gives counts as a click.
-      if (code == BN_CLICKED && !focusOnly_ && !host_.ArrowKeyInProgress()) control.UserClick();
+      if (code == BN_CLICKED && !focusOnly_.Active() && !host_.ArrowKeyInProgress()) control.UserClick();
       if (code == BN_SETFOCUS) {
         control.HostGotFocus();
         if (host_.ArrowKeyInProgress() && !control.Value()) control.UserClick();
       }
       break;
     case ControlKind::kTextBox:
-      if (code == EN_CHANGE && !quiet_) control.UserEditedText(ksv::win32::WindowText(from));
+      if (code == EN_CHANGE && !quiet_.Active()) control.UserEditedText(ksv::win32::WindowText(from));
       if (code == EN_SETFOCUS) control.HostGotFocus();
       break;
     case ControlKind::kComboBox:
     case ControlKind::kListBox: {
       const bool combo = control.Kind() == ControlKind::kComboBox;
-      if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE) && !quiet_) {
+      if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE) && !quiet_.Active()) {
         control.UserChoseEntry(ChosenIndex(from, control));
       }
-      if (combo && code == CBN_EDITCHANGE && !quiet_) {
+      if (combo && code == CBN_EDITCHANGE && !quiet_.Active()) {
         control.UserEditedText(ksv::win32::WindowText(from));
       }
       if (code == (combo ? CBN_SETFOCUS : LBN_SETFOCUS)) control.HostGotFocus();
@@ -344,12 +347,12 @@ void FormWindow::OnActivate(WPARAM wParam) {
 }
 
 void FormWindow::OnSize(WPARAM kind) {
-  if (placing_ || kind == SIZE_MINIMIZED || !IsWindowVisible(hwnd_)) return;
+  if (placing_.Active() || kind == SIZE_MINIMIZED || !IsWindowVisible(hwnd_)) return;
   ReportOuterSize();
 }
 
 void FormWindow::OnMove() {
-  if (placing_ || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
+  if (placing_.Active() || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
   form_->HostMoved(PixelsToTwips(outer.left, dpi_), PixelsToTwips(outer.top, dpi_));
@@ -357,7 +360,7 @@ void FormWindow::OnMove() {
 
 void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   {
-    Guard placing(placing_);
+    const InProgress::Scope placing = placing_.Enter();
     dpi_ = dpi > 0 ? dpi : 96;
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
