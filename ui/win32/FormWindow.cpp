@@ -9,6 +9,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "ui/win32/AutomationNames.h"
+#include "ui/win32/ControlPlacement.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/MenuBar.h"
 #include "ui/win32/NativeState.h"
@@ -21,19 +22,6 @@ namespace ksv::ui::win32 {
 namespace {
 
 using ksv::win32::ToUtf16;
-
-int Depth(const Control& control) {
-  int depth = 0;
-  for (const Control* c = control.Parent(); c; c = c->Parent()) ++depth;
-  return depth;
-}
-
-bool IsWithin(const Control& control, const Control& container) {
-  for (const Control* c = &control; c; c = c->Parent()) {
-    if (c == &container) return true;
-  }
-  return false;
-}
 
 // Without erasing the form at once: under Wine that erase, behind each control hidden, costs
 // round trips to the display, and the next paint erases the whole area once. A control that
@@ -58,7 +46,8 @@ bool CanTakeFocus(ControlKind kind) {
 
 }  // namespace
 
-FormWindow::FormWindow(Win32Host& host, Form& form) : host_(host), form_(&form) {
+FormWindow::FormWindow(Win32Host& host, Form& form)
+    : host_(host), form_(&form), drawn_(host.Fonts(), colours_) {
   natives_.resize(form.Controls().size());
   for (size_t i = 0; i < form.Controls().size(); ++i) indexOf_.emplace(form.Controls()[i].get(), i);
 }
@@ -73,7 +62,7 @@ FormWindow::~FormWindow() {
     Unsubclass(native);
   }
   UnnameWindow(hwnd_);
-  tips_ = LabelTips();  // before the window that owns it, while its handle is still its own
+  drawn_.Close();  // before the window that owns the tooltips
   DestroyWindow(hwnd_);
 }
 
@@ -82,7 +71,7 @@ void FormWindow::MessagesEnded(FormWindow* self) noexcept {
     self->host_.Reap(self);
     return;
   }
-  self->InvalidateSaved();
+  self->drawn_.InvalidateSaved();
 }
 
 void FormWindow::ReportStrayException() noexcept {
@@ -109,11 +98,9 @@ bool FormWindow::Create(HWND owner) {
   }
   dpi_ = WindowDpi(hwnd_);
   name_ = NameWindow(hwnd_, form_->Name());
-  if (const auto& color = form_->Spec().backColor) {
-    background_.Reset(CreateSolidBrush(RGB(color->red, color->green, color->blue)));
-  }
+  colours_.Open(form_->Spec());
   FitClientArea();
-  OpenTheme();
+  drawn_.OpenTheme(dpi_);
   PlanControls();
   return true;
 }
@@ -125,23 +112,15 @@ void FormWindow::Detach() {
 
 void FormWindow::PlanControls() {
   // Children made later lie lower in the z-order. So the tab order is the model's order, and
-  // the form draws its frames, outermost first, and its labels beneath every child.
-  std::vector<size_t> labels;
+  // the form draws its frames and labels beneath every child.
   for (size_t i = 0; i < natives_.size(); ++i) {
     const Control& control = ControlAt(i);
-    if (IsMenuKind(control.Kind())) continue;
-    if (!IsDrawn(control.Spec())) {
-      makeOrder_.push_back(i);
-    } else {
-      (control.Kind() == ControlKind::kFrame ? drawOrder_ : labels).push_back(i);
-    }
+    if (!IsMenuKind(control.Kind()) && !IsDrawn(control.Spec())) makeOrder_.push_back(i);
   }
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                   [&](size_t a, size_t b) { return Depth(ControlAt(a)) < Depth(ControlAt(b)); });
-  drawOrder_.insert(drawOrder_.end(), labels.begin(), labels.end());
   rank_.assign(natives_.size(), kNoRank);
   for (size_t r = 0; r < makeOrder_.size(); ++r) rank_[makeOrder_[r]] = r;
-  RefreshAllDrawn();
+  drawn_.Plan(hwnd_, *form_, dpi_);
+  if (!InMessage()) drawn_.InvalidateSaved();
 }
 
 void FormWindow::MakeShowingControls() {
@@ -200,7 +179,7 @@ void FormWindow::CreateControl(size_t index) {
   const WindowStyles styles = ControlStyles(control.Spec(), StartsGroup(index));
   const DWORD style =
       styles.style | WS_CHILD | WS_CLIPSIBLINGS | (control.Showing() ? WS_VISIBLE : 0);
-  const RECT bounds = PixelBounds(control);
+  const RECT bounds = PixelBounds(control, dpi_);
   HWND hwnd = CreateWindowExW(styles.exStyle, styles.className, ToUtf16(control.Text()).c_str(),
                               style, bounds.left, bounds.top, bounds.right - bounds.left,
                               bounds.bottom - bounds.top, hwnd_,
@@ -261,22 +240,10 @@ int FormWindow::Px(int twips) const {
   return TwipsToPixels(twips, dpi_);
 }
 
-RECT FormWindow::PixelBounds(const Control& control) const {
-  int left = 0;
-  int top = 0;
-  for (const Control* c = &control; c; c = c->Parent()) {
-    left += c->Bounds().left;
-    top += c->Bounds().top;
-  }
-  // Both edges from the absolute position, so that neighbours meet without rounding gaps.
-  const Rect& own = control.Bounds();
-  return {Px(left), Px(top), Px(left + own.width), Px(top + own.height)};
-}
-
 void FormWindow::Place(size_t index) {
   HWND hwnd = natives_[index].hwnd;
   if (!hwnd) return;
-  const RECT bounds = PixelBounds(ControlAt(index));
+  const RECT bounds = PixelBounds(ControlAt(index), dpi_);
   int height = bounds.bottom - bounds.top;
   if (ControlAt(index).Kind() == ControlKind::kComboBox) height += ComboListHeight(hwnd);
   SetWindowPos(hwnd, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, height,
@@ -289,22 +256,18 @@ void FormWindow::PlaceWithin(const Control& container) {
   }
 }
 
-// Texts are measured in a memory DC: the window's own would ask Wine's server for its visible
-// region, twice, every time.
 void FormWindow::RefreshDrawnWithin(const Control& container) {
-  UniqueDc dc;
-  for (size_t i : drawOrder_) {
-    if (!IsWithin(ControlAt(i), container)) continue;
-    if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
-    RefreshDrawn(i, dc.Get());
-  }
-  if (!InMessage()) InvalidateSaved();
+  drawn_.RefreshWithin(container, dpi_);
+  if (!InMessage()) drawn_.InvalidateSaved();
 }
 
 void FormWindow::RefreshAllDrawn() {
-  const UniqueDc dc(CreateCompatibleDC(nullptr));
-  for (size_t i : drawOrder_) RefreshDrawn(i, dc.Get());
-  if (!InMessage()) InvalidateSaved();
+  drawn_.RefreshAll(dpi_);
+  if (!InMessage()) drawn_.InvalidateSaved();
+}
+
+HFONT FormWindow::FontOf(const Control& control) const {
+  return drawn_.FontOf(control, dpi_);
 }
 
 void FormWindow::ApplyFonts() {

@@ -15,9 +15,9 @@
 #include "ui/Form.h"
 #include "ui/InProgress.h"
 #include "ui/win32/AutomationProtocol.h"
-#include "ui/win32/DrawnControls.h"
+#include "ui/win32/DrawnLayer.h"
+#include "ui/win32/FormColours.h"
 #include "ui/win32/Handles.h"
-#include "ui/win32/LabelTips.h"
 #include "ui/win32/OwnerDrawnList.h"
 
 namespace ksv::ui::win32 {
@@ -64,11 +64,6 @@ class FormWindow {
     HWND hwnd = nullptr;
     UniqueGlobalAtom name;
     std::vector<std::string> entries;  // what a combo box's list holds
-    // A control that the form draws: as it was drawn last, and whether its text was cut.
-    std::string drawnText;
-    RECT drawnAt{};
-    bool drawnShowing = false;
-    bool cut = false;
     ListWidth listWidth;               // a list box's widest entry
     WNDPROC classProc = nullptr;       // under BoxProc or ListProc, the procedure of its class
   };
@@ -132,25 +127,15 @@ class FormWindow {
 
   // FormWindow.cpp: making the controls and keeping them in step.
   void PlanControls();
-  // The frames and labels that the form draws: painting them, and keeping what was painted
-  // and the tooltips of cut labels in step with the model, repainting only what changed.
-  void PaintDrawn(HDC dc, const RECT& area);
-  CaptionColours ColoursOf(const Control& control) const;
-  void RefreshDrawn(size_t index, HDC dc);
+  // What the drawn controls need repainted is handed to Windows in one piece when the
+  // outermost message ends: each InvalidateRect is a trip to the Wine server.
   void RefreshDrawnWithin(const Control& container);
   void RefreshAllDrawn();
-  void OpenTheme();
-  void InvalidateDrawn(size_t index, const RECT& at, bool captionOnly, HDC dc);
-  // What the drawn controls need repainted is saved up and handed to Windows in one piece
-  // when the outermost message ends: each InvalidateRect is a trip to the Wine server.
-  void InvalidateLater(const RECT& area);
-  void InvalidateSaved();
   void MakeShowingControls();
   // Makes the control's native window unless it has one, in its place in the z-order.
   void MakeControl(size_t index);
   void CreateControl(size_t index);
   bool StartsGroup(size_t index) const;
-  RECT PixelBounds(const Control& control) const;
   void Place(size_t index);
   void PlaceWithin(const Control& container);
   void ApplyFonts();
@@ -178,19 +163,15 @@ class FormWindow {
   Form* form_;  // null once detached
   HWND hwnd_ = nullptr;
   UniqueGlobalAtom name_;
-  UniqueBrush background_;       // of a form with a colour of its own
+  FormColours colours_;
+  DrawnLayer drawn_;
   std::vector<Native> natives_;  // by the model's index
   // The controls with a native window, in the order they are made: the tab order and the
   // z-order; and each one's place in it (kNoRank for menus).
   std::vector<size_t> makeOrder_;
   std::vector<size_t> rank_;
   static constexpr size_t kNoRank = static_cast<size_t>(-1);
-  size_t made_ = 0;                // how many of them have their window
-  std::vector<size_t> drawOrder_;  // the frames from the outermost in, then the labels
-  LabelTips tips_;
-  std::vector<RECT> unpainted_;  // saved up by InvalidateLater
-  UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
-  UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
+  size_t made_ = 0;  // how many of them have their window
   std::unordered_map<const Control*, size_t> indexOf_;
   int dpi_ = 96;
   InProgress inMessage_;

@@ -36,53 +36,6 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
   return result;
 }
 
-namespace {
-
-// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
-// use for them, so there they press the form's default and cancel buttons.
-LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
-  const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
-  const auto* message = reinterpret_cast<const MSG*>(lParam);
-  if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
-      message->message != WM_KEYDOWN ||
-      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
-    return code;
-  }
-  return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
-}
-
-}  // namespace
-
-// Text boxes run their Click when a mouse click in them ends.
-LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
-                                     LPARAM lParam) noexcept {
-  FormWindow* self = Of(GetParent(hwnd));
-  // Its form is going away: the box is a plain box again.
-  if (!self) return CallOwnClassProc(hwnd, message, wParam, lParam);
-  // A reader asks for the box's accessible object: one named by the box's label.
-  if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-    LRESULT named = 0;
-    Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
-    if (named) return named;
-  }
-  const LRESULT result = self->CallClassProc(hwnd, message, wParam, lParam);
-  if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
-  if (message == WM_LBUTTONUP) Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
-  return result;
-}
-
-// A list box answers the driver's "KsvListText"; the rest is the list box's own.
-LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
-                                      LPARAM lParam) noexcept {
-  FormWindow* self = Of(GetParent(hwnd));
-  if (!self) return CallOwnClassProc(hwnd, message, wParam, lParam);
-  if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
-  Dispatch(self,
-           [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
-  return result;
-}
-
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!form_) {
     // Detached and waiting to be destroyed: nothing reaches the model, and nothing closes it.
@@ -108,7 +61,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_THEMECHANGED:
-      OpenTheme();
+      drawn_.OpenTheme(dpi_);
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case WM_PRINTCLIENT:
@@ -323,18 +276,33 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
   // A link lies on the form's own colour, where it has one, in its own colour.
-  const CaptionColours colours = ColoursOf(control);
+  const CaptionColours colours = colours_.Of(control);
   SetTextColor(dc, colours.text);
   SetBkColor(dc, colours.back);
   return reinterpret_cast<LRESULT>(colours.brush);
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
-  if (!background_) return false;
   RECT inner{};
   GetClientRect(hwnd_, &inner);
-  FillRect(dc, &inner, background_.Get());
-  return true;
+  return colours_.FillBackground(dc, inner);
+}
+
+void FormWindow::OnPaint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(hwnd_, &paint);
+  if (!dc) return;
+  drawn_.Paint(dc, paint.rcPaint, dpi_);
+  EndPaint(hwnd_, &paint);
+}
+
+void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
+  if (what & PRF_ERASEBKGND) SendMessageW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  // Every themed button asks for the form's picture behind it as it paints, through a DC cut
+  // down to its own rectangle: draw only what falls inside, not every label of the form.
+  RECT area{};
+  if (GetClipBox(dc, &area) == ERROR) GetClientRect(hwnd_, &area);
+  drawn_.Paint(dc, area, dpi_);
 }
 
 void FormWindow::OnActivate(WPARAM wParam) {
@@ -366,7 +334,7 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
-    OpenTheme();
+    drawn_.OpenTheme(dpi_);
     RefreshAllDrawn();
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
@@ -384,10 +352,5 @@ bool FormWindow::OnSetCursor(HWND under, int hitTest) const {
   return true;
 }
 
-void FormWindow::OnBoxClicked(HWND box) {
-  if (!form_) return;
-  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(box));
-  if (index && natives_[*index].hwnd == box) ControlAt(*index).UserClick();
-}
 
 }  // namespace ksv::ui::win32
