@@ -53,4 +53,10 @@ bool SendTextReply(HWND to, HWND from, std::string_view text) {
                              &ignored) != 0;
 }
 
+LRESULT ReplyWithEntry(HWND list, const std::vector<std::string>& entries, WPARAM index,
+                       HWND replyTo) {
+  if (index >= entries.size()) return 0;
+  return SendTextReply(replyTo, list, entries[index]) ? 1 : 0;
+}
+
 }  // namespace ksv::ui::win32

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/Handles.h"
@@ -34,5 +35,10 @@ UINT ControlQueryMessage();
 // Sends `text` to the asking window `to` as a text reply; false when it is no window or did
 // not take it within a few seconds.
 bool SendTextReply(HWND to, HWND from, std::string_view text);
+
+// A list box's answer to "KsvListText": entry `index` of `entries` sent to `replyTo`, 1; or 0
+// when it has no such entry or the reply did not arrive.
+LRESULT ReplyWithEntry(HWND list, const std::vector<std::string>& entries, WPARAM index,
+                       HWND replyTo);
 
 }  // namespace ksv::ui::win32

@@ -1,14 +1,24 @@
 #pragma once
-// The native window of one form: a top-level window, and one native child for each control
-// that is not a menu item, a frame or a label, all children of that window so that every
+// The native window of one form: a top-level window, and a native child for each control that
+// has a window of its own (NativeKinds.h), all children of that window so that every
 // notification reaches its procedure, placed at the absolute client position that the model's
 // parent chain gives. Frames and labels (not links) the window draws itself, beneath its
-// children (DrawnControls.h).
+// children (DrawnLayer.h).
+//
+// Its files, by job:
+//   FormWindow.cpp            lifetime, the form's own state (caption, place, show), size and
+//                             DPI, the focus
+//   FormWindowChildren.cpp    the children: made in tab order, some later, in their z-order;
+//                             placed, shown and kept in step with the model; found by window;
+//                             their subclass procedure
+//   FormWindowMessages.cpp    the window procedure, one small function per message, and what
+//                             it reflects to the children
+//   FormWindowAutomation.cpp  the answers to the driver (AutomationProtocol.h)
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +28,7 @@
 #include "ui/win32/DrawnLayer.h"
 #include "ui/win32/FormColours.h"
 #include "ui/win32/Handles.h"
-#include "ui/win32/OwnerDrawnList.h"
+#include "ui/win32/NativeControl.h"
 
 namespace ksv::ui::win32 {
 
@@ -29,6 +39,13 @@ class FormWindow {
   static constexpr const wchar_t* kClassName = automation::kFormClassName;
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
+  // The procedure of a subclassed child: its own messages run as messages of its form, around
+  // its class's procedure (NativeControl::BeforeClass, AfterClass).
+  static LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept;
+  // The model control of a child window of a form window; null once the window, its form
+  // window or the model is gone. For callers that hold only the window, a screen reader's say.
+  static const Control* ModelOfChild(HWND child) noexcept;
 
   FormWindow(Win32Host& host, Form& form);
   ~FormWindow();
@@ -60,14 +77,6 @@ class FormWindow {
   HFONT FontOf(const Control& control) const;
 
  private:
-  struct Native {
-    HWND hwnd = nullptr;
-    UniqueGlobalAtom name;
-    std::vector<std::string> entries;  // what a combo box's list holds
-    ListWidth listWidth;               // a list box's widest entry
-    WNDPROC classProc = nullptr;       // under BoxProc or ListProc, the procedure of its class
-  };
-
   // Runs work as one message of this window: exceptions stop here, and a window whose model
   // went away meanwhile is destroyed once the outermost call ends.
   template <typename Work>
@@ -84,77 +93,65 @@ class FormWindow {
   }
   // After this, self may be gone.
   static void MessagesEnded(FormWindow* self) noexcept;
-  // The procedure that a subclassed child of this class had before, when its form is gone.
-  static LRESULT CallOwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static void ReportStrayException() noexcept;
-  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam,
-                                  LPARAM lParam) noexcept;
-  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam,
-                                   LPARAM lParam) noexcept;
   // The form window behind a window of the form class, or null once it is gone.
   static FormWindow* Of(HWND form) noexcept;
-  void Subclass(size_t index, WNDPROC proc);
-  void Unsubclass(Native& native);
-  LRESULT CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  // FormWindowMessages.cpp: one function per message.
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void OnCommand(WPARAM wParam, LPARAM lParam);
-  void OnControlNotification(Control& control, int code, HWND from);
-  void OnMenuChosen(int id);
-  void OnCancelKey();
-  LRESULT OnCtlColorStatic(HDC dc, HWND child);
-  bool OnEraseBackground(HDC dc);
-  void OnActivate(WPARAM wParam);
-  void OnSize(WPARAM kind);
-  void OnMove();
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  LRESULT OnDefaultButtonQuery() const;
-  LRESULT OnMenuCommandQuery(WPARAM atom) const;
-  LRESULT OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const;
-  LRESULT OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const;
-  LRESULT OnControlQuery(WPARAM atom, HWND replyTo);
-  void OnPaint();
-  void OnPrintClient(HDC dc, LPARAM what);
-  LRESULT OnBoxObjectQuery(HWND box, WPARAM flags) const;
-  // The name a reader gives the box: its name label's caption.
-  static std::optional<std::wstring> BoxName(HWND box);
-  LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
-  LRESULT OnDrawItem(const DRAWITEMSTRUCT& item) const;
-  LRESULT OnCharToItem(wchar_t typed, int caret, HWND list) const;
-  bool OnSetCursor(HWND under, int hitTest) const;
-  void OnBoxClicked(HWND box);
-
-  // FormWindow.cpp: making the controls and keeping them in step.
-  void PlanControls();
-  // What the drawn controls need repainted is handed to Windows in one piece when the
-  // outermost message ends: each InvalidateRect is a trip to the Wine server.
-  void RefreshDrawnWithin(const Control& container);
-  void RefreshAllDrawn();
-  void MakeShowingControls();
-  // Makes the control's native window unless it has one, in its place in the z-order.
-  void MakeControl(size_t index);
-  void CreateControl(size_t index);
-  bool StartsGroup(size_t index) const;
-  void Place(size_t index);
-  void PlaceWithin(const Control& container);
-  void ApplyFonts();
-  // A list box scrolls sideways as far as its widest entry.
-  void FitListWidth(size_t index);
+  // FormWindow.cpp
   void FitClientArea();
   void ReportOuterSize();
-  void UpdateVisibility(const Control& changed);
-  void RebuildMenu();
   void RestoreFocus();
   HWND FirstTabStop() const;
   int Px(int twips) const;
 
+  // FormWindowChildren.cpp
+  void PlanControls();
+  void MakeShowingControls();
+  void MakeAllControls();
+  // Makes the control's native window unless it has one, in its place in the z-order.
+  void MakeControl(size_t index);
+  bool StartsGroup(size_t index) const;
+  void Place(size_t index);
+  void PlaceWithin(const Control& container);
+  void ApplyFonts();
+  void UpdateVisibility(const Control& changed);
+  void RebuildMenu();
+  // What the drawn controls need repainted is handed to Windows in one piece when the
+  // outermost message ends: each InvalidateRect is a trip to the Wine server.
+  void RefreshDrawnWithin(const Control& container);
+  void RefreshAllDrawn();
   Control& ControlAt(size_t index) const { return *form_->Controls()[index]; }
   std::optional<size_t> IndexOf(const Control& control) const;
   std::optional<size_t> IndexOfId(int id) const;
-  // The control whose native window is `hwnd`, a child of this window.
-  const Control* ControlOf(HWND hwnd) const;
+  // The native control whose window is `hwnd`, a child of this window; by id alone for a
+  // message that comes while the window is being made.
+  NativeControl* NativeOf(HWND hwnd) const;
+  NativeControl* NativeOfId(int id) const;
   static UINT CommandId(size_t index) { return static_cast<UINT>(kFirstCommandId + index); }
+  NotificationContext Context() const;
+
+  // FormWindowMessages.cpp: one function per message.
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  void OnMenuChosen(int id);
+  void OnCancelKey();
+  LRESULT OnDefaultButtonQuery() const;
+  LRESULT OnCtlColorStatic(HDC dc, HWND child);
+  bool OnEraseBackground(HDC dc);
+  void OnPaint();
+  void OnPrintClient(HDC dc, LPARAM what);
+  void OnActivate(WPARAM wParam);
+  void OnSize(WPARAM kind);
+  void OnMove();
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  bool OnSetCursor(HWND under, int hitTest) const;
+  std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // FormWindowAutomation.cpp: one of the protocol's questions, or nullopt for another message.
+  std::optional<LRESULT> AnswerAutomation(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMenuCommandQuery(WPARAM atom) const;
+  LRESULT OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const;
+  LRESULT OnControlQuery(WPARAM atom, HWND replyTo);
 
   // Below this lie IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
   static constexpr size_t kFirstCommandId = 100;
@@ -165,9 +162,10 @@ class FormWindow {
   UniqueGlobalAtom name_;
   FormColours colours_;
   DrawnLayer drawn_;
-  std::vector<Native> natives_;  // by the model's index
+  // By the model's index: null for a control without a window of its own.
+  std::vector<std::unique_ptr<NativeControl>> natives_;
   // The controls with a native window, in the order they are made: the tab order and the
-  // z-order; and each one's place in it (kNoRank for menus).
+  // z-order; and each one's place in it (kNoRank for the others).
   std::vector<size_t> makeOrder_;
   std::vector<size_t> rank_;
   static constexpr size_t kNoRank = static_cast<size_t>(-1);

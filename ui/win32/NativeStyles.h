@@ -1,5 +1,6 @@
 #pragma once
-// Which native window class and styles stand for each kind of control and border.
+// The window class and styles of a native window: a form's by its border, a control's by its
+// kind (each kind's class gives its own, NativeKinds.h).
 
 #include <windows.h>
 
@@ -13,11 +14,6 @@ struct WindowStyles {
   DWORD style = 0;
   DWORD exStyle = 0;
 };
-
-// startsGroup: the control opens a dialog-manager group (the first option button of its
-// container, and every control that is not an option button), so that the arrow keys move
-// only among option buttons of one container.
-WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup);
 
 WindowStyles FormStyles(const FormSpec& spec);
 
