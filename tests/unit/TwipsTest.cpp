@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/unit/NamedCases.h"
 #include "ui/Geometry.h"
 
 namespace ksv::ui {
 namespace {
+
+using test::PrintTo;
 
 struct Conversion {
   const char* name;
