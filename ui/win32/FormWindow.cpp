@@ -71,11 +71,11 @@ bool FormWindow::Create(HWND owner) {
     if (bar) DestroyMenu(bar);
     return false;
   }
-  dpi_ = WindowDpi(hwnd_);
+  form_->HostScaled(WindowDpi(hwnd_));
   name_ = NameWindow(hwnd_, form_->Name());
   colours_.Open(form_->Spec());
   FitClientArea();
-  drawn_.OpenTheme(dpi_);
+  drawn_.OpenTheme(Dpi());
   PlanControls();
   return true;
 }
@@ -162,9 +162,9 @@ void FormWindow::ReportOuterSize() {
   RECT inner{};
   GetWindowRect(hwnd_, &outer);
   GetClientRect(hwnd_, &inner);
-  form_->HostResized({PixelsToTwips(outer.right - outer.left, dpi_),
-                      PixelsToTwips(outer.bottom - outer.top, dpi_)},
-                     {inner.right, inner.bottom}, dpi_);
+  form_->HostResized({PixelsToTwips(outer.right - outer.left, Dpi()),
+                      PixelsToTwips(outer.bottom - outer.top, Dpi())},
+                     {inner.right, inner.bottom}, Dpi());
 }
 
 void FormWindow::Focus(const Control& control) {
@@ -210,11 +210,11 @@ HWND FormWindow::FirstTabStop() const {
 }
 
 HFONT FormWindow::FontOf(const Control& control) const {
-  return drawn_.FontOf(control, dpi_);
+  return drawn_.FontOf(control, Dpi());
 }
 
 int FormWindow::Px(int twips) const {
-  return TwipsToPixels(twips, dpi_);
+  return TwipsToPixels(twips, Dpi());
 }
 
 }  // namespace ksv::ui::win32

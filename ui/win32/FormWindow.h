@@ -103,6 +103,8 @@ class FormWindow {
   void RestoreFocus();
   HWND FirstTabStop() const;
   int Px(int twips) const;
+  // The window's DPI, which the model keeps (Form::HostScaled).
+  int Dpi() const { return form_ ? form_->Dpi() : kDefaultDpi; }
 
   // FormWindowChildren.cpp
   void PlanControls();
@@ -171,7 +173,6 @@ class FormWindow {
   static constexpr size_t kNoRank = static_cast<size_t>(-1);
   size_t made_ = 0;  // how many of them have their window
   std::unordered_map<const Control*, size_t> indexOf_;
-  int dpi_ = 96;
   InProgress inMessage_;
   InProgress quiet_;      // control changes made by the program
   InProgress placing_;    // window moves made by the program: not the user's move or resize

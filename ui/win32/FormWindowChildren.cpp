@@ -40,7 +40,7 @@ void FormWindow::PlanControls() {
   }
   rank_.assign(natives_.size(), kNoRank);
   for (size_t r = 0; r < makeOrder_.size(); ++r) rank_[makeOrder_[r]] = r;
-  drawn_.Plan(hwnd_, *form_, dpi_);
+  drawn_.Plan(hwnd_, *form_, Dpi());
   if (!InMessage()) drawn_.InvalidateSaved();
 }
 
@@ -64,8 +64,8 @@ void FormWindow::MakeControl(size_t index) {
   NativeControl* native = natives_[index].get();
   if (!native || native->Hwnd()) return;
   const InProgress::Scope quiet = quiet_.Enter();
-  if (!native->Create(hwnd_, CommandId(index), PixelBounds(native->Model(), dpi_),
-                      StartsGroup(index), host_.Fonts().Get(native->Model().Spec().font, dpi_))) {
+  if (!native->Create(hwnd_, CommandId(index), PixelBounds(native->Model(), Dpi()),
+                      StartsGroup(index), host_.Fonts().Get(native->Model().Spec().font, Dpi()))) {
     return;
   }
   HWND hwnd = native->Hwnd();
@@ -100,7 +100,7 @@ bool FormWindow::StartsGroup(size_t index) const {
 
 void FormWindow::Place(size_t index) {
   NativeControl* native = natives_[index].get();
-  if (native && native->Hwnd()) native->Place(PixelBounds(native->Model(), dpi_));
+  if (native && native->Hwnd()) native->Place(PixelBounds(native->Model(), Dpi()));
 }
 
 void FormWindow::PlaceWithin(const Control& container) {
@@ -112,7 +112,7 @@ void FormWindow::PlaceWithin(const Control& container) {
 void FormWindow::ApplyFonts() {
   for (const auto& native : natives_) {
     if (native && native->Hwnd()) {
-      native->SetFont(host_.Fonts().Get(native->Model().Spec().font, dpi_));
+      native->SetFont(host_.Fonts().Get(native->Model().Spec().font, Dpi()));
     }
   }
 }
@@ -139,12 +139,12 @@ void FormWindow::RebuildMenu() {
 }
 
 void FormWindow::RefreshDrawnWithin(const Control& container) {
-  drawn_.RefreshWithin(container, dpi_);
+  drawn_.RefreshWithin(container, Dpi());
   if (!InMessage()) drawn_.InvalidateSaved();
 }
 
 void FormWindow::RefreshAllDrawn() {
-  drawn_.RefreshAll(dpi_);
+  drawn_.RefreshAll(Dpi());
   if (!InMessage()) drawn_.InvalidateSaved();
 }
 

@@ -55,7 +55,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_THEMECHANGED:
-      drawn_.OpenTheme(dpi_);
+      drawn_.OpenTheme(Dpi());
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case WM_PRINTCLIENT:
@@ -127,7 +127,8 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 std::optional<LRESULT> FormWindow::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   NativeControl* native = nullptr;
   if (message == WM_MEASUREITEM) {
-    native = NativeOfId(static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID));
+    const auto& item = *reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+    native = NativeOfId(static_cast<int>(item.CtlID));
   } else if (message == WM_DRAWITEM) {
     native = NativeOf(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem);
   } else {
@@ -136,7 +137,6 @@ std::optional<LRESULT> FormWindow::OnOwnerMessage(UINT message, WPARAM wParam, L
   if (!native) return std::nullopt;
   return native->OnOwnerMessage(message, wParam, lParam);
 }
-
 
 void FormWindow::OnMenuChosen(int id) {
   const std::optional<size_t> index = IndexOfId(id);
@@ -171,13 +171,6 @@ LRESULT FormWindow::OnDefaultButtonQuery() const {
   return 0;
 }
 
-
-
-
-
-
-
-
 LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
   const LRESULT standard = DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                           reinterpret_cast<LPARAM>(child));
@@ -195,7 +188,7 @@ void FormWindow::OnPaint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(hwnd_, &paint);
   if (!dc) return;
-  drawn_.Paint(dc, paint.rcPaint, dpi_);
+  drawn_.Paint(dc, paint.rcPaint, Dpi());
   EndPaint(hwnd_, &paint);
 }
 
@@ -205,7 +198,7 @@ void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
   // down to its own rectangle: draw only what falls inside, not every label of the form.
   RECT area{};
   if (GetClipBox(dc, &area) == ERROR) GetClientRect(hwnd_, &area);
-  drawn_.Paint(dc, area, dpi_);
+  drawn_.Paint(dc, area, Dpi());
 }
 
 void FormWindow::OnActivate(WPARAM wParam) {
@@ -226,18 +219,18 @@ void FormWindow::OnMove() {
   if (placing_.Active() || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  form_->HostMoved(PixelsToTwips(outer.left, dpi_), PixelsToTwips(outer.top, dpi_));
+  form_->HostMoved(PixelsToTwips(outer.left, Dpi()), PixelsToTwips(outer.top, Dpi()));
 }
 
 void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   {
     const InProgress::Scope placing = placing_.Enter();
-    dpi_ = dpi > 0 ? dpi : 96;
+    form_->HostScaled(dpi);
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
-    drawn_.OpenTheme(dpi_);
+    drawn_.OpenTheme(Dpi());
     RefreshAllDrawn();
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
@@ -251,6 +244,5 @@ bool FormWindow::OnSetCursor(HWND under, int hitTest) const {
   const NativeControl* native = hitTest == HTCLIENT ? NativeOf(under) : nullptr;
   return native && native->OnSetCursor();
 }
-
 
 }  // namespace ksv::ui::win32
