@@ -18,8 +18,8 @@
 #include "chart/PayoffPicture.h"
 #include "platform/fake/FakePrinter.h"
 #include "platform/win32/GdiDrawing.h"
-#include "ui/win32/Win32Host.h"
 #include "ui/win32/AutomationProtocol.h"
+#include "ui/win32/Win32Host.h"
 
 namespace {
 

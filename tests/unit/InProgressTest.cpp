@@ -1,8 +1,8 @@
-#include "ui/InProgress.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "ui/InProgress.h"
 
 namespace ksv::ui {
 namespace {

@@ -9,7 +9,9 @@
 namespace ksv::test {
 
 template <typename Case>
-  requires requires(const Case& c) { std::string_view(c.name); }
+requires requires(const Case& c) {
+  std::string_view(c.name);
+}
 void PrintTo(const Case& c, std::ostream* out) {
   *out << std::string_view(c.name);
 }

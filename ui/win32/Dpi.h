@@ -1,6 +1,6 @@
 #pragma once
-// Dots per inch, as the system gives them; twips become pixels by ui/Geometry.h. The programs are per-monitor aware: every window has the
-// DPI of the monitor it stands on.
+// Dots per inch, as the system gives them; twips become pixels by ui/Geometry.h. The programs are
+// per-monitor aware: every window has the DPI of the monitor it stands on.
 
 #include <windows.h>
 

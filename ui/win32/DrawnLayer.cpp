@@ -146,8 +146,7 @@ void DrawnLayer::Paint(HDC dc, const RECT& area, int dpi) const {
     const Control& control = *item.control;
     const std::wstring text = ToUtf16(item.text);
     if (control.Kind() == ControlKind::kFrame) {
-      DrawFrame(dc, buttonTheme_.Get(), FontOf(control, dpi), item.at, text,
-                colours_.Of(control));
+      DrawFrame(dc, buttonTheme_.Get(), FontOf(control, dpi), item.at, text, colours_.Of(control));
     } else {
       DrawLabel(dc, FontOf(control, dpi), item.at, text, control.Spec().align, item.cut,
                 colours_.Of(control));

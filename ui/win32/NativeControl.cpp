@@ -12,11 +12,10 @@ bool NativeControl::Create(HWND form, UINT id, const RECT& bounds, bool startsGr
       styles.style | WS_CHILD | WS_CLIPSIBLINGS | (control_.Showing() ? WS_VISIBLE : 0);
   // Known before the window is: an owner-drawn list measures its entries while it is made.
   font_ = font;
-  hwnd_ = CreateWindowExW(styles.exStyle, styles.className,
-                          ksv::win32::ToUtf16(control_.Text()).c_str(), style, bounds.left,
-                          bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, form,
-                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                          GetModuleHandleW(nullptr), nullptr);
+  hwnd_ = CreateWindowExW(
+      styles.exStyle, styles.className, ksv::win32::ToUtf16(control_.Text()).c_str(), style,
+      bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, form,
+      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
   name_ = NameWindow(hwnd_, control_.Name());
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

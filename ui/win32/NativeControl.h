@@ -64,12 +64,12 @@ class NativeControl {
   // A subclassed control's own messages, around its class's procedure: an answer before the
   // class sees the message (nullopt to let it), and the result after it. `attached`: the form
   // is still the model's, so the model may be told.
-  virtual std::optional<LRESULT> BeforeClass(UINT /*message*/, WPARAM /*wParam*/,
-                                             LPARAM /*lParam*/, bool /*attached*/) {
+  virtual std::optional<LRESULT> BeforeClass(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                                             bool /*attached*/) {
     return std::nullopt;
   }
-  virtual LRESULT AfterClass(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
-                             LRESULT result, bool /*attached*/) {
+  virtual LRESULT AfterClass(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT result,
+                             bool /*attached*/) {
     return result;
   }
   LRESULT CallClassProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,6 +22,11 @@ void ApplyText(HWND hwnd, const Control& control) {
   SetWindowTextW(hwnd, ToUtf16(control.Text()).c_str());
 }
 
+int ChosenEntry(HWND hwnd, UINT getCurrent) {
+  const LRESULT index = SendMessageW(hwnd, getCurrent, 0, 0);
+  return index < 0 ? -1 : static_cast<int>(index);
+}
+
 std::pair<WPARAM, WPARAM> SelectionInUtf16(const Control& control) {
   const std::string& text = control.Text();
   return {Utf16Offset(text, control.SelStart()),

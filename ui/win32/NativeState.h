@@ -13,6 +13,10 @@ namespace ksv::ui::win32 {
 
 void ApplyText(HWND hwnd, const Control& control);
 
+// The entry chosen in a combo or list box, asked with its own message (CB_GETCURSEL,
+// LB_GETCURSEL); -1 for none.
+int ChosenEntry(HWND hwnd, UINT getCurrent);
+
 // The model's selection in UTF-16 units, as the edit fields count it: start and end.
 std::pair<WPARAM, WPARAM> SelectionInUtf16(const Control& control);
 

@@ -17,6 +17,19 @@ struct WindowStyles {
 
 WindowStyles FormStyles(const FormSpec& spec);
 
+// The style or drawing flag of an alignment, given the three of a window class or of DrawText.
+inline DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right) {
+  switch (align) {
+    case Align::kRight:
+      return right;
+    case Align::kCenter:
+      return center;
+    case Align::kLeft:
+      break;
+  }
+  return left;
+}
+
 inline bool IsMenuKind(ControlKind kind) {
   return kind == ControlKind::kMenu || kind == ControlKind::kSeparator;
 }

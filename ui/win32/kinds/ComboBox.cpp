@@ -80,11 +80,7 @@ class ComboBox final : public NativeControl {
     SendMessageW(Hwnd(), CB_SETCURSEL, static_cast<WPARAM>(Model().ListIndex()), 0);
   }
 
-  // -1 for none.
-  int ChosenIndex() const {
-    const LRESULT index = SendMessageW(Hwnd(), CB_GETCURSEL, 0, 0);
-    return index < 0 ? -1 : static_cast<int>(index);
-  }
+  int ChosenIndex() const { return ChosenEntry(Hwnd(), CB_GETCURSEL); }
 
   void Select() {
     const auto [start, end] = SelectionInUtf16(Model());

@@ -6,18 +6,6 @@
 namespace ksv::ui::win32 {
 namespace {
 
-DWORD StaticAlign(Align align) {
-  switch (align) {
-    case Align::kRight:
-      return SS_RIGHT;
-    case Align::kCenter:
-      return SS_CENTER;
-    case Align::kLeft:
-      break;
-  }
-  return SS_LEFT;  // wraps long captions at word breaks, as SS_RIGHT and SS_CENTER do
-}
-
 class Link final : public NativeControl {
  public:
   using NativeControl::NativeControl;
@@ -33,7 +21,9 @@ class Link final : public NativeControl {
   // A caption may hold "&", which must show as it is.
   WindowStyles Styles(bool startsGroup) const override {
     return {L"STATIC",
-            SS_NOPREFIX | StaticAlign(Model().Spec().align) | SS_NOTIFY |
+            SS_NOPREFIX |
+                // SS_LEFT wraps long captions at word breaks, as SS_RIGHT and SS_CENTER do.
+                AlignStyle(Model().Spec().align, SS_LEFT, SS_CENTER, SS_RIGHT) | SS_NOTIFY |
                 static_cast<DWORD>(startsGroup ? WS_GROUP : 0),
             0};
   }

@@ -7,6 +7,7 @@
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
+#include "ui/win32/NativeState.h"
 #include "ui/win32/OwnerDrawnList.h"
 
 namespace ksv::ui::win32 {
@@ -96,10 +97,7 @@ class ListBox final : public NativeControl {
     SendMessageW(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(Model().ListIndex()), 0);
   }
 
-  int ChosenIndex() const {
-    const LRESULT index = SendMessageW(Hwnd(), LB_GETCURSEL, 0, 0);
-    return index < 0 ? -1 : static_cast<int>(index);
-  }
+  int ChosenIndex() const { return ChosenEntry(Hwnd(), LB_GETCURSEL); }
 
   void FitWidth() {
     const std::optional<int> extent = width_.Update(Hwnd(), Font(), Model().Entries());

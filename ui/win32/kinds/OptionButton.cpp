@@ -35,10 +35,10 @@ class OptionButton final : public NativeControl {
   // Not an auto radio button: the model decides which one is checked. BS_NOTIFY brings
   // BN_SETFOCUS. The first of a group is its tab stop.
   WindowStyles Styles(bool startsGroup) const override {
-    return {L"BUTTON",
-            static_cast<DWORD>(BS_RADIOBUTTON | BS_NOTIFY |
-                               (startsGroup ? WS_GROUP | WS_TABSTOP : 0)),
-            0};
+    return {
+        L"BUTTON",
+        static_cast<DWORD>(BS_RADIOBUTTON | BS_NOTIFY | (startsGroup ? WS_GROUP | WS_TABSTOP : 0)),
+        0};
   }
 
   // Checking only: an unchecked option button would lose the tab stop it opens its group with.

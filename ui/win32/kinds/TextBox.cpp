@@ -16,18 +16,6 @@
 namespace ksv::ui::win32 {
 namespace {
 
-DWORD EditAlign(Align align) {
-  switch (align) {
-    case Align::kRight:
-      return ES_RIGHT;
-    case Align::kCenter:
-      return ES_CENTER;
-    case Align::kLeft:
-      break;
-  }
-  return ES_LEFT;
-}
-
 // A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
 // use for them, so there they press the form's default and cancel buttons.
 LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
@@ -87,8 +75,7 @@ class TextBox final : public NativeControl {
   }
 
   // Its Click runs when a mouse click in it ends.
-  LRESULT AfterClass(UINT message, WPARAM, LPARAM lParam, LRESULT result,
-                     bool attached) override {
+  LRESULT AfterClass(UINT message, WPARAM, LPARAM lParam, LRESULT result, bool attached) override {
     if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(Hwnd(), result, lParam);
     if (message == WM_LBUTTONUP && attached) Model().UserClick();
     return result;
@@ -97,7 +84,8 @@ class TextBox final : public NativeControl {
  private:
   WindowStyles Styles(bool startsGroup) const override {
     const ControlSpec& spec = Model().Spec();
-    DWORD style = WS_TABSTOP | EditAlign(spec.align) | (startsGroup ? WS_GROUP : 0);
+    DWORD style = WS_TABSTOP | AlignStyle(spec.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
+                  (startsGroup ? WS_GROUP : 0);
     // Without ES_AUTOHSCROLL a multi-line box wraps its lines.
     style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
     if (spec.readOnly) style |= ES_READONLY;

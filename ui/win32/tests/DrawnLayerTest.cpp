@@ -34,8 +34,8 @@ class DrawnLayerTest : public ::testing::Test {
   DrawnLayerTest()
       : controls_(LayerControls()),
         form_(host_, TestFormSpec(), controls_),
-        window_(CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)),
+        window_(CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr)),
         layer_(fonts_, colours_) {
     form_.Load();
     layer_.Plan(window_, form_, 144);
@@ -95,9 +95,10 @@ TEST_F(DrawnLayerTest, TellsOfEachItemThatAHiddenFrameTakesAwayAndBrings) {
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"Outer"}));
   form_["Frame1"].SetVisible(true);
   layer_.RefreshWithin(form_["Frame1"], 144);
-  const std::vector<std::pair<std::string, Change>> expected = {
-      {"Frame1", Change::kHidden}, {"Inner", Change::kHidden},
-      {"Frame1", Change::kShown},  {"Inner", Change::kShown}};
+  const std::vector<std::pair<std::string, Change>> expected = {{"Frame1", Change::kHidden},
+                                                                {"Inner", Change::kHidden},
+                                                                {"Frame1", Change::kShown},
+                                                                {"Inner", Change::kShown}};
   EXPECT_EQ(told_, expected);
 }
 
