@@ -23,6 +23,7 @@
 #include "platform/fake/FakePrinter.h"
 #include "platform/win32/GdiDrawing.h"
 #include "platform/win32/Win32Files.h"
+#include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/Win32Host.h"
 
 namespace {
@@ -67,7 +68,7 @@ ksv::PayoffInput CoveredCall() {
 BOOL CALLBACK FindPicture(HWND hwnd, LPARAM found) noexcept {
   wchar_t name[32] = {};
   GetClassNameW(hwnd, name, 32);
-  if (lstrcmpW(name, L"KsvPicture") != 0) return TRUE;
+  if (lstrcmpW(name, ksv::automation::kPictureClassName) != 0) return TRUE;
   *reinterpret_cast<HWND*>(found) = hwnd;
   return FALSE;
 }

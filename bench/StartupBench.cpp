@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/Median.h"
+#include "ui/win32/AutomationProtocol.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ double TimeStart(const std::wstring& program, const std::wstring& folder, bool t
                       CREATE_SUSPENDED, nullptr, folder.c_str(), &startup, &info)) {
     return -1;
   }
-  const std::wstring name = L"Local\\KsvIdle-" + std::to_wstring(info.dwProcessId);
+  const std::wstring name = ksv::automation::IdleEventName(info.dwProcessId);
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
   ResumeThread(info.hThread);
   const bool reached = event && WaitForSingleObject(event, kTimeoutMs) == WAIT_OBJECT_0;

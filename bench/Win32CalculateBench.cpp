@@ -28,6 +28,7 @@
 #include "mainwin/ProgramState.h"
 #include "platform/fake/FakeServices.h"
 #include "platform/win32/Utf8.h"
+#include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/Win32Host.h"
 
 namespace {
@@ -48,7 +49,8 @@ struct Search {
 
 // The window named `name` by its "KsvName" property, as the scenario driver finds it.
 bool HasName(HWND hwnd, const wchar_t* name) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"KsvName")));
+  const auto atom =
+      static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, ksv::automation::kNameProperty)));
   wchar_t text[256] = {};
   return atom != 0 && GlobalGetAtomNameW(atom, text, 256) > 0 && lstrcmpW(text, name) == 0;
 }

@@ -49,10 +49,6 @@ std::vector<ui::ControlSpec> PayoffFormControls() {
   return specs;
 }
 
-int ToTwips(int pixels, int dpi) {
-  return static_cast<int>(static_cast<int64_t>(pixels) * ui::kTwipsPerInch / std::max(dpi, 1));
-}
-
 }  // namespace
 
 PayoffForm::PayoffForm(ui::Host& host, platform::Printer& printer, platform::Files& files,
@@ -161,8 +157,8 @@ void PayoffForm::Refresh() {
 // From the bottom up: the buttons, the analysis, the legend; the picture fills what is left.
 void PayoffForm::Resize() {
   ui::Form& form = *form_;
-  const int width = ToTwips(form.ClientPixels().width, form.Dpi());
-  const int height = ToTwips(form.ClientPixels().height, form.Dpi());
+  const int width = ui::PixelsToTwips(form.ClientPixels().width, form.Dpi());
+  const int height = ui::PixelsToTwips(form.ClientPixels().height, form.Dpi());
   const int inner = std::max(width - 2 * kMargin, 0);
   const int buttonsTop = std::max(height - kMargin - kButtonHeight, 0);
   const int analysisTop = std::max(buttonsTop - kMargin - AnalysisPanel::Height(), 0);

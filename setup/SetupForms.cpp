@@ -1,7 +1,6 @@
 #include "setup/SetupForms.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "ui/CenterForm.h"
@@ -64,14 +63,11 @@ std::vector<ui::ControlSpec> WaitFormControls() {
           Banner("Label2", "Please Wait", {120, 960, 6735, 495}, {0xFF, 0, 0}), dots};
 }
 
-// The form measures in pixels; the model keeps twips. A whole number of pixels is a whole
-// number of twips at the usual DPIs, and comes back as the same pixels at any other.
+// The form measures in whole pixels, each length converted once; the model keeps twips.
 struct PixelScale {
   int dpi;
-  double Pixels(int twips) const { return twips * static_cast<double>(dpi) / ui::kTwipsPerInch; }
-  int Twips(double pixels) const {
-    return static_cast<int>(std::lround(std::nearbyint(pixels) * ui::kTwipsPerInch / dpi));
-  }
+  int Pixels(int twips) const { return ui::TwipsToPixels(twips, dpi); }
+  int Twips(int pixels) const { return ui::PixelsToTwips(pixels, dpi); }
 };
 
 }  // namespace
@@ -96,20 +92,21 @@ void LayOutHelpForm(ui::Form& form) {
   ui::Control& install = form["Command1"];
   ui::Control& cancel = form["Command2"];
   const PixelScale scale{form.Dpi()};
-  const double innerWidth = form.ClientPixels().width;
-  const double innerHeight = form.ClientPixels().height;
-  const double margin = scale.Pixels(text.Bounds().left);
-  const double gap = scale.Pixels(text.Bounds().top);
-  const double buttonWidth = scale.Pixels(install.Bounds().width);
-  const double buttonHeight = scale.Pixels(install.Bounds().height);
+  const int innerWidth = form.ClientPixels().width;
+  const int innerHeight = form.ClientPixels().height;
+  const int margin = scale.Pixels(text.Bounds().left);
+  const int gap = scale.Pixels(text.Bounds().top);
+  const int buttonWidth = scale.Pixels(install.Bounds().width);
+  const int buttonHeight = scale.Pixels(install.Bounds().height);
 
-  const double width = std::nearbyint(std::max(innerWidth - 2 * margin, 100.0));
-  const double height = std::nearbyint(std::max(innerHeight - 3 * gap - buttonHeight, 20.0));
+  const int width = std::max(innerWidth - 2 * margin, 100);
+  const int height = std::max(innerHeight - 3 * gap - buttonHeight, 20);
   text.Resize(scale.Twips(width), scale.Twips(height));
-  const double x = std::max((innerWidth - buttonWidth) / 3, 0.0);
+  // The buttons stand at a third and two thirds of the room beside them, each rounded once.
+  const int room = std::max(innerWidth - buttonWidth, 0);
   const int buttonTop = scale.Twips(height + 2 * gap);
-  install.Move(scale.Twips(x), buttonTop);
-  cancel.Move(scale.Twips(2 * x), buttonTop);
+  install.Move(scale.Twips(ui::ScaleRounded(room, 1, 3)), buttonTop);
+  cancel.Move(scale.Twips(ui::ScaleRounded(room, 2, 3)), buttonTop);
 }
 
 }  // namespace ksv::setup

@@ -23,8 +23,8 @@ Form::Form(Host& host, FormSpec spec, std::span<const ControlSpec> controls)
       spec_(std::move(spec)),
       caption_(spec_.caption),
       size_(spec_.size),
-      clientPixels_{spec_.size.width * kDefaultDpi / kTwipsPerInch,
-                    spec_.size.height * kDefaultDpi / kTwipsPerInch} {
+      clientPixels_{TwipsToPixels(spec_.size.width, kDefaultDpi),
+                    TwipsToPixels(spec_.size.height, kDefaultDpi)} {
   controls_.reserve(controls.size());
   for (const ControlSpec& row : controls) {
     Control* parent = row.parent.empty() ? nullptr : Find(row.parent);

@@ -97,6 +97,9 @@ class Form {
 
   // Called by hosts.
   void HostResized(Size outer, Size clientPixels, int dpi);
+  // The window stands at this DPI from now on, as it is made and when it moves to another
+  // monitor; its size at that DPI comes with the next HostResized. The one place that keeps it.
+  void HostScaled(int dpi) { dpi_ = dpi > 0 ? dpi : kDefaultDpi; }
   void HostMoved(int left, int top);
   void HostClosed();
   void HostFocusMoved(Control* control) { activeControl_ = control; }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/win32/AutomationProtocol.h"
+
 namespace {
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -36,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  const std::wstring idleName = L"Local\\KsvIdle-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring idleName = ksv::automation::IdleEventName(GetCurrentProcessId());
   if (HANDLE idle = CreateEventW(nullptr, TRUE, FALSE, idleName.c_str())) {
     SetEvent(idle);
     CloseHandle(idle);

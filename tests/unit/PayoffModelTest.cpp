@@ -6,9 +6,12 @@
 #include "calc/Transaction.h"
 #include "chart/PayoffModel.h"
 #include "common/NumberFormat.h"
+#include "tests/unit/NamedCases.h"
 
 namespace ksv {
 namespace {
+
+using test::PrintTo;
 
 const Locale kEnglish = EnglishUnitedStates();
 // The format of the results panel's amounts.

@@ -9,9 +9,12 @@
 #include "chart/PayoffPicture.h"
 #include "mainwin/MainFormLayout.h"
 #include "mainwin/OperationLayouts.h"
+#include "tests/unit/NamedCases.h"
 
 namespace ksv {
 namespace {
+
+using test::PrintTo;
 
 const Locale kEnglish = EnglishUnitedStates();
 

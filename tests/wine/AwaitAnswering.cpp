@@ -21,6 +21,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Polling.h"
 #include "tests/wine/Processes.h"
 
 namespace {
@@ -32,7 +33,9 @@ using ksv::winetest::Print;
 using ksv::winetest::Running;
 using ksv::winetest::RunningNow;
 
-constexpr DWORD kPollMs = 20;
+using ksv::winetest::Deadline;
+using ksv::winetest::kPollMs;
+
 constexpr ULONGLONG kLimitMs = 30000;
 
 std::string ProgramOf(DWORD processId) {
@@ -148,12 +151,12 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   Watcher watcher(argv[1], names);
-  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  const Deadline deadline(kLimitMs);
   for (;;) {
     watcher.LookForNew();
     watcher.AnswerShown();
     if (watcher.AllEnded()) return 0;
-    if (GetTickCount64() >= deadline) {
+    if (deadline.Passed()) {
       watcher.EndTheRest();
       Print("timeout");
       return 3;

@@ -18,6 +18,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/Polling.h"
 #include "tests/wine/Processes.h"
 
 namespace {
@@ -28,7 +29,9 @@ using ksv::winetest::ModelName;
 using ksv::winetest::Print;
 using ksv::winetest::RunningNow;
 
-constexpr DWORD kPollMs = 20;
+using ksv::winetest::Deadline;
+using ksv::winetest::kPollMs;
+
 constexpr ULONGLONG kLimitMs = 20000;
 constexpr DWORD kEndTimeoutMs = 5000;
 
@@ -141,9 +144,9 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   Watcher watcher(options->program, options->forms);
-  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  const Deadline deadline(kLimitMs);
   while (!watcher.AllShown()) {
-    if (GetTickCount64() >= deadline) {
+    if (deadline.Passed()) {
       Print("timeout");
       watcher.WriteMissing();
       if (options->end) watcher.End();

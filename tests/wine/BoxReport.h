@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Utf8.h"
@@ -62,6 +64,25 @@ inline std::optional<int> ButtonNamed(const std::wstring& name) {
 
 // The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
 // buttons, so the style is what tells.
+// An option of a helper that answers message boxes: "--answer BUTTON" goes to `answers`, each
+// option that `texts` names to its string; false for a button or an option it does not know.
+inline bool TakeOption(const std::wstring& option, const std::wstring& value,
+                       std::deque<int>& answers,
+                       std::initializer_list<std::pair<const wchar_t*, std::wstring*>> texts) {
+  if (option == L"--answer") {
+    const std::optional<int> id = ButtonNamed(value);
+    if (id) answers.push_back(*id);
+    return id.has_value();
+  }
+  for (const auto& [name, text] : texts) {
+    if (option == name) {
+      *text = value;
+      return true;
+    }
+  }
+  return false;
+}
+
 inline std::optional<int> DefaultButton(HWND box) {
   for (const Button& button : kButtons) {
     HWND control = GetDlgItem(box, button.id);

@@ -32,7 +32,9 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/CommandLine.h"
 #include "tests/wine/Owners.h"
+#include "tests/wine/Polling.h"
 #include "tests/wine/Processes.h"
 
 namespace {
@@ -40,13 +42,14 @@ namespace {
 using ksv::win32::ToUtf8;
 using ksv::win32::WindowText;
 using ksv::winetest::BoxAnswerer;
-using ksv::winetest::ButtonNamed;
 using ksv::winetest::Handle;
 using ksv::winetest::kNameProperty;
 using ksv::winetest::ModelName;
 using ksv::winetest::Print;
 
-constexpr DWORD kPollMs = 20;
+using ksv::winetest::Deadline;
+using ksv::winetest::kPollMs;
+
 constexpr ULONGLONG kLimitMs = 60000;
 constexpr UINT kAskTimeoutMs = 5000;
 constexpr DWORD kEndTimeoutMs = 5000;
@@ -68,30 +71,17 @@ struct Options {
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
   Options options;
-  int i = 1;
-  for (; i < argc && std::wstring(argv[i]) != L"--"; ++i) {
-    const std::wstring option = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
-    const std::wstring value = argv[++i];
-    if (option == L"--in") {
-      options.folder = value;
-    } else if (option == L"--answer") {
-      const auto id = ButtonNamed(value);
-      if (!id) return std::nullopt;
-      options.answers.push_back(*id);
-    } else if (option == L"--press") {
-      options.press = value;
-    } else if (option == L"--text-to") {
-      options.textTo = value;
-    } else if (option == L"--hold") {
-      options.hold = value;
-    } else {
-      return std::nullopt;
-    }
-  }
+  const auto program = ksv::winetest::ParseOptions(
+      argc, argv, [&options](const std::wstring& option, const std::wstring& value) {
+        return ksv::winetest::TakeOption(option, value, options.answers,
+                                         {{L"--in", &options.folder},
+                                          {L"--press", &options.press},
+                                          {L"--text-to", &options.textTo},
+                                          {L"--hold", &options.hold}});
+      });
   // Exactly one word after "--": the program, which takes no arguments.
-  if (i + 2 != argc) return std::nullopt;
-  options.program = argv[i + 1];
+  if (!program || program->size() != 1) return std::nullopt;
+  options.program = program->front();
   return options;
 }
 
@@ -278,14 +268,11 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   Handle held;
-  if (!options->hold.empty()) {
-    held.Reset(ksv::winetest::HoldFile(options->hold.c_str()));
-    if (held.Get() == INVALID_HANDLE_VALUE) {
-      Print("cannot hold " + ToUtf8(options->hold));
-      return kNotOpened;
-    }
-    Print("held");
+  if (!ksv::winetest::HoldIfAsked(options->hold, held)) {
+    Print("cannot hold " + ToUtf8(options->hold));
+    return kNotOpened;
   }
+  if (held.Get()) Print("held");
   Handle process;
   DWORD processId = 0;
   if (!Start(*options, process, processId)) {
@@ -298,9 +285,9 @@ int wmain(int argc, wchar_t** argv) {
       options->answers);
   Handle clicker;
   bool formSeen = false;
-  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  const Deadline deadline(kLimitMs);
   while (WaitForSingleObject(process.Get(), kPollMs) == WAIT_TIMEOUT) {
-    if (GetTickCount64() >= deadline) {
+    if (deadline.Passed()) {
       End(process.Get(), clicker);
       Print("timeout");
       return kTimedOut;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace ksv::winetest {
 
 class Handle {
@@ -27,6 +29,13 @@ class Handle {
 // write nor delete it. INVALID_HANDLE_VALUE when it cannot be opened.
 inline HANDLE HoldFile(const wchar_t* path) {
   return CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// Holds `path` in `held` when a path is given; false when it is given and cannot be held.
+inline bool HoldIfAsked(const std::wstring& path, Handle& held) {
+  if (path.empty()) return true;
+  held.Reset(HoldFile(path.c_str()));
+  return held.Get() != INVALID_HANDLE_VALUE;
 }
 
 template <typename Interface>

@@ -23,6 +23,7 @@
 #include "tools/driver/ProgramWindows.h"
 #include "tools/driver/Win32Target.h"
 #include "tools/runner/Interpreter.h"
+#include "ui/win32/AutomationProtocol.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ struct FindByName {
 
 BOOL CALLBACK MatchName(HWND hwnd, LPARAM data) {
   auto& search = *reinterpret_cast<FindByName*>(data);
-  if (reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"KsvName")) != search.atom) return TRUE;
+  if (reinterpret_cast<UINT_PTR>(GetPropW(hwnd, ksv::automation::kNameProperty)) != search.atom)
+    return TRUE;
   search.found = hwnd;
   return FALSE;
 }

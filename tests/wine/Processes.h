@@ -1,6 +1,6 @@
 #pragma once
 // Other programs as the helpers see them: the processes running by the name of their program
-// file, and the model names that the programs' windows carry (ui/win32/AutomationNames.h).
+// file, and the model names that the programs' windows carry (ui/win32/AutomationProtocol.h).
 
 #include <windows.h>
 // After windows.h, which it builds on.
@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/win32/AutomationProtocol.h"
+
 namespace ksv::winetest {
 
-inline constexpr wchar_t kNameProperty[] = L"KsvName";
+using automation::kNameProperty;
 
 inline bool SameIgnoringCase(const wchar_t* a, size_t aLength, const wchar_t* b, size_t bLength) {
   return CompareStringOrdinal(a, static_cast<int>(aLength), b, static_cast<int>(bLength), TRUE) ==

@@ -22,16 +22,20 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "tests/wine/CommandLine.h"
 #include "tests/wine/Owners.h"
+#include "tests/wine/Polling.h"
 
 namespace {
 
 using ksv::winetest::BoxAnswerer;
-using ksv::winetest::ButtonNamed;
 using ksv::winetest::Handle;
 using ksv::winetest::Print;
 
-constexpr DWORD kPollMs = 20;
+using ksv::winetest::CommandLine;
+using ksv::winetest::Deadline;
+using ksv::winetest::kPollMs;
+
 constexpr ULONGLONG kLimitMs = 60000;
 
 struct Options {
@@ -43,50 +47,15 @@ struct Options {
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
   Options options;
-  int i = 1;
-  for (; i < argc && std::wstring(argv[i]) != L"--"; ++i) {
-    const std::wstring option = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
-    const std::wstring value = argv[++i];
-    if (option == L"--answer") {
-      const auto id = ButtonNamed(value);
-      if (!id) return std::nullopt;
-      options.answers.push_back(*id);
-    } else if (option == L"--hold") {
-      options.hold = value;
-    } else if (option == L"--until-gone") {
-      options.untilGone = value;
-    } else {
-      return std::nullopt;
-    }
-  }
-  for (++i; i < argc; ++i) options.program.push_back(argv[i]);
-  if (options.program.empty()) return std::nullopt;
+  const auto program = ksv::winetest::ParseOptions(
+      argc, argv, [&options](const std::wstring& option, const std::wstring& value) {
+        return ksv::winetest::TakeOption(
+            option, value, options.answers,
+            {{L"--hold", &options.hold}, {L"--until-gone", &options.untilGone}});
+      });
+  if (!program || program->empty()) return std::nullopt;
+  options.program = *program;
   return options;
-}
-
-// One argument as CommandLineToArgvW reads it back.
-std::wstring Quoted(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, L'\\');
-  return quoted + L"\"";
-}
-
-std::wstring CommandLine(const std::vector<std::wstring>& words) {
-  std::wstring line;
-  for (const std::wstring& word : words) line += (line.empty() ? L"" : L" ") + Quoted(word);
-  return line;
 }
 
 bool InJob(HWND window, HANDLE job) {
@@ -137,12 +106,9 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   Handle held;
-  if (!options->hold.empty()) {
-    held.Reset(ksv::winetest::HoldFile(options->hold.c_str()));
-    if (held.Get() == INVALID_HANDLE_VALUE) {
-      Print("cannot hold " + ksv::win32::ToUtf8(options->hold));
-      return 4;
-    }
+  if (!ksv::winetest::HoldIfAsked(options->hold, held)) {
+    Print("cannot hold " + ksv::win32::ToUtf8(options->hold));
+    return 4;
   }
   const Handle job(CreateJobObjectW(nullptr, nullptr));
   Handle process;
@@ -151,9 +117,9 @@ int wmain(int argc, wchar_t** argv) {
     return 4;
   }
   BoxAnswerer answerer([&job](HWND box) { return InJob(box, job.Get()); }, options->answers);
-  const ULONGLONG deadline = GetTickCount64() + kLimitMs;
+  const Deadline deadline(kLimitMs);
   while (ActiveProcesses(job.Get()) > 0) {
-    if (GetTickCount64() >= deadline) {
+    if (deadline.Passed()) {
       TerminateJobObject(job.Get(), 1);
       Print("timeout");
       return 3;

@@ -3,22 +3,23 @@
 #include <string_view>
 
 #include "platform/win32/Utf8.h"
+// Names and numbers only: the driver links none of the program's code.
+#include "ui/win32/AutomationProtocol.h"
 
 namespace ksv::driver {
 namespace {
 
-// The names that ui/win32/AutomationNames.h publishes; the two programs share only these.
-constexpr wchar_t kNameProperty[] = L"KsvName";
-constexpr wchar_t kMenuCommandMessage[] = L"KsvMenuCommand";
-constexpr wchar_t kMenuCaptionMessage[] = L"KsvMenuCaption";
-constexpr wchar_t kListTextMessage[] = L"KsvListText";
-constexpr wchar_t kControlMessage[] = L"KsvControl";
-constexpr ULONG_PTR kTextReplyTag = 0x4B535654;
-constexpr LRESULT kMenuItemExists = 1;
-constexpr LRESULT kMenuItemShown = 2;
-constexpr LRESULT kControlExists = 1;
-constexpr LRESULT kControlShown = 2;
-constexpr LRESULT kControlHasWindow = 4;
+using automation::kControlExists;
+using automation::kControlHasWindow;
+using automation::kControlMessage;
+using automation::kControlShown;
+using automation::kListTextMessage;
+using automation::kMenuCaptionMessage;
+using automation::kMenuCommandMessage;
+using automation::kMenuItemExists;
+using automation::kMenuItemShown;
+using automation::kNameProperty;
+using automation::kTextReplyTag;
 constexpr UINT kReadTimeoutMs = 5000;
 
 // A message-only window of the asking thread, where the program sends its text replies

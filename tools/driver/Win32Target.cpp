@@ -7,6 +7,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "tools/runner/ProgramFile.h"
+#include "ui/win32/AutomationProtocol.h"
 
 namespace ksv::driver {
 namespace {
@@ -35,11 +36,6 @@ std::wstring MakeFolder() {
 std::wstring FolderOf(const std::wstring& file) {
   const size_t slash = file.find_last_of(L'\\');
   return slash == std::wstring::npos ? std::wstring() : file.substr(0, slash + 1);
-}
-
-// The hand-shake of ui/win32/AutomationNames.h: set as KSV.exe's message loop first waits.
-std::wstring IdleEventName(DWORD processId) {
-  return L"Local\\KsvIdle-" + std::to_wstring(processId);
 }
 
 // The worker thread of Drive; nothing may leave it as an exception.
@@ -143,7 +139,7 @@ Status Win32Target::Start() {
   process_ = info.hProcess;
   processId_ = info.dwProcessId;
   boxes_ = MessageBoxes(processId_);
-  HANDLE idle = CreateEventW(nullptr, TRUE, FALSE, IdleEventName(processId_).c_str());
+  HANDLE idle = CreateEventW(nullptr, TRUE, FALSE, automation::IdleEventName(processId_).c_str());
   mainThread_ = info.hThread;
   ResumeThread(mainThread_);
   if (!idle) return Status::Failed("cannot make the idle event");

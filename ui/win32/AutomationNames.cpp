@@ -22,27 +22,23 @@ std::string GlobalAtomText(ATOM atom) {
 }
 
 UINT MenuCommandMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvMenuCommand");
+  static const UINT message = RegisterWindowMessageW(automation::kMenuCommandMessage);
   return message;
 }
 
 UINT MenuCaptionMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvMenuCaption");
+  static const UINT message = RegisterWindowMessageW(automation::kMenuCaptionMessage);
   return message;
 }
 
 UINT ListTextMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvListText");
+  static const UINT message = RegisterWindowMessageW(automation::kListTextMessage);
   return message;
 }
 
 UINT ControlQueryMessage() {
-  static const UINT message = RegisterWindowMessageW(L"KsvControl");
+  static const UINT message = RegisterWindowMessageW(automation::kControlMessage);
   return message;
-}
-
-std::wstring IdleEventName(DWORD processId) {
-  return L"Local\\KsvIdle-" + std::to_wstring(processId);
 }
 
 bool SendTextReply(HWND to, HWND from, std::string_view text) {
@@ -55,6 +51,12 @@ bool SendTextReply(HWND to, HWND from, std::string_view text) {
   return SendMessageTimeoutW(to, WM_COPYDATA, reinterpret_cast<WPARAM>(from),
                              reinterpret_cast<LPARAM>(&data), SMTO_BLOCK | SMTO_ABORTIFHUNG, 5000,
                              &ignored) != 0;
+}
+
+LRESULT ReplyWithEntry(HWND list, const std::vector<std::string>& entries, WPARAM index,
+                       HWND replyTo) {
+  if (index >= entries.size()) return 0;
+  return SendTextReply(replyTo, list, entries[index]) ? 1 : 0;
 }
 
 }  // namespace ksv::ui::win32

@@ -1,6 +1,6 @@
 #pragma once
-// Twips, pixels and dots per inch. The programs are per-monitor aware: every window has the
-// DPI of the monitor it stands on.
+// Dots per inch, as the system gives them; twips become pixels by ui/Geometry.h. The programs are
+// per-monitor aware: every window has the DPI of the monitor it stands on.
 
 #include <windows.h>
 
@@ -13,12 +13,8 @@ int WindowDpi(HWND hwnd);
 // The DPI of the primary monitor when the user signed in; 96 when it cannot be read.
 int SystemDpi();
 
-inline int TwipsToPixels(int twips, int dpi) {
-  return MulDiv(twips, dpi, kTwipsPerInch);
-}
-inline int PixelsToTwips(int pixels, int dpi) {
-  return MulDiv(pixels, kTwipsPerInch, dpi);
-}
+using ui::PixelsToTwips;
+using ui::TwipsToPixels;
 
 // The font of message boxes, sized for the given DPI.
 LOGFONTW MessageFont(int dpi);

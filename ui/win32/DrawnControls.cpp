@@ -6,19 +6,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/win32/NativeStyles.h"
+
 namespace ksv::ui::win32 {
 namespace {
 
 UINT AlignFormat(Align align) {
-  switch (align) {
-    case Align::kRight:
-      return DT_RIGHT;
-    case Align::kCenter:
-      return DT_CENTER;
-    case Align::kLeft:
-      break;
-  }
-  return DT_LEFT;
+  return AlignStyle(align, DT_LEFT, DT_CENTER, DT_RIGHT);
 }
 
 // What a static control of SS_LEFT, SS_RIGHT or SS_CENTER with SS_NOPREFIX draws its text with.

@@ -3,15 +3,12 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include "platform/win32/Utf8.h"
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
-#include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
-#include "ui/win32/OwnerDrawnList.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32 {
@@ -36,62 +33,15 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
   return result;
 }
 
-namespace {
-
-// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
-// use for them, so there they press the form's default and cancel buttons.
-LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
-  const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
-  const auto* message = reinterpret_cast<const MSG*>(lParam);
-  if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
-      message->message != WM_KEYDOWN ||
-      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
-    return code;
-  }
-  return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
-}
-
-}  // namespace
-
-// Text boxes run their Click when a mouse click in them ends.
-LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
-                                     LPARAM lParam) noexcept {
-  FormWindow* self = Of(GetParent(hwnd));
-  // A reader asks for the box's accessible object: one named by the box's label.
-  if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-    LRESULT named = 0;
-    Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
-    if (named) return named;
-  }
-  const LRESULT result = self->CallClassProc(hwnd, message, wParam, lParam);
-  if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
-  if (message == WM_LBUTTONUP) Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
-  return result;
-}
-
-// A list box answers the driver's "KsvListText"; the rest is the list box's own.
-LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
-                                      LPARAM lParam) noexcept {
-  FormWindow* self = Of(GetParent(hwnd));
-  if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
-  Dispatch(self,
-           [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
-  return result;
-}
-
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!form_) {
     // Detached and waiting to be destroyed: nothing reaches the model, and nothing closes it.
     if (message == WM_CLOSE) return 0;
     return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
-  if (message == MenuCommandMessage()) return OnMenuCommandQuery(wParam);
-  if (message == MenuCaptionMessage()) {
-    return OnMenuCaptionQuery(wParam, reinterpret_cast<HWND>(lParam));
+  if (const std::optional<LRESULT> answer = AnswerAutomation(message, wParam, lParam)) {
+    return *answer;
   }
-  if (message == ControlQueryMessage())
-    return OnControlQuery(wParam, reinterpret_cast<HWND>(lParam));
   switch (message) {
     case WM_COMMAND:
       OnCommand(wParam, lParam);
@@ -105,7 +55,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_THEMECHANGED:
-      OpenTheme();
+      drawn_.OpenTheme(Dpi());
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case WM_PRINTCLIENT:
@@ -132,12 +82,10 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case DM_GETDEFID:
       return OnDefaultButtonQuery();
     case WM_MEASUREITEM:
-      return OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DRAWITEM:
-      return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return OnOwnerMessage(message, wParam, lParam).value_or(FALSE);
     case WM_CHARTOITEM:
-      return OnCharToItem(static_cast<wchar_t>(LOWORD(wParam)), HIWORD(wParam),
-                          reinterpret_cast<HWND>(lParam));
+      return OnOwnerMessage(message, wParam, lParam).value_or(-1);
     case WM_VKEYTOITEM:
       return -1;  // every key does what it does in a plain list box
     case WM_SETCURSOR:
@@ -170,54 +118,24 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     return;
   }
-  const std::optional<size_t> index = IndexOfId(id);
-  if (!index || natives_[*index].hwnd != from) return;
-  OnControlNotification(ControlAt(*index), code, from);
+  NativeControl* native = NativeOfId(id);
+  if (native && native->Hwnd() == from) native->OnCommand(code, Context());
 }
 
-void FormWindow::OnControlNotification(Control& control, int code, HWND from) {
-  switch (control.Kind()) {
-    case ControlKind::kCommandButton:
-      // With BS_NOTIFY the second click of a double click comes as BN_DOUBLECLICKED.
-      if (code == BN_CLICKED || code == BN_DOUBLECLICKED) control.UserClick();
-      if (code == BN_SETFOCUS) control.HostGotFocus();
-      break;
-    case ControlKind::kOptionButton:
-      // The arrow keys choose the option button they move to. Some systems report that focus
-      // as BN_CLICKED, some do not; so it is chosen at BN_SETFOCUS, and no focus that the
-      // program or the window's activation gives counts as a click.
-      if (code == BN_CLICKED && !focusOnly_ && !host_.ArrowKeyInProgress()) control.UserClick();
-      if (code == BN_SETFOCUS) {
-        control.HostGotFocus();
-        if (host_.ArrowKeyInProgress() && !control.Value()) control.UserClick();
-      }
-      break;
-    case ControlKind::kTextBox:
-      if (code == EN_CHANGE && !quiet_) control.UserEditedText(ksv::win32::WindowText(from));
-      if (code == EN_SETFOCUS) control.HostGotFocus();
-      break;
-    case ControlKind::kComboBox:
-    case ControlKind::kListBox: {
-      const bool combo = control.Kind() == ControlKind::kComboBox;
-      if (code == (combo ? CBN_SELCHANGE : LBN_SELCHANGE) && !quiet_) {
-        control.UserChoseEntry(ChosenIndex(from, control));
-      }
-      if (combo && code == CBN_EDITCHANGE && !quiet_) {
-        control.UserEditedText(ksv::win32::WindowText(from));
-      }
-      if (code == (combo ? CBN_SETFOCUS : LBN_SETFOCUS)) control.HostGotFocus();
-      break;
-    }
-    case ControlKind::kLabel:
-      // Only a link (SS_NOTIFY) sends it; the second click of a double click does not.
-      if (code == STN_CLICKED) control.UserClick();
-      break;
-    case ControlKind::kFrame:
-    case ControlKind::kPicture:
-    case ControlKind::kMenu:
-    case ControlKind::kSeparator:
-      break;
+// The owner-drawn list's messages, for the list they name: WM_MEASUREITEM comes while the list
+// is being made, before its window is known, so it goes by the id alone.
+std::optional<LRESULT> FormWindow::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  NativeControl* native = nullptr;
+  if (message == WM_MEASUREITEM) {
+    const auto& item = *reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+    native = NativeOfId(static_cast<int>(item.CtlID));
+  } else if (message == WM_DRAWITEM) {
+    native = NativeOf(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem);
+  } else {
+    native = NativeOf(reinterpret_cast<HWND>(lParam));
   }
+  if (!native) return std::nullopt;
+  return native->OnOwnerMessage(message, wParam, lParam);
 }
 
 void FormWindow::OnMenuChosen(int id) {
@@ -240,98 +158,47 @@ void FormWindow::OnCancelKey() {
 LRESULT FormWindow::OnDefaultButtonQuery() const {
   // Enter presses the button that has the focus, as in a dialog box; else the default one.
   HWND focus = GetFocus();
-  const std::optional<size_t> focused = focus ? IndexOfId(GetDlgCtrlID(focus)) : std::nullopt;
-  if (focused && natives_[*focused].hwnd == focus &&
-      ControlAt(*focused).Kind() == ControlKind::kCommandButton) {
-    return MAKELRESULT(CommandId(*focused), DC_HASDEFID);
+  const NativeControl* focused = NativeOf(focus);
+  if (focused && focused->IsPushButton()) {
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
   }
   for (size_t i = 0; i < natives_.size(); ++i) {
     const Control& control = ControlAt(i);
-    if (control.Spec().isDefault && control.Showing() && natives_[i].hwnd) {
+    if (control.Spec().isDefault && control.Showing() && natives_[i] && natives_[i]->Hwnd()) {
       return MAKELRESULT(CommandId(i), DC_HASDEFID);
     }
   }
   return 0;
 }
 
-LRESULT FormWindow::OnMenuCommandQuery(WPARAM atom) const {
-  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
-  // A hidden item is not on the menu bar: nothing can choose it.
-  if (!control || control->Kind() != ControlKind::kMenu || !control->Showing()) return 0;
-  return CommandId(*IndexOf(*control));
-}
-
-LRESULT FormWindow::OnMenuCaptionQuery(WPARAM atom, HWND replyTo) const {
-  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
-  if (!control || !IsMenuKind(control->Kind())) return 0;
-  if (!SendTextReply(replyTo, hwnd_, control->Text())) return 0;
-  return kMenuItemExists | (control->Showing() ? kMenuItemShown : 0);
-}
-
-LRESULT FormWindow::OnControlQuery(WPARAM atom, HWND replyTo) {
-  const Control* control = form_->Find(GlobalAtomText(static_cast<ATOM>(atom)));
-  if (!control || IsMenuKind(control->Kind())) return 0;
-  // The asker looks for the window next: it must be there.
-  for (size_t i : makeOrder_) MakeControl(i);
-  const bool shown = control->Showing() && IsWindowVisible(hwnd_);
-  const LRESULT found = kControlExists | (shown ? kControlShown : 0);
-  if (natives_[*IndexOf(*control)].hwnd) return found | kControlHasWindow;
-  return SendTextReply(replyTo, hwnd_, control->Text()) ? found : 0;
-}
-
-LRESULT FormWindow::OnListTextQuery(HWND list, WPARAM index, HWND replyTo) const {
-  const Control* control = form_ ? ControlOf(list) : nullptr;
-  if (!control || index >= control->Entries().size()) return 0;
-  return SendTextReply(replyTo, list, control->Entries()[index]) ? 1 : 0;
-}
-
-LRESULT FormWindow::OnMeasureItem(MEASUREITEMSTRUCT& item) {
-  // It comes while the list box is being made, before its window is known by its id.
-  const std::optional<size_t> index = IndexOfId(static_cast<int>(item.CtlID));
-  if (item.CtlType != ODT_LISTBOX || !index) return FALSE;
-  item.itemHeight =
-      static_cast<UINT>(ListItemHeight(host_.Fonts().Get(ControlAt(*index).Spec().font, dpi_)));
-  return TRUE;
-}
-
-LRESULT FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) const {
-  const Control* control = item.CtlType == ODT_LISTBOX ? ControlOf(item.hwndItem) : nullptr;
-  if (!control) return FALSE;
-  DrawListItem(item, control->Entries());
-  return TRUE;
-}
-
-LRESULT FormWindow::OnCharToItem(wchar_t typed, int caret, HWND list) const {
-  const Control* control = ControlOf(list);
-  if (!control) return -1;
-  return EntryByInitial(control->Entries(), typed, caret);
-}
-
 LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
   const LRESULT standard = DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                           reinterpret_cast<LPARAM>(child));
-  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(child));
-  if (!index || natives_[*index].hwnd != child) return standard;
-  const Control& control = ControlAt(*index);
-  if (control.IsBox()) {
-    // A read-only box keeps the white of a box rather than the grey of a caption.
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-  }
-  // A link lies on the form's own colour, where it has one, in its own colour.
-  const CaptionColours colours = ColoursOf(control);
-  SetTextColor(dc, colours.text);
-  SetBkColor(dc, colours.back);
-  return reinterpret_cast<LRESULT>(colours.brush);
+  const NativeControl* native = NativeOf(child);
+  return native ? native->OnColour(dc, colours_) : standard;
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
-  if (!background_) return false;
   RECT inner{};
   GetClientRect(hwnd_, &inner);
-  FillRect(dc, &inner, background_.Get());
-  return true;
+  return colours_.FillBackground(dc, inner);
+}
+
+void FormWindow::OnPaint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(hwnd_, &paint);
+  if (!dc) return;
+  drawn_.Paint(dc, paint.rcPaint, Dpi());
+  EndPaint(hwnd_, &paint);
+}
+
+void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
+  if (what & PRF_ERASEBKGND) SendMessageW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  // Every themed button asks for the form's picture behind it as it paints, through a DC cut
+  // down to its own rectangle: draw only what falls inside, not every label of the form.
+  RECT area{};
+  if (GetClipBox(dc, &area) == ERROR) GetClientRect(hwnd_, &area);
+  drawn_.Paint(dc, area, Dpi());
 }
 
 void FormWindow::OnActivate(WPARAM wParam) {
@@ -344,26 +211,26 @@ void FormWindow::OnActivate(WPARAM wParam) {
 }
 
 void FormWindow::OnSize(WPARAM kind) {
-  if (placing_ || kind == SIZE_MINIMIZED || !IsWindowVisible(hwnd_)) return;
+  if (placing_.Active() || kind == SIZE_MINIMIZED || !IsWindowVisible(hwnd_)) return;
   ReportOuterSize();
 }
 
 void FormWindow::OnMove() {
-  if (placing_ || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
+  if (placing_.Active() || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  form_->HostMoved(PixelsToTwips(outer.left, dpi_), PixelsToTwips(outer.top, dpi_));
+  form_->HostMoved(PixelsToTwips(outer.left, Dpi()), PixelsToTwips(outer.top, Dpi()));
 }
 
 void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   {
-    Guard placing(placing_);
-    dpi_ = dpi > 0 ? dpi : 96;
+    const InProgress::Scope placing = placing_.Enter();
+    form_->HostScaled(dpi);
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFonts();
     for (size_t i = 0; i < natives_.size(); ++i) Place(i);
-    OpenTheme();
+    drawn_.OpenTheme(Dpi());
     RefreshAllDrawn();
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
@@ -374,17 +241,8 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 bool FormWindow::OnSetCursor(HWND under, int hitTest) const {
-  // A child passes WM_SETCURSOR to its parent first: the form chooses the link's pointer.
-  const Control* control = hitTest == HTCLIENT ? ControlOf(under) : nullptr;
-  if (!control || !control->Spec().handCursor) return false;
-  SetCursor(LoadCursorW(nullptr, IDC_HAND));
-  return true;
-}
-
-void FormWindow::OnBoxClicked(HWND box) {
-  if (!form_) return;
-  const std::optional<size_t> index = IndexOfId(GetDlgCtrlID(box));
-  if (index && natives_[*index].hwnd == box) ControlAt(*index).UserClick();
+  const NativeControl* native = hitTest == HTCLIENT ? NativeOf(under) : nullptr;
+  return native && native->OnSetCursor();
 }
 
 }  // namespace ksv::ui::win32

@@ -1,28 +1,23 @@
 #pragma once
-// Bringing one native control in step with its model control. None of these fires a user
-// event by itself; the caller still holds its suppressNotify guard for what the controls echo.
+// What every kind of native control brings in step with its model alike. None of these fires
+// a user event by itself; the caller still holds its program's change in progress for what the
+// controls echo.
 
 #include <windows.h>
 
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "ui/Control.h"
 
 namespace ksv::ui::win32 {
 
 void ApplyText(HWND hwnd, const Control& control);
-void ApplyValue(HWND hwnd, const Control& control);
-// Also brings the selection in step, which replacing the entries clears. `shown` mirrors what
-// a combo box's native list holds, so that it is compared without reading it back.
-void ApplyEntries(HWND hwnd, const Control& control, std::vector<std::string>& shown);
-void ApplyListIndex(HWND hwnd, const Control& control);
-void ApplySelection(HWND hwnd, const Control& control);
 
-// The entry that the user chose in a combo or list box; -1 for none.
-int ChosenIndex(HWND hwnd, const Control& control);
+// The entry chosen in a combo or list box, asked with its own message (CB_GETCURSEL,
+// LB_GETCURSEL); -1 for none.
+int ChosenEntry(HWND hwnd, UINT getCurrent);
 
-// A combo box's window includes its drop-down list: this much below the edit field.
-int ComboListHeight(HWND combo);
+// The model's selection in UTF-16 units, as the edit fields count it: start and end.
+std::pair<WPARAM, WPARAM> SelectionInUtf16(const Control& control);
 
 }  // namespace ksv::ui::win32

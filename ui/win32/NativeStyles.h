@@ -1,5 +1,6 @@
 #pragma once
-// Which native window class and styles stand for each kind of control and border.
+// The window class and styles of a native window: a form's by its border, a control's by its
+// kind (each kind's class gives its own, NativeKinds.h).
 
 #include <windows.h>
 
@@ -14,12 +15,20 @@ struct WindowStyles {
   DWORD exStyle = 0;
 };
 
-// startsGroup: the control opens a dialog-manager group (the first option button of its
-// container, and every control that is not an option button), so that the arrow keys move
-// only among option buttons of one container.
-WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup);
-
 WindowStyles FormStyles(const FormSpec& spec);
+
+// The style or drawing flag of an alignment, given the three of a window class or of DrawText.
+inline DWORD AlignStyle(Align align, DWORD left, DWORD center, DWORD right) {
+  switch (align) {
+    case Align::kRight:
+      return right;
+    case Align::kCenter:
+      return center;
+    case Align::kLeft:
+      break;
+  }
+  return left;
+}
 
 inline bool IsMenuKind(ControlKind kind) {
   return kind == ControlKind::kMenu || kind == ControlKind::kSeparator;

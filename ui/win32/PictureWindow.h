@@ -6,10 +6,11 @@
 #include <windows.h>
 
 #include "ui/Control.h"
+#include "ui/win32/AutomationProtocol.h"
 
 namespace ksv::ui::win32 {
 
-inline constexpr wchar_t kPictureClassName[] = L"KsvPicture";
+using automation::kPictureClassName;
 
 void RegisterPictureClass(HINSTANCE instance);
 // The control lives as long as its form, which outlives the native window.

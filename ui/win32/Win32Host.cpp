@@ -147,7 +147,7 @@ void Win32Host::Detach(Form& form) {
   } else {
     window.reset();
   }
-  if (windows_.empty() && running_) PostQuitMessage(0);
+  if (windows_.empty() && running_.Active()) PostQuitMessage(0);
 }
 
 void Win32Host::Reap(FormWindow* window) {
@@ -155,7 +155,7 @@ void Win32Host::Reap(FormWindow* window) {
 }
 
 void Win32Host::FormChanged(Form& form) {
-  if (FormWindow* window = WindowOf(form)) window->SyncForm(!showingTopmost_);
+  if (FormWindow* window = WindowOf(form)) window->SyncForm(!showingTopmost_.Active());
   // Another window shown or activated may have been raised above a floating one.
   RaiseTopmost();
 }
@@ -243,10 +243,11 @@ void Win32Host::Deliver(MSG& message) {
     const bool arrow =
         message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN ||
                                           message.wParam == VK_LEFT || message.wParam == VK_RIGHT);
-    const bool outer = arrowKey_;
-    arrowKey_ = arrow;
-    const BOOL handled = IsDialogMessageW(root, &message);
-    arrowKey_ = outer;
+    BOOL handled = FALSE;
+    {
+      const InProgress::Scope key = arrow ? arrowKey_.Enter() : arrowKey_.Pause();
+      handled = IsDialogMessageW(root, &message);
+    }
     if (handled) return;
   }
   TranslateMessage(&message);
@@ -287,9 +288,10 @@ void Win32Host::Refresh(Form& form) {
 }
 
 void Win32Host::ShowTopmost(Form& form) {
-  showingTopmost_ = true;
-  form.Show();
-  showingTopmost_ = false;
+  {
+    const InProgress::Scope topmost = showingTopmost_.Enter();
+    form.Show();
+  }
   if (FormWindow* window = WindowOf(form)) {
     SetWindowPos(window->Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -328,7 +330,7 @@ void Win32Host::SignalIdle() {
 }
 
 int Win32Host::Run() {
-  running_ = true;
+  const InProgress::Scope running = running_.Enter();
   if (windows_.empty()) PostQuitMessage(0);
   // What the start left in the queue runs first, the first paint among it (WM_PAINT comes when
   // nothing else is waiting): idle means the window is on the screen and nothing is pending.
@@ -348,7 +350,6 @@ int Win32Host::Run() {
     }
     Deliver(message);
   }
-  running_ = false;
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Host.h"
+#include "ui/InProgress.h"
 #include "ui/win32/FontCache.h"
 #include "ui/win32/Handles.h"
 
@@ -52,7 +53,7 @@ class Win32Host final : public Host {
   // Destroys a detached window whose last message has ended.
   void Reap(FormWindow* window);
   // An arrow key is moving the focus within a group of option buttons.
-  bool ArrowKeyInProgress() const { return arrowKey_; }
+  bool ArrowKeyInProgress() const { return arrowKey_.Active(); }
 
  private:
   FormWindow* WindowOf(const Form& form) const;
@@ -80,9 +81,9 @@ class Win32Host final : public Host {
   std::vector<std::unique_ptr<FormWindow>> windows_;   // of loaded forms, in loading order
   std::vector<std::unique_ptr<FormWindow>> detached_;  // waiting for their last message to end
   UniqueHandle idleEvent_;
-  bool running_ = false;
-  bool showingTopmost_ = false;
-  bool arrowKey_ = false;
+  InProgress running_;         // the message loop of Run
+  InProgress showingTopmost_;  // a form shown by ShowTopmost, which must not take activation
+  InProgress arrowKey_;        // the key being delivered, not one further out, is an arrow
 };
 
 }  // namespace ksv::ui::win32

@@ -1,0 +1,80 @@
+#pragma once
+// The frames and labels (not links) that a form window draws itself, beneath its children:
+// their order, what each showed when it was last brought in step with the model, the repaint
+// that changes need, saved up and handed to Windows in one piece, the tooltips of cut labels,
+// and the theme that draws the frames. How each is drawn is DrawnControls.h.
+//
+// For readers of the screen it lists what shows (VisibleItems) and tells a listener each time
+// an item's text changes or it shows or hides.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/win32/DrawnControls.h"
+#include "ui/win32/FontCache.h"
+#include "ui/win32/FormColours.h"
+#include "ui/win32/LabelTips.h"
+
+namespace ksv::ui::win32 {
+
+class DrawnLayer {
+ public:
+  // One drawn control as it was drawn last.
+  struct Item {
+    const Control* control = nullptr;
+    const Control* frame = nullptr;  // the innermost frame that holds it; null for none
+    std::string text;
+    RECT at{};
+    bool showing = false;
+    bool cut = false;  // a label whose text did not fit, shown whole in a tooltip
+  };
+  enum class ItemChange { kText, kShown, kHidden };
+  using Listener = std::function<void(const Item& item, ItemChange change)>;
+
+  DrawnLayer(FontCache& fonts, const FormColours& colours) : fonts_(fonts), colours_(colours) {}
+
+  // The drawn controls of the form in the window: the frames from the outermost in, then the
+  // labels, each drawn over what comes before it.
+  void Plan(HWND window, const Form& form, int dpi);
+  // The theme, and the font it gives frame captions, at the window's DPI.
+  void OpenTheme(int dpi);
+  // The font a drawn control writes its text in.
+  HFONT FontOf(const Control& control, int dpi) const;
+
+  // Each item brought in step with the model, the whole layer or what lies within a container,
+  // saving up the repaint of what changed.
+  void RefreshAll(int dpi);
+  void RefreshWithin(const Control& container, int dpi);
+  void InvalidateSaved();
+
+  void Paint(HDC dc, const RECT& area, int dpi) const;
+  // Ends the tooltips, while the window that owns them still stands.
+  void Close() { tips_ = LabelTips(); }
+
+  // The items that show, in drawing order.
+  std::vector<const Item*> VisibleItems() const;
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+ private:
+  void Refresh(size_t item, HDC dc, int dpi);
+  void InvalidateItem(const Item& item, const RECT& at, bool captionOnly, HDC dc, int dpi);
+  void InvalidateLater(const RECT& area);
+  void Tell(const Item& item, ItemChange change) const;
+
+  FontCache& fonts_;
+  const FormColours& colours_;
+  HWND window_ = nullptr;
+  std::vector<Item> items_;  // in drawing order
+  LabelTips tips_;
+  std::vector<RECT> unpainted_;
+  UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
+  UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
+  Listener listener_;
+};
+
+}  // namespace ksv::ui::win32

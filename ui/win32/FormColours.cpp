@@ -1,0 +1,31 @@
+#include "ui/win32/FormColours.h"
+
+namespace ksv::ui::win32 {
+
+void FormColours::Open(const FormSpec& spec) {
+  if (const auto& color = spec.backColor) {
+    back_ = RGB(color->red, color->green, color->blue);
+    background_.Reset(CreateSolidBrush(back_));
+  }
+}
+
+CaptionColours FormColours::Of(const Control& control) const {
+  CaptionColours colours{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE),
+                         GetSysColorBrush(COLOR_3DFACE)};
+  if (const auto& color = control.Spec().foreColor) {
+    colours.text = RGB(color->red, color->green, color->blue);
+  }
+  if (background_) {
+    colours.back = back_;
+    colours.brush = background_.Get();
+  }
+  return colours;
+}
+
+bool FormColours::FillBackground(HDC dc, const RECT& area) const {
+  if (!background_) return false;
+  FillRect(dc, &area, background_.Get());
+  return true;
+}
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,116 @@
+// A list box, owner-drawn without data (OwnerDrawnList.h): the native list holds a count, the
+// form reflects the drawing messages here, and the list scrolls sideways as far as its widest
+// entry. Subclassed so that it answers the driver's "KsvListText".
+
+#include <vector>
+
+#include "ui/win32/AutomationNames.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/NativeKinds.h"
+#include "ui/win32/NativeState.h"
+#include "ui/win32/OwnerDrawnList.h"
+
+namespace ksv::ui::win32 {
+namespace {
+
+class ListBox final : public NativeControl {
+ public:
+  using NativeControl::NativeControl;
+
+  void Apply(Change change) override {
+    NativeControl::Apply(change);
+    if (change == Change::kEntries) {
+      ApplyEntries();
+      FitWidth();
+    }
+    if (change == Change::kListIndex) ApplyListIndex();
+  }
+
+  // It keeps the entry height it was made with: give it the new one.
+  void SetFont(HFONT font) override {
+    NativeControl::SetFont(font);
+    SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, ListItemHeight(font));
+    width_.Forget();
+    FitWidth();
+  }
+
+  void OnCommand(int code, const NotificationContext& context) override {
+    if (code == LBN_SELCHANGE && !context.programChange) Model().UserChoseEntry(ChosenIndex());
+    if (code == LBN_SETFOCUS) Model().HostGotFocus();
+  }
+
+  std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_MEASUREITEM: {
+        // It comes while the list box is being made, before its window is known.
+        auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_LISTBOX) return FALSE;
+        item.itemHeight = static_cast<UINT>(ListItemHeight(Font()));
+        return TRUE;
+      }
+      case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_LISTBOX) return FALSE;
+        DrawListItem(item, Model().Entries());
+        return TRUE;
+      }
+      case WM_CHARTOITEM:
+        return EntryByInitial(Model().Entries(), static_cast<wchar_t>(LOWORD(wParam)),
+                              HIWORD(wParam));
+      default:
+        return std::nullopt;
+    }
+  }
+
+  std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
+                                     bool attached) override {
+    if (message != ListTextMessage()) return std::nullopt;
+    if (!attached) return 0;
+    return ReplyWithEntry(Hwnd(), Model().Entries(), wParam, reinterpret_cast<HWND>(lParam));
+  }
+
+ private:
+  // Keyboard input so that a typed letter still finds an entry, which the list box cannot do
+  // without strings. The horizontal bar shows only while an entry is wider than the list.
+  WindowStyles Styles(bool startsGroup) const override {
+    return {L"LISTBOX",
+            LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_NODATA |
+                LBS_WANTKEYBOARDINPUT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP |
+                static_cast<DWORD>(startsGroup ? WS_GROUP : 0),
+            WS_EX_CLIENTEDGE};
+  }
+
+  void Made(const RECT&) override {
+    ApplyEntries();
+    FitWidth();
+    Subclass(FormWindow::ChildProc);
+  }
+
+  // The count is all it holds, and every entry draws afresh.
+  void ApplyEntries() {
+    SendMessageW(Hwnd(), LB_SETCOUNT, Model().Entries().size(), 0);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+    if (ChosenIndex() != Model().ListIndex()) ApplyListIndex();
+  }
+
+  void ApplyListIndex() {
+    SendMessageW(Hwnd(), LB_SETCURSEL, static_cast<WPARAM>(Model().ListIndex()), 0);
+  }
+
+  int ChosenIndex() const { return ChosenEntry(Hwnd(), LB_GETCURSEL); }
+
+  void FitWidth() {
+    const std::optional<int> extent = width_.Update(Hwnd(), Font(), Model().Entries());
+    if (extent) SendMessageW(Hwnd(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(*extent), 0);
+  }
+
+  ListWidth width_;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> MakeListBox(Control& control) {
+  return std::make_unique<ListBox>(control);
+}
+
+}  // namespace ksv::ui::win32

@@ -1,0 +1,113 @@
+// A text box: an edit field, subclassed so that a click in it runs its Click, a read-only
+// multi-line one leaves Enter and Esc to the form's buttons, and a reader names it by its
+// label.
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
+
+#include "platform/win32/Utf8.h"
+#include "ui/NameLabel.h"
+#include "ui/win32/AccessibleBox.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/NativeKinds.h"
+#include "ui/win32/NativeState.h"
+
+namespace ksv::ui::win32 {
+namespace {
+
+// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
+// use for them, so there they press the form's default and cancel buttons.
+LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
+  const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
+      message->message != WM_KEYDOWN ||
+      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
+    return code;
+  }
+  return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+}
+
+// The name a reader gives the box: its name label's caption. Asked from the reader's side at
+// any time later, when the box or its form may be gone.
+std::optional<std::wstring> BoxName(HWND box) {
+  const Control* control = FormWindow::ModelOfChild(box);
+  const Control* label = control ? NameLabelOf(*control) : nullptr;
+  if (!label) return std::nullopt;
+  return ksv::win32::ToUtf16(label->Text());
+}
+
+class TextBox final : public NativeControl {
+ public:
+  using NativeControl::NativeControl;
+
+  void Apply(Change change) override {
+    NativeControl::Apply(change);
+    if (change == Change::kSelection) Select();
+  }
+
+  void OnCommand(int code, const NotificationContext& context) override {
+    if (code == EN_CHANGE && !context.programChange) {
+      Model().UserEditedText(ksv::win32::WindowText(Hwnd()));
+    }
+    if (code == EN_SETFOCUS) Model().HostGotFocus();
+  }
+
+  // A read-only box keeps the white of a box rather than the grey of a caption.
+  LRESULT OnColour(HDC dc, const FormColours&) const override {
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  }
+
+  // A reader asks for the box's accessible object: one named by the box's label.
+  std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
+                                     bool attached) override {
+    if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT ||
+        !attached || !NameLabelOf(Model())) {
+      return std::nullopt;
+    }
+    HWND box = Hwnd();
+    const LRESULT named = NamedClientObject(box, wParam, [box] { return BoxName(box); });
+    if (!named) return std::nullopt;
+    return named;
+  }
+
+  // Its Click runs when a mouse click in it ends.
+  LRESULT AfterClass(UINT message, WPARAM, LPARAM lParam, LRESULT result, bool attached) override {
+    if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(Hwnd(), result, lParam);
+    if (message == WM_LBUTTONUP && attached) Model().UserClick();
+    return result;
+  }
+
+ private:
+  WindowStyles Styles(bool startsGroup) const override {
+    const ControlSpec& spec = Model().Spec();
+    DWORD style = WS_TABSTOP | AlignStyle(spec.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
+                  (startsGroup ? WS_GROUP : 0);
+    // Without ES_AUTOHSCROLL a multi-line box wraps its lines.
+    style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
+    if (spec.readOnly) style |= ES_READONLY;
+    return {L"EDIT", style, WS_EX_CLIENTEDGE};
+  }
+
+  void Made(const RECT&) override {
+    // What the program selected before the box was made.
+    if (Model().SelStart() != 0 || Model().SelLength() != 0) Select();
+    Subclass(FormWindow::ChildProc);
+  }
+
+  void Select() {
+    const auto [start, end] = SelectionInUtf16(Model());
+    SendMessageW(Hwnd(), EM_SETSEL, start, static_cast<LPARAM>(end));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> MakeTextBox(Control& control) {
+  return std::make_unique<TextBox>(control);
+}
+
+}  // namespace ksv::ui::win32
