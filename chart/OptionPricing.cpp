@@ -17,6 +17,13 @@ bool DividendBy(const Market& market, double years) {
          market.dividend->amount != 0;
 }
 
+// A dividend is paid out of the stock, so it cannot be worth more today than the stock is,
+// as a rate below zero would otherwise make a large one.
+double PaidDividend(const Market& market) {
+  return std::min(market.dividend->amount,
+                  market.spot * std::exp(market.rate * market.dividend->years));
+}
+
 double Intrinsic(OptionRight right, double stock, double strike) {
   return std::max(right == OptionRight::kCall ? stock - strike : strike - stock, 0.0);
 }
@@ -67,7 +74,7 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   auto toCome = [&](int i) {
     const double t = i * dt;
     if (!dividend || t >= market.dividend->years) return 0.0;
-    return market.dividend->amount * std::exp(-market.rate * (market.dividend->years - t));
+    return PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
   };
   const double ratio = up / down;
   std::vector<double> values(static_cast<size_t>(steps) + 1);
@@ -97,7 +104,7 @@ double Deterministic(const OptionTerms& terms, const Market& market) {
     const double t = terms.years * i / kFineSteps;
     double stock = escrowed * std::exp((market.rate - market.yield) * t);
     if (dividend && t < market.dividend->years) {
-      stock += market.dividend->amount * std::exp(-market.rate * (market.dividend->years - t));
+      stock += PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
     }
     best = std::max(best, std::exp(-market.rate * t) * Intrinsic(terms.right, stock, terms.strike));
   }
@@ -112,7 +119,7 @@ double NormalCdf(double x) {
 
 double EscrowedSpot(const Market& market, double years) {
   if (!DividendBy(market, years)) return market.spot;
-  return market.spot - market.dividend->amount * std::exp(-market.rate * market.dividend->years);
+  return market.spot - PaidDividend(market) * std::exp(-market.rate * market.dividend->years);
 }
 
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility) {

@@ -123,6 +123,18 @@ TEST(AmericanPrice, ACallIsWorthMoreOnlyWhereADividendComesFirst) {
   EXPECT_DOUBLE_EQ(AmericanPrice(call, later, 0.3), AmericanPrice(call, plain, 0.3));
 }
 
+// Below a zero rate a dividend near the stock's price would be worth more than the stock
+// today; it is held to the stock's worth, so that no call is priced above its stock.
+TEST(AmericanPrice, ADividendWorthMoreThanTheStockIsHeldToTheStock) {
+  const Market market{100, -0.05, 0, CashDividend{1, 99}};
+  for (const double volatility : {0.0, 0.3, 5.0}) {
+    const double call = AmericanPrice({kCall, 10, 2}, market, volatility);
+    EXPECT_LE(call, 100) << volatility;
+    EXPECT_GE(call, 90) << volatility;  // exercised at once, before the dividend
+  }
+  EXPECT_NEAR(EscrowedSpot(market, 2), 0, 1e-9);
+}
+
 // European call less put is the escrowed stock less the strike's present value.
 TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
   const Market market{52, 0.05, 0, CashDividend{0.1, 1.5}};
