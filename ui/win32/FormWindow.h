@@ -17,12 +17,13 @@
 #include "ui/win32/Handles.h"
 #include "ui/win32/LabelTips.h"
 #include "ui/win32/OwnerDrawnList.h"
+#include "ui/win32/ReadableItems.h"
 
 namespace ksv::ui::win32 {
 
 class Win32Host;
 
-class FormWindow {
+class FormWindow final : public ReadableItems {
  public:
   static constexpr wchar_t kClassName[] = L"KsvForm";
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
@@ -56,6 +57,9 @@ class FormWindow {
 
   // The font the control is drawn in, whether the form draws it or it has a window.
   HFONT FontOf(const Control& control) const;
+
+  // FormWindowReadable.cpp: the labels and frames that a reader finds in the form.
+  std::vector<ReadableItem> VisibleReadableItems() const override;
 
  private:
   struct Native {
@@ -128,6 +132,8 @@ class FormWindow {
   void OnPaint();
   void OnPrintClient(HDC dc, LPARAM what);
   LRESULT OnBoxObjectQuery(HWND box, WPARAM flags) const;
+  LRESULT OnFormObjectQuery(WPARAM flags) const;
+  void NotifyDrawnChange(size_t index, bool shownChanged, bool textChanged) const;
   // The name a reader gives the box: its name label's caption.
   static std::optional<std::wstring> BoxName(HWND box);
   LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);

@@ -62,6 +62,7 @@ void FormWindow::RefreshDrawn(size_t index, HDC dc) {
   native.drawnAt = at;
   native.drawnShowing = showing;
   if (textChanged) native.drawnText = control.Text();
+  NotifyDrawnChange(index, shownChanged, textChanged);
   if (control.Kind() != ControlKind::kLabel) return;
   // The whole text shows in a tooltip wherever the label cuts it.
   const std::wstring text = ToUtf16(native.drawnText);

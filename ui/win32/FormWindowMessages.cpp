@@ -108,6 +108,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OpenTheme();
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
+    case WM_GETOBJECT:
+      // A reader asks: the labels and frames that the form draws are its children.
+      if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        if (const LRESULT object = OnFormObjectQuery(wParam)) return object;
+      }
+      break;
     case WM_PRINTCLIENT:
       OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
       return 0;
