@@ -1,0 +1,190 @@
+// A screen reader's walk of the real main window, from another thread, after a calculation of
+// each kind: every label, frame caption and value that shows is read with its text, each value
+// with its row and frame, and nothing that is hidden; the tree follows a change of kind; and
+// a reader following the results hears their names change on Calculate.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calc/ResultsTable.h"
+#include "mainwin/MainForm.h"
+#include "mainwin/ProgramState.h"
+#include "platform/fake/FakeServices.h"
+#include "platform/win32/Utf8.h"
+#include "settings/Settings.h"
+#include "ui/win32/Win32Host.h"
+#include "ui/win32/tests/Readers.h"
+
+namespace ksv {
+namespace {
+
+using ksv::win32::ToUtf16;
+using ui::win32::test::EventLog;
+using ui::win32::test::Printed;
+using ui::win32::test::ReadNode;
+using ui::win32::test::ReadTree;
+
+struct Trade {
+  const char* kind;  // its option button
+  std::vector<std::pair<const char*, const char*>> boxes;
+};
+
+// One trade of each kind, as the worked examples type them.
+const std::vector<Trade> kTrades = {
+    {"Option1",
+     {{"Text8", "XYZ"},
+      {"Text1", "Jan 5, 1998"},
+      {"Text2", "Feb 4, 1998"},
+      {"Text3", "50"},
+      {"Text4", "60"},
+      {"Text5", "100"}}},
+    {"Option2",
+     {{"Text1", "Dec 17, 1997"},
+      {"Text2", "Jan 16, 1998"},
+      {"Text3", "48"},
+      {"Text6", "2.50"},
+      {"Text7", "5"},
+      {"Text9", "50"}}},
+    {"Option7", {}},
+    {"Option5", {{"Text4", "56"}, {"Text6", "1.00"}, {"Text9", "45"}}},
+    {"Option3", {{"Text6", "2.50"}, {"Text9", "50"}}},
+    {"Option4", {{"Text6", "1.50"}, {"Text9", "45"}}},
+    {"Option6",
+     {{"Text1", "Jan 16, 1998"}, {"Text2", "Dec 17, 1997"}, {"Text6", "2.00"}, {"Text9", "3.50"}}},
+};
+
+class ReadableMainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    folder_ = std::filesystem::path(temp) / ("ksv-read-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder_);
+    // A $10 stock fee, as in the worked example; fees keep the first-run instructions closed.
+    std::ofstream(folder_ / kSettingsFileName, std::ios::binary) << "10\r\n0\r\n0\r\n0\r\n0\r\n";
+    services_.folders.programFolder = folder_.string() + "\\";
+    main_.Start();
+    host_.ProcessPendingMessages();
+    window_ = FindWindowW(L"KsvForm", L"Kestrova");
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  }
+  void TearDown() override {
+    CoUninitialize();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  ui::Control& operator[](std::string_view name) { return main_.Form()[name]; }
+
+  void Enter(const Trade& trade) {
+    (*this)[trade.kind].UserClick();
+    for (const auto& [box, text] : trade.boxes) (*this)[box].UserEditedText(text);
+  }
+
+  // What a reader must find, from the model: each drawn label and frame that shows, each value
+  // named "frame, row: value".
+  std::vector<std::wstring> ShowingTexts() {
+    std::vector<std::wstring> names;
+    std::vector<const ui::Control*> values;
+    for (const ResultFrame& frame : kResultFrames) {
+      for (const ResultRow& row : frame.Rows()) {
+        const ui::Control& value = (*this)[row.value];
+        values.push_back(&value);
+        if (value.Showing()) {
+          names.push_back(ToUtf16((*this)[frame.name].Text() + ", " + (*this)[row.name].Text() +
+                                  ": " + value.Text()));
+        }
+      }
+    }
+    for (const auto& control : main_.Form().Controls()) {
+      const bool drawn =
+          control->Kind() == ui::ControlKind::kFrame ||
+          (control->Kind() == ui::ControlKind::kLabel && !control->Spec().handCursor);
+      if (!drawn || !control->Showing() || control->Text().empty() ||
+          std::count(values.begin(), values.end(), control.get())) {
+        continue;
+      }
+      names.push_back(ToUtf16(control->Text()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The names of the static texts and groupings that the walk found.
+  static std::vector<std::wstring> DrawnNames(const std::vector<ReadNode>& tree) {
+    std::vector<std::wstring> names;
+    for (const ReadNode& node : tree) {
+      if (node.role == ROLE_SYSTEM_STATICTEXT || node.role == ROLE_SYSTEM_GROUPING) {
+        names.push_back(node.name);
+        EXPECT_EQ(node.pointedAt, node.name);
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void ExpectTreeAsShown(const char* when) {
+    const std::vector<ReadNode> tree = ReadTree(window_);
+    EXPECT_EQ(DrawnNames(tree), ShowingTexts()) << when << "\n"
+                                                << ksv::win32::ToUtf8(Printed(tree));
+    if (std::getenv("KSV_PRINT_TREE")) {
+      std::printf("%s\n%s\n", when, ksv::win32::ToUtf8(Printed(tree)).c_str());
+    }
+  }
+
+  std::filesystem::path folder_;
+  ui::win32::Win32Host host_;
+  platform::FakeServices services_;
+  ProgramState state_;
+  MainForm main_{host_, services_.Get(), state_};
+  HWND window_ = nullptr;
+};
+
+TEST_F(ReadableMainFormTest, TheTreeHoldsWhatShowsAfterEachKindAndEachCalculation) {
+  ASSERT_NE(window_, nullptr);
+  for (const Trade& trade : kTrades) {
+    Enter(trade);
+    // The change of kind alone, from stock results to the five frames of a covered call.
+    if (&trade == &kTrades[1]) ExpectTreeAsShown(trade.kind);
+    (*this)["Command1"].UserClick();
+    host_.ProcessPendingMessages();
+    ExpectTreeAsShown((std::string(trade.kind) + " calculated").c_str());
+  }
+}
+
+TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[0]);
+  EventLog log;
+  ASSERT_TRUE(log.Hooked());
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  const std::vector<std::wstring> expected = {
+      L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00",
+      L"Stock profit, Transaction: $980.00",
+      L"Stock profit, Annualized: $11,923.37",
+      L"Stock profit, Annualized percent: 237.5 %",
+      L"Potential Losses, Transaction: $5,010.00",
+      L"Potential Losses, Annualized: $60,955.17",
+  };
+  std::vector<std::wstring> heard;
+  for (const EventLog::Heard& h : log.heard) {
+    if (h.event == EVENT_OBJECT_NAMECHANGE) heard.push_back(h.name);
+  }
+  const std::vector<ReadNode> tree = ReadTree(window_);
+  for (const std::wstring& name : expected) {
+    EXPECT_NE(ui::win32::test::Named(tree, name), nullptr) << ksv::win32::ToUtf8(name);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << ksv::win32::ToUtf8(name);
+  }
+}
+
+}  // namespace
+}  // namespace ksv
