@@ -7,26 +7,100 @@
 namespace ksv::ui::win32 {
 namespace {
 
-// Everything as the system's object answers it, but the name of the box itself.
+bool IsEntry(const VARIANT& child) {
+  return child.vt == VT_I4 && child.lVal > 0;
+}
+
+VARIANT Number(LONG value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = value;
+  return v;
+}
+
+// Everything as the system's object answers it, but the name of the box itself and, in a
+// list that keeps no strings, its entries, child IDs from 1, as the system's list object
+// gives those of a list with strings.
 class NamedBox final : public ForwardingAccessible {
  public:
-  NamedBox(IAccessible* standard, NameSource name)
-      : ForwardingAccessible(standard), name_(std::move(name)) {}
+  NamedBox(IAccessible* standard, HWND box, NameSource name, EntrySource entries)
+      : ForwardingAccessible(standard),
+        box_(box),
+        name_(std::move(name)),
+        entries_(std::move(entries)) {}
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!name) return E_POINTER;
-    if (IsSelf(child)) {
-      try {
-        if (const std::optional<std::wstring> own = name_()) return ReturnText(*own, name);
-      } catch (...) {
-        return E_OUTOFMEMORY;
+    try {
+      std::optional<std::wstring> own;
+      if (IsSelf(child)) {
+        own = name_();
+      } else if (entries_ && child.vt == VT_I4 && child.lVal > 0) {
+        own = entries_(child.lVal - 1);
       }
+      if (own) return ReturnText(*own, name);
+    } catch (...) {
+      return E_OUTOFMEMORY;
     }
     return Standard()->get_accName(child, name);
   }
 
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    if (!entries_) return Standard()->get_accChildCount(count);
+    if (!count) return E_POINTER;
+    *count = static_cast<long>(SendMessageW(Box(), LB_GETCOUNT, 0, 0));
+    if (*count < 0) *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (!entries_ || !IsEntry(child)) return Standard()->get_accChild(child, object);
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    return S_FALSE;  // an entry is a simple element of the list
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (!entries_) return Standard()->get_accRole(child, role);
+    if (!role) return E_POINTER;
+    *role = Number(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (!entries_ || !IsEntry(child)) return Standard()->get_accState(child, state);
+    if (!state) return E_POINTER;
+    LONG flags = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    if (SendMessageW(Box(), LB_GETCURSEL, 0, 0) == child.lVal - 1) {
+      flags |= STATE_SYSTEM_SELECTED | (GetFocus() == Box() ? STATE_SYSTEM_FOCUSED : 0);
+    }
+    *state = Number(flags);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
+    if (!entries_ || !IsEntry(child)) {
+      return Standard()->accLocation(left, top, width, height, child);
+    }
+    if (!left || !top || !width || !height) return E_POINTER;
+    RECT at{};
+    if (SendMessageW(Box(), LB_GETITEMRECT, static_cast<WPARAM>(child.lVal - 1),
+                     reinterpret_cast<LPARAM>(&at)) == LB_ERR) {
+      return E_INVALIDARG;
+    }
+    MapWindowPoints(Box(), nullptr, reinterpret_cast<POINT*>(&at), 2);
+    *left = at.left;
+    *top = at.top;
+    *width = at.right - at.left;
+    *height = at.bottom - at.top;
+    return S_OK;
+  }
+
  private:
+  HWND Box() const { return box_; }
+
+  HWND box_;
+
   NameSource name_;
+  EntrySource entries_;
 };
 
 }  // namespace
@@ -39,14 +113,14 @@ bool ComReady() {
   return ready;
 }
 
-LRESULT NamedClientObject(HWND box, WPARAM flags, NameSource name) {
+LRESULT NamedClientObject(HWND box, WPARAM flags, NameSource name, EntrySource entries) {
   if (!ComReady()) return 0;
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(box, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
-  auto* named = new NamedBox(standard, std::move(name));
+  auto* named = new NamedBox(standard, box, std::move(name), std::move(entries));
   standard->Release();
   const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, named);
   named->Release();

@@ -223,6 +223,7 @@ void FormWindow::CreateControl(size_t index) {
   if (control.SelStart() != 0 || control.SelLength() != 0) ApplySelection(hwnd, control);
   if (control.IsBox()) Subclass(index, BoxProc);
   if (control.Kind() == ControlKind::kListBox) Subclass(index, ListProc);
+  if (control.Kind() == ControlKind::kComboBox) Subclass(index, ComboProc);
   if (control.Kind() == ControlKind::kPicture) AttachPicture(hwnd, control);
 }
 

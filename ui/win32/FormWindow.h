@@ -71,8 +71,8 @@ class FormWindow final : public ReadableItems {
     RECT drawnAt{};
     bool drawnShowing = false;
     bool cut = false;
-    ListWidth listWidth;               // a list box's widest entry
-    WNDPROC classProc = nullptr;       // under BoxProc or ListProc, the procedure of its class
+    ListWidth listWidth;          // a list box's widest entry
+    WNDPROC classProc = nullptr;  // under BoxProc, ListProc or ComboProc: its class's
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -102,9 +102,10 @@ class FormWindow final : public ReadableItems {
   // After this, self may be gone.
   static void Leave(FormWindow* self) noexcept;
   static void ReportStrayException() noexcept;
-  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam,
-                                  LPARAM lParam) noexcept;
-  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam,
+  static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT AnswerObjectQuery(FormWindow* self, HWND hwnd, UINT message, WPARAM wParam,
                                    LPARAM lParam) noexcept;
   // The form window behind a window of the form class, or null once it is gone.
   static FormWindow* Of(HWND form) noexcept;
@@ -136,6 +137,10 @@ class FormWindow final : public ReadableItems {
   void NotifyDrawnChange(size_t index, bool shownChanged, bool textChanged) const;
   // The name a reader gives the box: its name label's caption.
   static std::optional<std::wstring> BoxName(HWND box);
+  // The live form window of a child, or null.
+  static const FormWindow* FormOfChild(HWND child);
+  // The text of a list's entry, asked the same way.
+  static std::optional<std::wstring> EntryText(HWND list, long index);
   LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
   LRESULT OnDrawItem(const DRAWITEMSTRUCT& item) const;
   LRESULT OnCharToItem(wchar_t typed, int caret, HWND list) const;

@@ -144,19 +144,39 @@ void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
 
 LRESULT FormWindow::OnBoxObjectQuery(HWND box, WPARAM flags) const {
   const Control* control = form_ ? ControlOf(box) : nullptr;
-  if (!control || !NameLabelOf(*control)) return 0;
-  return NamedClientObject(box, flags, [box] { return BoxName(box); });
+  if (!control) return 0;
+  // A list is drawn by the form, without strings of its own: the model has its entries.
+  const bool list = control->Kind() == ControlKind::kListBox;
+  if (!list && !NameLabelOf(*control)) return 0;
+  EntrySource entries;
+  if (list) entries = [box](long index) { return EntryText(box, index); };
+  return NamedClientObject(
+      box, flags, [box] { return BoxName(box); }, std::move(entries));
+}
+
+std::optional<std::wstring> FormWindow::EntryText(HWND list, long index) {
+  const FormWindow* self = FormOfChild(list);
+  const Control* control = self ? self->ControlOf(list) : nullptr;
+  if (!control || index < 0 || static_cast<size_t>(index) >= control->Entries().size()) {
+    return std::nullopt;
+  }
+  return ToUtf16(control->Entries()[static_cast<size_t>(index)]);
+}
+
+const FormWindow* FormWindow::FormOfChild(HWND child) {
+  // Asked from the reader's side at any time later: the child or its form may be gone.
+  HWND parent = IsWindow(child) ? GetParent(child) : nullptr;
+  wchar_t className[32] = {};
+  if (!parent || !GetClassNameW(parent, className, 32) || lstrcmpW(className, kClassName) != 0) {
+    return nullptr;
+  }
+  const FormWindow* self = Of(parent);
+  return self && self->form_ ? self : nullptr;
 }
 
 std::optional<std::wstring> FormWindow::BoxName(HWND box) {
-  // Asked from the reader's side at any time later: the box or its form may be gone.
-  HWND parent = IsWindow(box) ? GetParent(box) : nullptr;
-  wchar_t className[32] = {};
-  if (!parent || !GetClassNameW(parent, className, 32) || lstrcmpW(className, kClassName) != 0) {
-    return std::nullopt;
-  }
-  const FormWindow* self = Of(parent);
-  const Control* control = self && self->form_ ? self->ControlOf(box) : nullptr;
+  const FormWindow* self = FormOfChild(box);
+  const Control* control = self ? self->ControlOf(box) : nullptr;
   const Control* label = control ? NameLabelOf(*control) : nullptr;
   if (!label) return std::nullopt;
   return ToUtf16(label->Text());

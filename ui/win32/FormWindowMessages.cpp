@@ -53,16 +53,23 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 
 }  // namespace
 
+// A reader asks for a box's, a list's or a combo box's accessible object: one named by its
+// label; 0 for any other message, or when it has none.
+LRESULT FormWindow::AnswerObjectQuery(FormWindow* self, HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
+    return 0;
+  }
+  LRESULT named = 0;
+  Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
+  return named;
+}
+
 // Text boxes run their Click when a mouse click in them ends.
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
   FormWindow* self = Of(GetParent(hwnd));
-  // A reader asks for the box's accessible object: one named by the box's label.
-  if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-    LRESULT named = 0;
-    Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
-    if (named) return named;
-  }
+  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
   const LRESULT result = self->CallClassProc(hwnd, message, wParam, lParam);
   if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(hwnd, result, lParam);
   if (message == WM_LBUTTONUP) Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
@@ -73,11 +80,19 @@ LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
 LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
   FormWindow* self = Of(GetParent(hwnd));
+  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
   if (message != ListTextMessage()) return self->CallClassProc(hwnd, message, wParam, lParam);
   LRESULT result = 0;
   Dispatch(self,
            [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
   return result;
+}
+
+LRESULT CALLBACK FormWindow::ComboProc(HWND hwnd, UINT message, WPARAM wParam,
+                                       LPARAM lParam) noexcept {
+  FormWindow* self = Of(GetParent(hwnd));
+  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
+  return self->CallClassProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -17,15 +17,17 @@ POINT Centre(const RECT& r) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Lines top down, each left to right: an item whose top lies within half the height of the
-// line's first item stands on its line.
+// Lines top down, each left to right: an item stands on the line of the one that begins it
+// when their tops lie less than half the height of the lower of the two apart.
 void SortForReading(std::vector<int>& order, const std::vector<TreeNode>& nodes) {
   const auto at = [&](int i) -> const RECT& { return nodes[static_cast<size_t>(i)].at; };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return at(a).top < at(b).top; });
   for (auto line = order.begin(); line != order.end();) {
     const RECT& first = at(*line);
-    const LONG reach = first.top + std::max<LONG>(1, (first.bottom - first.top) / 2);
-    auto end = std::find_if(line, order.end(), [&](int i) { return at(i).top >= reach; });
+    auto end = std::find_if(line + 1, order.end(), [&](int i) {
+      const LONG lower = std::min(first.bottom - first.top, at(i).bottom - at(i).top);
+      return at(i).top - first.top >= std::max<LONG>(1, lower / 2);
+    });
     std::stable_sort(line, end, [&](int a, int b) { return at(a).left < at(b).left; });
     line = end;
   }

@@ -25,9 +25,14 @@ std::vector<ControlSpec> ReadableControls() {
       Row(kLabel, "Empty", "Frame1", "", {120, 900, 1200, 255}),
       Row(kCommandButton, "Command1", "", "&Calculate", {120, 1500, 1400, 375}),
       Row(kLabel, "Note", "", "Read me", {1700, 1560, 1400, 255}),
+      Row(kLabel, "Label3", "", "Year", {120, 2010, 1200, 255}),
+      Row(kComboBox, "Combo1", "", "", {1440, 1980, 1400, 315}),
+      Row(kListBox, "List1", "", "", {120, 2400, 2700, 600}),
   };
   for (ControlSpec& row : rows) {
-    if (row.name == "Label1" || row.name == "Label2") row.align = Align::kRight;
+    if (row.name == "Label1" || row.name == "Label2" || row.name == "Label3") {
+      row.align = Align::kRight;
+    }
   }
   return rows;
 }
@@ -37,6 +42,11 @@ class AccessibleFormTest : public HostTest {
   AccessibleFormTest() : HostTest(ReadableControls()) {}
   void SetUp() override {
     HostTest::SetUp();
+    (*this)["Combo1"].SetEntries({"2009", "2010"});
+    (*this)["Combo1"].SetListIndex(0);
+    // An owner-drawn list keeps no strings: its entries are read from the model.
+    (*this)["List1"].SetEntries({"First line", "Second line"});
+    (*this)["List1"].SetListIndex(1);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   }
   void TearDown() override { CoUninitialize(); }
@@ -59,11 +69,13 @@ TEST_F(AccessibleFormTest, ReadsFramesLabelsAndValuesInReadingOrder) {
   const std::vector<ReadNode> tree = ReadTree(FormHwnd());
   std::vector<std::pair<int, std::wstring>> outline;
   for (const ReadNode& node : tree) outline.emplace_back(node.depth, node.name);
-  // The empty label shows nothing and is not read; the box is named by its label.
+  // The empty label shows nothing and is not read; the box and the combo box are named by
+  // their labels; a list's lines are read one by one.
   const std::vector<std::pair<int, std::wstring>> expected = {
-      {0, L"Totals"},  {1, L"Profit"}, {1, L"Totals, Profit: $0.00"},
-      {1, L"Amount"},  {1, L"Amount"}, {0, L"Calculate"},
-      {0, L"Read me"},
+      {0, L"Totals"},  {1, L"Profit"},     {1, L"Totals, Profit: $0.00"},
+      {1, L"Amount"},  {1, L"Amount"},     {0, L"Calculate"},
+      {0, L"Read me"}, {0, L"Year"},       {0, L"Year"},
+      {0, L""},        {1, L"First line"}, {1, L"Second line"},
   };
   EXPECT_EQ(outline, expected) << Printed(tree).c_str();
   for (const ReadNode& node : tree) {
@@ -75,6 +87,10 @@ TEST_F(AccessibleFormTest, ReadsFramesLabelsAndValuesInReadingOrder) {
   }
   EXPECT_EQ(tree[0].role, ROLE_SYSTEM_GROUPING);
   EXPECT_EQ(tree[2].role, ROLE_SYSTEM_STATICTEXT);
+  EXPECT_EQ(tree[9].role, ROLE_SYSTEM_LIST);
+  EXPECT_EQ(tree[11].role, ROLE_SYSTEM_LISTITEM);
+  EXPECT_EQ(tree[11].state & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+  EXPECT_EQ(tree[10].state & STATE_SYSTEM_SELECTED, 0);
 }
 
 TEST_F(AccessibleFormTest, WhatHidesLeavesTheTreeAndComesBackWithItsText) {
@@ -84,14 +100,18 @@ TEST_F(AccessibleFormTest, WhatHidesLeavesTheTreeAndComesBackWithItsText) {
   EXPECT_EQ(std::count(outline.begin(), outline.end(),
                        std::pair<int, std::wstring>{1, L"Totals, Profit: $0.00"}),
             0);
-  EXPECT_EQ(outline.back(), (std::pair<int, std::wstring>{0, L"Read again"}));
+  EXPECT_EQ(
+      std::count(outline.begin(), outline.end(), std::pair<int, std::wstring>{0, L"Read again"}),
+      1);
   // A hidden frame hides all it holds, drawn or a window.
   (*this)["Frame1"].SetVisible(false);
-  const std::vector<std::pair<int, std::wstring>> rest = {{0, L"Calculate"}, {0, L"Read again"}};
+  const std::vector<std::pair<int, std::wstring>> rest = {
+      {0, L"Calculate"}, {0, L"Read again"}, {0, L"Year"},       {0, L"Year"},
+      {0, L""},          {1, L"First line"}, {1, L"Second line"}};
   EXPECT_EQ(Outline(), rest);
   (*this)["Frame1"].SetVisible(true);
   (*this)["lblProfit"].SetVisible(true);
-  EXPECT_EQ(Outline().size(), 7u);
+  EXPECT_EQ(Outline().size(), 12u);
 }
 
 TEST_F(AccessibleFormTest, NavigationMovesThroughAFrameAndTheFocusIsFound) {
@@ -110,13 +130,13 @@ TEST_F(AccessibleFormTest, NavigationMovesThroughAFrameAndTheFocusIsFound) {
   ASSERT_EQ(frame->accNavigate(NAVDIR_DOWN, profit, &at), S_OK);
   EXPECT_EQ(NameOf(frame, at), L"Amount");
   EXPECT_EQ(frame->accNavigate(NAVDIR_PREVIOUS, profit, &at), S_FALSE);
-  // The frame's parent is the form's object again, which counts the frame and two more.
+  // The frame's parent is the form's object again, which counts the frame and five more.
   IDispatch* up = nullptr;
   ASSERT_EQ(frame->get_accParent(&up), S_OK);
   IAccessible* parent = AsAccessible(up);
   long count = 0;
   ASSERT_EQ(parent->get_accChildCount(&count), S_OK);
-  EXPECT_EQ(count, 3);
+  EXPECT_EQ(count, 6);
   parent->Release();
 
   // The box in the frame has the focus: the form names the frame, the frame the box.

@@ -20,6 +20,7 @@ struct ReadNode {
   std::wstring name;
   RECT at{};               // on the screen
   std::wstring pointedAt;  // the name that pointing at its centre finds
+  long state = 0;
 };
 
 inline VARIANT ChildId(long id) {
@@ -107,7 +108,7 @@ class Walk {
         IAccessible* child = ClientOf(AsAccessible(dispatch));
         if (!child) continue;
         const long role = Add(child, ChildId(CHILDID_SELF), depth);
-        if (role == ROLE_SYSTEM_GROUPING) Children(child, depth + 1);
+        if (role == ROLE_SYSTEM_GROUPING || role == ROLE_SYSTEM_LIST) Children(child, depth + 1);
         child->Release();
       } else {
         Add(object, ChildId(i), depth);
@@ -121,6 +122,9 @@ class Walk {
     node.depth = depth;
     node.role = RoleOf(object, child);
     node.name = NameOf(object, child);
+    VARIANT state;
+    VariantInit(&state);
+    if (object->get_accState(child, &state) == S_OK && state.vt == VT_I4) node.state = state.lVal;
     long left = 0, top = 0, width = 0, height = 0;
     if (object->accLocation(&left, &top, &width, &height, child) == S_OK) {
       node.at = {left, top, left + width, top + height};
