@@ -7,6 +7,7 @@
 #include "ui/NameLabel.h"
 #include "ui/win32/AccessibleBox.h"
 #include "ui/win32/FormWindow.h"
+#include "ui/win32/HighContrast.h"
 #include "ui/win32/Win32Host.h"
 
 namespace ksv::ui::win32 {
@@ -26,7 +27,9 @@ HFONT FormWindow::FontOf(const Control& control) const {
 }
 
 void FormWindow::OpenTheme() {
-  buttonTheme_ = OpenButtonTheme(dpi_);
+  // Under high contrast frames are drawn as classic group boxes, in the system's colours: a
+  // visual style may keep colours of its own.
+  buttonTheme_ = HighContrastOn() ? UniqueTheme() : OpenButtonTheme(dpi_);
   themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
 }
 
@@ -34,6 +37,12 @@ CaptionColours FormWindow::ColoursOf(const Control& control) const {
   // As DefWindowProc answers WM_CTLCOLORSTATIC, then the control's and the form's own colours.
   CaptionColours colours{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE),
                          GetSysColorBrush(COLOR_3DFACE)};
+  const bool ownColours = control.Spec().foreColor || form_->Spec().backColor;
+  // Under high contrast only the system's colours are read: a link in its colour for links.
+  if (ownColours && HighContrastOn()) {
+    if (control.Spec().handCursor) colours.text = GetSysColor(COLOR_HOTLIGHT);
+    return colours;
+  }
   if (const auto& color = control.Spec().foreColor) {
     colours.text = RGB(color->red, color->green, color->blue);
   }

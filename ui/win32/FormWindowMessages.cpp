@@ -9,6 +9,7 @@
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
+#include "ui/win32/HighContrast.h"
 #include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
 #include "ui/win32/OwnerDrawnList.h"
@@ -119,6 +120,15 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam != SPI_SETHIGHCONTRAST) break;
+      [[fallthrough]];
+    case WM_SYSCOLORCHANGE:
+      // High contrast may have come or gone: every colour of our own is chosen again.
+      ForgetHighContrast();
+      OpenTheme();
+      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_THEMECHANGED:
       OpenTheme();
       InvalidateRect(hwnd_, nullptr, TRUE);
@@ -348,7 +358,7 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
-  if (!background_) return false;
+  if (!background_ || HighContrastOn()) return false;
   RECT inner{};
   GetClientRect(hwnd_, &inner);
   FillRect(dc, &inner, background_.Get());
