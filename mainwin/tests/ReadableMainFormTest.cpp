@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/ResultsTable.h"
+#include "help/WebLink.h"
 #include "mainwin/MainForm.h"
 #include "mainwin/ProgramState.h"
 #include "platform/fake/FakeServices.h"
@@ -183,6 +184,62 @@ TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) 
   for (const std::wstring& name : expected) {
     EXPECT_NE(ui::win32::test::Named(tree, name), nullptr) << ksv::win32::ToUtf8(name);
     EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << ksv::win32::ToUtf8(name);
+  }
+}
+
+// The about box, the chart and the history window, each walked once after what opens it, as
+// the main window is.
+TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);  // a covered call, whose chart has a break-even
+  (*this)["Command1"].UserClick();
+  const std::wstring legend =
+      L"Sell call on stock you own: largest profit $2,240.00, largest loss $22,760.00, "
+      L"break-even $45.52";
+  struct Expected {
+    long role;
+    std::wstring name;
+    std::wstring description;
+  };
+  struct Window {
+    const char* opener;  // a menu item or a button of the main window
+    const wchar_t* title;
+    std::vector<Expected> holds;
+  };
+  const std::vector<Window> windows = {
+      {"mnuAbout",
+       L"About Kestrova",
+       {{ROLE_SYSTEM_STATICTEXT, L"Kestrova", L""},
+        {ROLE_SYSTEM_STATICTEXT, L"Version 1.0.0", L""},
+        {ROLE_SYSTEM_LINK, ToUtf16(kMakerWebAddress), L""}}},
+      {"mnuPayoffChart",
+       L"Payoff Chart",
+       {{ROLE_SYSTEM_GRAPHIC, legend,
+         L"Stock price at expiration from $0.00 to $100.00: a loss up to $45.52, a profit from "
+         L"there on. Largest profit $2,240.00, largest loss $22,760.00."},
+        {ROLE_SYSTEM_STATICTEXT, legend, L""}}},
+      {"Command4",
+       L"List of previous computations",
+       {{ROLE_SYSTEM_LISTITEM, ToUtf16(state_.historyLines.at(0)), L""}}},
+  };
+  for (const Window& w : windows) {
+    (*this)[w.opener].UserClick();
+    host_.ProcessPendingMessages();
+    HWND hwnd = FindWindowW(L"KsvForm", w.title);
+    ASSERT_NE(hwnd, nullptr) << ksv::win32::ToUtf8(w.title);
+    const std::vector<ReadNode> tree = ReadTree(hwnd);
+    if (std::getenv("KSV_PRINT_TREE")) {
+      std::printf("%s\n%s\n", ksv::win32::ToUtf8(w.title).c_str(),
+                  ksv::win32::ToUtf8(Printed(tree)).c_str());
+    }
+    for (const Expected& e : w.holds) {
+      const auto node = std::find_if(tree.begin(), tree.end(), [&](const ReadNode& n) {
+        return n.role == e.role && n.name == e.name;
+      });
+      ASSERT_NE(node, tree.end()) << ksv::win32::ToUtf8(e.name) << "\n"
+                                  << ksv::win32::ToUtf8(Printed(tree));
+      EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+    }
   }
 }
 

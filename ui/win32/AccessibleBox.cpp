@@ -24,19 +24,16 @@ VARIANT Number(LONG value) {
 // gives those of a list with strings.
 class NamedBox final : public ForwardingAccessible {
  public:
-  NamedBox(IAccessible* standard, HWND box, NameSource name, EntrySource entries)
-      : ForwardingAccessible(standard),
-        box_(box),
-        name_(std::move(name)),
-        entries_(std::move(entries)) {}
+  NamedBox(IAccessible* standard, HWND box, BoxReading reading)
+      : ForwardingAccessible(standard), box_(box), reading_(std::move(reading)) {}
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!name) return E_POINTER;
     try {
       std::optional<std::wstring> own;
-      if (IsSelf(child)) {
-        own = name_();
-      } else if (entries_ && child.vt == VT_I4 && child.lVal > 0) {
+      if (IsSelf(child) && reading_.name) {
+        own = reading_.name();
+      } else if (entries_ && IsEntry(child)) {
         own = entries_(child.lVal - 1);
       }
       if (own) return ReturnText(*own, name);
@@ -44,6 +41,19 @@ class NamedBox final : public ForwardingAccessible {
       return E_OUTOFMEMORY;
     }
     return Standard()->get_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+    if (!text) return E_POINTER;
+    try {
+      if (IsSelf(child) && reading_.description) {
+        if (const std::optional<std::wstring> own = reading_.description()) {
+          return ReturnText(*own, text);
+        }
+      }
+    } catch (...) {
+      return E_OUTOFMEMORY;
+    }
+    return Standard()->get_accDescription(child, text);
   }
 
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
@@ -60,9 +70,13 @@ class NamedBox final : public ForwardingAccessible {
     return S_FALSE;  // an entry is a simple element of the list
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    if (!entries_) return Standard()->get_accRole(child, role);
     if (!role) return E_POINTER;
-    *role = Number(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
+    if (entries_) {
+      *role = Number(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
+      return S_OK;
+    }
+    if (!IsSelf(child) || reading_.role == 0) return Standard()->get_accRole(child, role);
+    *role = Number(reading_.role);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -98,9 +112,8 @@ class NamedBox final : public ForwardingAccessible {
   HWND Box() const { return box_; }
 
   HWND box_;
-
-  NameSource name_;
-  EntrySource entries_;
+  BoxReading reading_;
+  const EntrySource& entries_ = reading_.entries;
 };
 
 }  // namespace
@@ -113,14 +126,14 @@ bool ComReady() {
   return ready;
 }
 
-LRESULT NamedClientObject(HWND box, WPARAM flags, NameSource name, EntrySource entries) {
+LRESULT NamedClientObject(HWND box, WPARAM flags, BoxReading reading) {
   if (!ComReady()) return 0;
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(box, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
-  auto* named = new NamedBox(standard, box, std::move(name), std::move(entries));
+  auto* named = new NamedBox(standard, box, std::move(reading));
   standard->Release();
   const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, named);
   named->Release();

@@ -18,8 +18,17 @@ using NameSource = std::function<std::optional<std::wstring>()>;
 // (an owner-drawn one); nullopt for none.
 using EntrySource = std::function<std::optional<std::wstring>(long index)>;
 
+// What a reader hears of a control where the system's own object does not know: each part left
+// empty keeps the system's answer.
+struct BoxReading {
+  NameSource name;
+  NameSource description;
+  EntrySource entries;
+  long role = 0;  // a ROLE_SYSTEM_ value
+};
+
 // The answer to the box's WM_GETOBJECT for OBJID_CLIENT; 0 when it cannot be given, and the
-// box then answers as it would have. Without entries, the system's object reads them.
-LRESULT NamedClientObject(HWND box, WPARAM flags, NameSource name, EntrySource entries = {});
+// box then answers as it would have.
+LRESULT NamedClientObject(HWND box, WPARAM flags, BoxReading reading);
 
 }  // namespace ksv::ui::win32

@@ -223,8 +223,12 @@ void FormWindow::CreateControl(size_t index) {
   if (control.SelStart() != 0 || control.SelLength() != 0) ApplySelection(hwnd, control);
   if (control.IsBox()) Subclass(index, BoxProc);
   if (control.Kind() == ControlKind::kListBox) Subclass(index, ListProc);
-  if (control.Kind() == ControlKind::kComboBox) Subclass(index, ComboProc);
-  if (control.Kind() == ControlKind::kPicture) AttachPicture(hwnd, control);
+  if (control.Kind() == ControlKind::kComboBox) Subclass(index, ReadProc);
+  if (control.Kind() == ControlKind::kLabel) Subclass(index, LinkProc);  // the only label made
+  if (control.Kind() == ControlKind::kPicture) {
+    AttachPicture(hwnd, control);
+    Subclass(index, ReadProc);
+  }
 }
 
 // By the window procedure itself, which finds the form through the box's parent:

@@ -72,7 +72,7 @@ class FormWindow final : public ReadableItems {
     bool drawnShowing = false;
     bool cut = false;
     ListWidth listWidth;          // a list box's widest entry
-    WNDPROC classProc = nullptr;  // under BoxProc, ListProc or ComboProc: its class's
+    WNDPROC classProc = nullptr;  // under one of our procedures (BoxProc...): its class's
   };
 
   // Counts a program-made change in progress, while its echoes are no user events.
@@ -104,7 +104,8 @@ class FormWindow final : public ReadableItems {
   static void ReportStrayException() noexcept;
   static LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   static LRESULT CALLBACK ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  static LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT CALLBACK ReadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT CALLBACK LinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   static LRESULT AnswerObjectQuery(FormWindow* self, HWND hwnd, UINT message, WPARAM wParam,
                                    LPARAM lParam) noexcept;
   // The form window behind a window of the form class, or null once it is gone.
@@ -139,6 +140,9 @@ class FormWindow final : public ReadableItems {
   static std::optional<std::wstring> BoxName(HWND box);
   // The live form window of a child, or null.
   static const FormWindow* FormOfChild(HWND child);
+  // A picture's ReadName or ReadDescription, asked the same way.
+  static std::optional<std::wstring> ReadText(HWND child,
+                                              const std::string& (Control::*part)() const);
   // The text of a list's entry, asked the same way.
   static std::optional<std::wstring> EntryText(HWND list, long index);
   LRESULT OnMeasureItem(MEASUREITEMSTRUCT& item);
@@ -153,6 +157,9 @@ class FormWindow final : public ReadableItems {
   // and the tooltips of cut labels in step with the model, repainting only what changed.
   void PaintDrawn(HDC dc, const RECT& area);
   CaptionColours ColoursOf(const Control& control) const;
+  // Whether colours of the program's own show: not under high contrast.
+  bool OwnColours() const;
+  void OnColoursChanged();
   void RefreshDrawn(size_t index, HDC dc);
   void RefreshDrawnWithin(const Control& container);
   void RefreshAllDrawn();

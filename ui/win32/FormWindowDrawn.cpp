@@ -2,6 +2,8 @@
 // boxes, which those labels give.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 #include "platform/win32/Utf8.h"
 #include "ui/NameLabel.h"
@@ -33,13 +35,24 @@ void FormWindow::OpenTheme() {
   themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
 }
 
+bool FormWindow::OwnColours() const {
+  return !HighContrastOn();
+}
+
+void FormWindow::OnColoursChanged() {
+  // High contrast may have come or gone: every colour of our own is chosen again.
+  ForgetHighContrast();
+  OpenTheme();
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 CaptionColours FormWindow::ColoursOf(const Control& control) const {
   // As DefWindowProc answers WM_CTLCOLORSTATIC, then the control's and the form's own colours.
   CaptionColours colours{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE),
                          GetSysColorBrush(COLOR_3DFACE)};
   const bool ownColours = control.Spec().foreColor || form_->Spec().backColor;
   // Under high contrast only the system's colours are read: a link in its colour for links.
-  if (ownColours && HighContrastOn()) {
+  if (ownColours && !OwnColours()) {
     if (control.Spec().handCursor) colours.text = GetSysColor(COLOR_HOTLIGHT);
     return colours;
   }
@@ -154,13 +167,34 @@ void FormWindow::OnPrintClient(HDC dc, LPARAM what) {
 LRESULT FormWindow::OnBoxObjectQuery(HWND box, WPARAM flags) const {
   const Control* control = form_ ? ControlOf(box) : nullptr;
   if (!control) return 0;
-  // A list is drawn by the form, without strings of its own: the model has its entries.
-  const bool list = control->Kind() == ControlKind::kListBox;
-  if (!list && !NameLabelOf(*control)) return 0;
-  EntrySource entries;
-  if (list) entries = [box](long index) { return EntryText(box, index); };
-  return NamedClientObject(
-      box, flags, [box] { return BoxName(box); }, std::move(entries));
+  BoxReading reading;
+  switch (control->Kind()) {
+    case ControlKind::kListBox:
+      // Drawn by the form, without strings of its own: the model has its entries.
+      reading.entries = [box](long index) { return EntryText(box, index); };
+      break;
+    case ControlKind::kPicture:
+      reading.role = ROLE_SYSTEM_GRAPHIC;
+      reading.name = [box] { return ReadText(box, &Control::ReadName); };
+      reading.description = [box] { return ReadText(box, &Control::ReadDescription); };
+      return NamedClientObject(box, flags, std::move(reading));
+    case ControlKind::kLabel:
+      reading.role = ROLE_SYSTEM_LINK;  // the only label with a window
+      return NamedClientObject(box, flags, std::move(reading));
+    default:
+      if (!NameLabelOf(*control)) return 0;
+      break;
+  }
+  reading.name = [box] { return BoxName(box); };
+  return NamedClientObject(box, flags, std::move(reading));
+}
+
+std::optional<std::wstring> FormWindow::ReadText(HWND child,
+                                                 const std::string& (Control::*part)() const) {
+  const FormWindow* self = FormOfChild(child);
+  const Control* control = self ? self->ControlOf(child) : nullptr;
+  if (!control || (control->*part)().empty()) return std::nullopt;
+  return ToUtf16((control->*part)());
 }
 
 std::optional<std::wstring> FormWindow::EntryText(HWND list, long index) {

@@ -9,7 +9,6 @@
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
-#include "ui/win32/HighContrast.h"
 #include "ui/win32/NativeState.h"
 #include "ui/win32/NativeStyles.h"
 #include "ui/win32/OwnerDrawnList.h"
@@ -54,18 +53,6 @@ LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
 
 }  // namespace
 
-// A reader asks for a box's, a list's or a combo box's accessible object: one named by its
-// label; 0 for any other message, or when it has none.
-LRESULT FormWindow::AnswerObjectQuery(FormWindow* self, HWND hwnd, UINT message, WPARAM wParam,
-                                      LPARAM lParam) noexcept {
-  if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
-    return 0;
-  }
-  LRESULT named = 0;
-  Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
-  return named;
-}
-
 // Text boxes run their Click when a mouse click in them ends.
 LRESULT CALLBACK FormWindow::BoxProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
@@ -87,13 +74,6 @@ LRESULT CALLBACK FormWindow::ListProc(HWND hwnd, UINT message, WPARAM wParam,
   Dispatch(self,
            [&] { result = self->OnListTextQuery(hwnd, wParam, reinterpret_cast<HWND>(lParam)); });
   return result;
-}
-
-LRESULT CALLBACK FormWindow::ComboProc(HWND hwnd, UINT message, WPARAM wParam,
-                                       LPARAM lParam) noexcept {
-  FormWindow* self = Of(GetParent(hwnd));
-  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
-  return self->CallClassProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,13 +101,10 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_SETTINGCHANGE:
-      if (wParam != SPI_SETHIGHCONTRAST) break;
-      [[fallthrough]];
+      if (wParam == SPI_SETHIGHCONTRAST) OnColoursChanged();
+      break;
     case WM_SYSCOLORCHANGE:
-      // High contrast may have come or gone: every colour of our own is chosen again.
-      ForgetHighContrast();
-      OpenTheme();
-      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      OnColoursChanged();
       break;
     case WM_THEMECHANGED:
       OpenTheme();
@@ -358,7 +335,7 @@ LRESULT FormWindow::OnCtlColorStatic(HDC dc, HWND child) {
 }
 
 bool FormWindow::OnEraseBackground(HDC dc) {
-  if (!background_ || HighContrastOn()) return false;
+  if (!background_ || !OwnColours()) return false;
   RECT inner{};
   GetClientRect(hwnd_, &inner);
   FillRect(dc, &inner, background_.Get());

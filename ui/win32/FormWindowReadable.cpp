@@ -1,7 +1,10 @@
 // What a reader finds in a form window: the labels and frames that it draws, told to the
-// form's accessible object (AccessibleForm.h), and the changes that it tells readers of.
+// form's accessible object (AccessibleForm.h), and the changes that it tells readers of; the
+// questions that its children's windows answer; the link that the keyboard opens.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 #include <unordered_set>
 
@@ -61,6 +64,76 @@ std::vector<ReadableItem> FormWindow::VisibleReadableItems() const {
     items.push_back(std::move(item));
   }
   return items;
+}
+
+// A reader asks for a box's, a list's or a combo box's accessible object: one named by its
+// label; 0 for any other message, or when it has none.
+LRESULT FormWindow::AnswerObjectQuery(FormWindow* self, HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
+    return 0;
+  }
+  LRESULT named = 0;
+  Dispatch(self, [&] { named = self->OnBoxObjectQuery(hwnd, wParam); });
+  return named;
+}
+
+// Combo boxes and pictures: only a reader's question is ours.
+LRESULT CALLBACK FormWindow::ReadProc(HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  FormWindow* self = Of(GetParent(hwnd));
+  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
+  return self->CallClassProc(hwnd, message, wParam, lParam);
+}
+
+namespace {
+
+bool IsPressKey(UINT message, WPARAM key) {
+  return message == WM_KEYDOWN && (key == VK_RETURN || key == VK_SPACE);
+}
+
+// The dialog manager keeps Enter for the default button unless the focus asks for it.
+LRESULT LinkDialogCode(LRESULT code, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (message && IsPressKey(message->message, message->wParam)) return code | DLGC_WANTMESSAGE;
+  return code;
+}
+
+// A static control draws no focus: the link shows it as a button does, a dotted rectangle.
+void DrawLinkFocus(HWND link) {
+  HDC dc = GetDC(link);
+  RECT inside{};
+  GetClientRect(link, &inside);
+  DrawFocusRect(dc, &inside);
+  ReleaseDC(link, dc);
+}
+
+}  // namespace
+
+// A link is a tab stop that Enter and Space open, as a click does.
+LRESULT CALLBACK FormWindow::LinkProc(HWND hwnd, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  FormWindow* self = Of(GetParent(hwnd));
+  if (const LRESULT named = AnswerObjectQuery(self, hwnd, message, wParam, lParam)) return named;
+  if (IsPressKey(message, wParam)) {
+    Dispatch(self, [&] { self->OnBoxClicked(hwnd); });
+    return 0;
+  }
+  const LRESULT result = self->CallClassProc(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_GETDLGCODE:
+      return LinkDialogCode(result, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, TRUE);
+      break;
+    case WM_PAINT:
+      if (GetFocus() == hwnd) DrawLinkFocus(hwnd);
+      break;
+    default:
+      break;
+  }
+  return result;
 }
 
 LRESULT FormWindow::OnFormObjectQuery(WPARAM flags) const {

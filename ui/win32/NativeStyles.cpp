@@ -44,9 +44,12 @@ WindowStyles ControlStyles(const ControlSpec& spec, bool startsGroup) {
   switch (spec.kind) {
     case ControlKind::kLabel:
       // A description may hold "&", which must show as it is. Only a link takes the mouse
-      // (SS_NOTIFY): other labels let it through to what lies beneath, as a caption does.
+      // (SS_NOTIFY) and the keyboard's focus: other labels let the mouse through to what lies
+      // beneath, as a caption does.
       return {L"STATIC",
-              SS_NOPREFIX | StaticAlign(spec.align) | (spec.handCursor ? SS_NOTIFY : 0) | group, 0};
+              SS_NOPREFIX | StaticAlign(spec.align) |
+                  (spec.handCursor ? SS_NOTIFY | WS_TABSTOP : 0) | group,
+              0};
     case ControlKind::kTextBox:
       return {L"EDIT", EditStyle(spec) | group, WS_EX_CLIENTEDGE};
     case ControlKind::kComboBox:

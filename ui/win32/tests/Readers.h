@@ -21,6 +21,7 @@ struct ReadNode {
   RECT at{};               // on the screen
   std::wstring pointedAt;  // the name that pointing at its centre finds
   long state = 0;
+  std::wstring description;
 };
 
 inline VARIANT ChildId(long id) {
@@ -122,6 +123,11 @@ class Walk {
     node.depth = depth;
     node.role = RoleOf(object, child);
     node.name = NameOf(object, child);
+    BSTR description = nullptr;
+    if (object->get_accDescription(child, &description) == S_OK && description) {
+      node.description.assign(description, SysStringLen(description));
+    }
+    SysFreeString(description);
     VARIANT state;
     VariantInit(&state);
     if (object->get_accState(child, &state) == S_OK && state.vt == VT_I4) node.state = state.lVal;
