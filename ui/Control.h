@@ -130,8 +130,8 @@ class Control {
   const PictureSource& Picture() const { return picture_; }
   void SetPicture(PictureSource picture);
 
-  // What a screen reader reads for a control that shows no text of its own (a picture): its
-  // name and a longer description. Read when a reader asks; empty leaves the system's.
+  // What a screen reader reads for a control that no label names (a picture, a text): its name
+  // and a longer description. Read when a reader asks; empty leaves the system's.
   const std::string& ReadName() const { return readName_; }
   const std::string& ReadDescription() const { return readDescription_; }
   void SetReadAs(std::string name, std::string description) {

@@ -9,19 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/ResultsTable.h"
 #include "help/WebLink.h"
-#include "mainwin/MainForm.h"
-#include "mainwin/ProgramState.h"
-#include "platform/fake/FakeServices.h"
+#include "mainwin/tests/MainWindowTest.h"
 #include "platform/win32/Utf8.h"
-#include "settings/Settings.h"
-#include "ui/win32/Win32Host.h"
 #include "ui/win32/tests/Readers.h"
 
 namespace ksv {
@@ -32,11 +26,6 @@ using ui::win32::test::EventLog;
 using ui::win32::test::Printed;
 using ui::win32::test::ReadNode;
 using ui::win32::test::ReadTree;
-
-struct Trade {
-  const char* kind;  // its option button
-  std::vector<std::pair<const char*, const char*>> boxes;
-};
 
 // One trade of each kind, as the worked examples type them.
 const std::vector<Trade> kTrades = {
@@ -62,34 +51,8 @@ const std::vector<Trade> kTrades = {
      {{"Text1", "Jan 16, 1998"}, {"Text2", "Dec 17, 1997"}, {"Text6", "2.00"}, {"Text9", "3.50"}}},
 };
 
-class ReadableMainFormTest : public ::testing::Test {
+class ReadableMainFormTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    folder_ = std::filesystem::path(temp) / ("ksv-read-" + std::to_string(GetCurrentProcessId()));
-    std::filesystem::create_directories(folder_);
-    // A $10 stock fee, as in the worked example; fees keep the first-run instructions closed.
-    std::ofstream(folder_ / kSettingsFileName, std::ios::binary) << "10\r\n0\r\n0\r\n0\r\n0\r\n";
-    services_.folders.programFolder = folder_.string() + "\\";
-    main_.Start();
-    host_.ProcessPendingMessages();
-    window_ = FindWindowW(L"KsvForm", L"Kestrova");
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  }
-  void TearDown() override {
-    CoUninitialize();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  ui::Control& operator[](std::string_view name) { return main_.Form()[name]; }
-
-  void Enter(const Trade& trade) {
-    (*this)[trade.kind].UserClick();
-    for (const auto& [box, text] : trade.boxes) (*this)[box].UserEditedText(text);
-  }
-
   // What a reader must find, from the model: each drawn label and frame that shows, each value
   // named "frame, row: value".
   std::vector<std::wstring> ShowingTexts() {
@@ -140,13 +103,6 @@ class ReadableMainFormTest : public ::testing::Test {
       std::printf("%s\n%s\n", when, ksv::win32::ToUtf8(Printed(tree)).c_str());
     }
   }
-
-  std::filesystem::path folder_;
-  ui::win32::Win32Host host_;
-  platform::FakeServices services_;
-  ProgramState state_;
-  MainForm main_{host_, services_.Get(), state_};
-  HWND window_ = nullptr;
 };
 
 TEST_F(ReadableMainFormTest, TheTreeHoldsWhatShowsAfterEachKindAndEachCalculation) {
@@ -221,6 +177,13 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
       {"Command4",
        L"List of previous computations",
        {{ROLE_SYSTEM_LISTITEM, ToUtf16(state_.historyLines.at(0)), L""}}},
+      {"mnuInstructions", L"Kestrova Help", {{ROLE_SYSTEM_TEXT, L"Instructions", L""}}},
+      // Each fee's box is named by its label (last: it hides the main window).
+      {"mnuCommissions",
+       L"Commission Information Form",
+       {{ROLE_SYSTEM_STATICTEXT, L"Stock Trade Flat Fee", L""},
+        {ROLE_SYSTEM_TEXT, L"Stock Trade Flat Fee", L""},
+        {ROLE_SYSTEM_TEXT, L"Option Execution Per Option Fee", L""}}},
   };
   for (const Window& w : windows) {
     (*this)[w.opener].UserClick();

@@ -182,6 +182,11 @@ LRESULT FormWindow::OnBoxObjectQuery(HWND box, WPARAM flags) const {
       reading.role = ROLE_SYSTEM_LINK;  // the only label with a window
       return NamedClientObject(box, flags, std::move(reading));
     default:
+      // A name of the program's own, where no label names it.
+      if (!control->ReadName().empty()) {
+        reading.name = [box] { return ReadText(box, &Control::ReadName); };
+        return NamedClientObject(box, flags, std::move(reading));
+      }
       if (!NameLabelOf(*control)) return 0;
       break;
   }

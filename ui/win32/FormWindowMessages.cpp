@@ -38,14 +38,14 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
 
 namespace {
 
-// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
-// use for them, so there they press the form's default and cancel buttons.
+// A multi-line box wants every key, Enter, Esc and Tab included; one that cannot be edited has
+// no use for them, so there they press the form's default and cancel buttons, and Tab leaves.
 LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
   const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
   const auto* message = reinterpret_cast<const MSG*>(lParam);
   if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
       message->message != WM_KEYDOWN ||
-      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
+      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE && message->wParam != VK_TAB)) {
     return code;
   }
   return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
