@@ -11,14 +11,6 @@ bool IsEntry(const VARIANT& child) {
   return child.vt == VT_I4 && child.lVal > 0;
 }
 
-VARIANT Number(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
-
 // Everything as the system's object answers it, but the name of the box itself and, in a
 // list that keeps no strings, its entries, child IDs from 1, as the system's list object
 // gives those of a list with strings.
@@ -72,11 +64,11 @@ class NamedBox final : public ForwardingAccessible {
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;
     if (entries_) {
-      *role = Number(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
+      *role = LongVariant(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
       return S_OK;
     }
     if (!IsSelf(child) || reading_.role == 0) return Standard()->get_accRole(child, role);
-    *role = Number(reading_.role);
+    *role = LongVariant(reading_.role);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -86,7 +78,7 @@ class NamedBox final : public ForwardingAccessible {
     if (SendMessageW(Box(), LB_GETCURSEL, 0, 0) == child.lVal - 1) {
       flags |= STATE_SYSTEM_SELECTED | (GetFocus() == Box() ? STATE_SYSTEM_FOCUSED : 0);
     }
-    *state = Number(flags);
+    *state = LongVariant(flags);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
@@ -127,17 +119,9 @@ bool ComReady() {
 }
 
 LRESULT NamedClientObject(HWND box, WPARAM flags, BoxReading reading) {
-  if (!ComReady()) return 0;
-  IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(box, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard)))) {
-    return 0;
-  }
-  auto* named = new NamedBox(standard, box, std::move(reading));
-  standard->Release();
-  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, named);
-  named->Release();
-  return result > 0 ? result : 0;
+  return ClientObjectAnswer(box, flags, [&](IAccessible* standard) {
+    return new NamedBox(standard, box, std::move(reading));
+  });
 }
 
 }  // namespace ksv::ui::win32

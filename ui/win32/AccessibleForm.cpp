@@ -13,14 +13,6 @@ namespace {
 
 using Kind = TreeNode::Kind;
 
-VARIANT ChildVariant(LONG id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
-
 VARIANT DispatchVariant(IDispatch* object) {
   VARIANT v;
   VariantInit(&v);
@@ -143,9 +135,9 @@ VARIANT FormNode::ChildOf(const ReadableTree& tree, int parent, int node) const 
   if (tree.Node(node).kind != Kind::kLabel) return DispatchVariant(ObjectOf(tree, node));
   const std::vector<int>& siblings = tree.ChildrenOf(parent);
   for (size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i] == node) return ChildVariant(static_cast<LONG>(i + 1));
+    if (siblings[i] == node) return LongVariant(static_cast<LONG>(i + 1));
   }
-  return ChildVariant(kReadableIdBase + tree.Node(node).key);
+  return LongVariant(kReadableIdBase + tree.Node(node).key);
 }
 
 template <typename Ask>
@@ -157,7 +149,7 @@ HRESULT FormNode::AskWindow(HWND hwnd, Ask ask) const {
       dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object));
   dispatch->Release();
   if (FAILED(result)) return result;
-  result = ask(object, ChildVariant(CHILDID_SELF));
+  result = ask(object, LongVariant(CHILDID_SELF));
   object->Release();
   return result;
 }
@@ -243,7 +235,7 @@ HRESULT FormNode::get_accRole(VARIANT child, VARIANT* role) {
       [&](IAccessible* o, VARIANT self) { return o->get_accRole(self, role); },
       [&](const TreeNode& node) {
         *role =
-            ChildVariant(node.kind == Kind::kFrame ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_STATICTEXT);
+            LongVariant(node.kind == Kind::kFrame ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_STATICTEXT);
         return S_OK;
       });
 }
@@ -256,7 +248,7 @@ HRESULT FormNode::get_accState(VARIANT child, VARIANT* state) {
       [&](IAccessible* o, VARIANT self) { return o->get_accState(self, state); },
       [&](const TreeNode& node) {
         // What is listed shows; a label cannot be edited, as a static control's cannot.
-        *state = ChildVariant(node.kind == Kind::kLabel ? STATE_SYSTEM_READONLY : 0);
+        *state = LongVariant(node.kind == Kind::kLabel ? STATE_SYSTEM_READONLY : 0);
         return S_OK;
       });
 }
@@ -315,7 +307,7 @@ HRESULT FormNode::get_accFocus(VARIANT* child) {
   HWND focus = GetFocus();
   if (!focus || !IsWindow(form_)) return S_FALSE;
   if (IsForm() && focus == form_) {
-    *child = ChildVariant(CHILDID_SELF);
+    *child = LongVariant(CHILDID_SELF);
     return S_OK;
   }
   const ReadableTree tree = Tree();
@@ -369,25 +361,17 @@ HRESULT FormNode::accHitTest(long left, long top, VARIANT* child) {
   }
   if (!PtInRect(&own, at)) return S_FALSE;
   const int node = tree.ChildAt(*self, at);
-  *child = node < 0 ? ChildVariant(CHILDID_SELF) : ChildOf(tree, *self, node);
+  *child = node < 0 ? LongVariant(CHILDID_SELF) : ChildOf(tree, *self, node);
   return S_OK;
 }
 
 }  // namespace
 
 LRESULT FormClientObject(HWND form, WPARAM flags, ReadableSource source) {
-  if (!ComReady()) return 0;
-  IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(form, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard)))) {
-    return 0;
-  }
-  auto* object =
-      new FormNode(standard, form, std::make_shared<const ReadableSource>(std::move(source)), -1);
-  standard->Release();
-  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, object);
-  object->Release();
-  return result > 0 ? result : 0;
+  return ClientObjectAnswer(form, flags, [&](IAccessible* standard) {
+    return new FormNode(standard, form, std::make_shared<const ReadableSource>(std::move(source)),
+                        -1);
+  });
 }
 
 void NotifyReadableChange(HWND form, int key, ReadableChange change) {

@@ -138,7 +138,32 @@ inline HRESULT ReturnText(const std::wstring& text, BSTR* out) {
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
+inline VARIANT LongVariant(LONG value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = value;
+  return v;
+}
+
 // The object crosses to the reader through COM, which this thread may not have started yet.
 bool ComReady();
+
+// The answer to WM_GETOBJECT for OBJID_CLIENT with the object that make(standard) builds over
+// the system's own object of the window; 0 when it cannot be given.
+template <typename Make>
+LRESULT ClientObjectAnswer(HWND hwnd, WPARAM flags, Make make) {
+  if (!ComReady()) return 0;
+  IAccessible* standard = nullptr;
+  if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&standard)))) {
+    return 0;
+  }
+  ForwardingAccessible* object = make(standard);
+  standard->Release();
+  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, object);
+  object->Release();
+  return result > 0 ? result : 0;
+}
 
 }  // namespace ksv::ui::win32

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "ui/win32/ForwardingAccessible.h"
+
 namespace ksv::ui::win32::test {
 
 struct ReadNode {
@@ -25,11 +27,7 @@ struct ReadNode {
 };
 
 inline VARIANT ChildId(long id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
+  return LongVariant(id);
 }
 
 inline std::wstring NameOf(IAccessible* object, const VARIANT& child) {
