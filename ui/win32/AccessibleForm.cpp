@@ -315,6 +315,7 @@ HRESULT FormNode::get_accFocus(VARIANT* child) {
   if (!self) return E_FAIL;
   // The child that holds the focus: the window itself, or the frame it lies in.
   while (focus && GetParent(focus) != form_) focus = GetParent(focus);
+  if (!focus) return S_FALSE;  // in another window
   for (int node = tree.NodeOfWindow(focus); node >= 0; node = tree.Node(node).parent) {
     if (tree.Node(node).parent == *self) {
       *child = ChildOf(tree, *self, node);

@@ -150,7 +150,7 @@ int ReadableTree::NodeOfKey(int key) const {
 }
 
 int ReadableTree::NodeOfWindow(HWND hwnd) const {
-  for (size_t i = 0; i < nodes_.size(); ++i) {
+  for (size_t i = 0; hwnd && i < nodes_.size(); ++i) {
     if (nodes_[i].hwnd == hwnd) return static_cast<int>(i);
   }
   return -1;

@@ -155,6 +155,13 @@ TEST_F(AccessibleFormTest, NavigationMovesThroughAFrameAndTheFocusIsFound) {
   WindowFromAccessibleObject(focused, &box);
   EXPECT_EQ(box, Native("Text1"));
   focused->Release();
+  // With the focus in another window, none of the form's children has it.
+  HWND other = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 40,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ::SetFocus(other);
+  EXPECT_EQ(root->get_accFocus(&focus), S_FALSE);
+  EXPECT_EQ(focus.vt, VT_EMPTY);
+  DestroyWindow(other);
   focusedFrame->Release();
   frame->Release();
   root->Release();
