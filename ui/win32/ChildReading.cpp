@@ -55,14 +55,18 @@ std::optional<std::wstring> EntryTextOf(HWND child, long index) {
   return ToUtf16(control->Entries()[static_cast<size_t>(index)]);
 }
 
-bool NameBox(const Control& control, HWND hwnd, BoxReading& reading) {
+std::optional<LRESULT> AnswerAsBox(const Control& control, HWND hwnd, UINT message, WPARAM wParam,
+                                   LPARAM lParam) {
+  if (!AsksForClientObject(message, lParam)) return std::nullopt;
+  BoxReading reading;
   if (!control.ReadName().empty()) {
     reading.name = [hwnd] { return ReadNameOf(hwnd); };
-    return true;
+  } else if (NameLabelOf(control)) {
+    reading.name = [hwnd] { return LabelNameOf(hwnd); };
+  } else {
+    return std::nullopt;
   }
-  if (!NameLabelOf(control)) return false;
-  reading.name = [hwnd] { return LabelNameOf(hwnd); };
-  return true;
+  return AnswerWith(hwnd, wParam, std::move(reading));
 }
 
 }  // namespace ksv::ui::win32

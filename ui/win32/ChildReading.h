@@ -27,8 +27,10 @@ std::optional<std::wstring> ReadDescriptionOf(HWND child);
 // The text of an entry of the control's list.
 std::optional<std::wstring> EntryTextOf(HWND child, long index);
 
-// A box named by a name of the program's own (Control::ReadName) where it has one, else by its
-// name label; false when neither names it.
-bool NameBox(const Control& control, HWND hwnd, BoxReading& reading);
+// A box's answer to the message: named by a name of the program's own (Control::ReadName)
+// where it has one, else by its name label; nullopt for another message, or when neither
+// names it.
+std::optional<LRESULT> AnswerAsBox(const Control& control, HWND hwnd, UINT message, WPARAM wParam,
+                                   LPARAM lParam);
 
 }  // namespace ksv::ui::win32

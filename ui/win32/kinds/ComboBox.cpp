@@ -3,7 +3,6 @@
 // its label.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/win32/Utf8.h"
@@ -47,11 +46,8 @@ class ComboBox final : public NativeControl {
 
   std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
                                      bool attached) override {
-    BoxReading reading;
-    if (!attached || !AsksForClientObject(message, lParam) || !NameBox(Model(), Hwnd(), reading)) {
-      return std::nullopt;
-    }
-    return AnswerWith(Hwnd(), wParam, std::move(reading));
+    if (!attached) return std::nullopt;
+    return AnswerAsBox(Model(), Hwnd(), message, wParam, lParam);
   }
 
  private:

@@ -2,8 +2,6 @@
 // multi-line one leaves Enter and Esc to the form's buttons and Tab to the dialog manager, and
 // a reader names it by its label or a name of the program's own.
 
-#include <utility>
-
 #include "platform/win32/Utf8.h"
 #include "ui/win32/ChildReading.h"
 #include "ui/win32/FormWindow.h"
@@ -52,11 +50,8 @@ class TextBox final : public NativeControl {
   // A reader asks for the box's accessible object: one named for it.
   std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
                                      bool attached) override {
-    BoxReading reading;
-    if (!attached || !AsksForClientObject(message, lParam) || !NameBox(Model(), Hwnd(), reading)) {
-      return std::nullopt;
-    }
-    return AnswerWith(Hwnd(), wParam, std::move(reading));
+    if (!attached) return std::nullopt;
+    return AnswerAsBox(Model(), Hwnd(), message, wParam, lParam);
   }
 
   // Its Click runs when a mouse click in it ends.
