@@ -266,6 +266,16 @@ TEST(PayoffHighContrast, DrawsInTheSystemsColoursWithTheLossDotted) {
                           [](const LineShape& l) { return !l.dotted && l.width > 1; }));
   // The covered call loses below its break-even: that stretch is dotted.
   EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](const LineShape& l) { return l.dotted; }));
+  // The curve before expiration stays dashed, and takes the highlight colour.
+  const auto dashedHighlight = [&](const Drawing& drawing) {
+    const std::vector<LineShape> lines = LinesOf(drawing, system.highlight);
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const LineShape& l) { return l.dotted && l.width > 1; });
+  };
+  const CurveBefore before{0, {Money(), chart.facts.rangeEnd}, {Money(), Money()}, {}};
+  EXPECT_FALSE(dashedHighlight(d));
+  EXPECT_TRUE(dashedHighlight(DrawPayoff(chart.curve, chart.facts, kEnglish.number,
+                                         PictureSize(640, 400, 96, system), &before)));
   // Without high contrast the chart keeps its own colours.
   const Drawing own = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
   EXPECT_EQ(own.background, (Rgb{255, 255, 255}));
