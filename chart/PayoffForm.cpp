@@ -151,6 +151,10 @@ platform::PrintDocument PayoffForm::Document() const {
 void PayoffForm::Refresh() {
   picChart_->SetText(charted_ ? "" : notice_);
   lblLegend_->SetText(Legend());
+  // A reader hears the picture named by its legend and described in words.
+  picChart_->SetReadAs(
+      charted_ ? Legend() : notice_,
+      charted_ ? PayoffDescription(charted_->curve, charted_->facts, locale_.number) : "");
   picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
 }
 

@@ -36,6 +36,35 @@ std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& 
   return text;
 }
 
+namespace {
+
+// "a loss up to $45.56, a profit from there on"
+std::string Stretches(const PayoffCurve& curve, const std::vector<Money>& breakEvens,
+                      const NumberLocale& locale) {
+  const CheckedMoney atZero = curve.ProfitAt(Money());
+  bool losing = atZero.ok() && atZero.value() < Money();
+  std::string text;
+  for (Money price : breakEvens) {
+    text += std::string(losing ? "a loss" : "a profit") + " up to " + Dollars(price, locale) + ", ";
+    losing = !losing;
+  }
+  return text + (losing ? "a loss" : "a profit") +
+         (breakEvens.empty() ? " throughout" : " from there on");
+}
+
+}  // namespace
+
+std::string PayoffDescription(const PayoffCurve& curve, const PayoffFacts& facts,
+                              const NumberLocale& locale) {
+  std::string text = curve.Kind().priceAxis + " from " + Dollars(Money(), locale) + " to " +
+                     Dollars(facts.rangeEnd, locale) + ": " +
+                     Stretches(curve, facts.breakEvens, locale) + ". ";
+  std::string extremes =
+      ProfitPart(facts.largestProfit, locale) + ", " + LossPart(facts.largestLoss, locale) + ".";
+  extremes[0] = static_cast<char>(extremes[0] - 'a' + 'A');
+  return text + extremes;
+}
+
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale) {
   return curve.Caption() + ": " + ProfitPart(facts.largestProfit, locale) + ", " +

@@ -16,6 +16,11 @@ std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
 // "break-even $45.56", "break-evens $48.00 and $50.00", "no break-even".
 std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& locale);
 
+// The picture in words, for a reader who cannot see it: where the curve loses and where it
+// gains between its break-evens, over the prices it is drawn for, and its extremes.
+std::string PayoffDescription(const PayoffCurve& curve, const PayoffFacts& facts,
+                              const NumberLocale& locale);
+
 // What the chart shows in place of a curve.
 inline constexpr const char* kNoRunYet =
     "Calculate a transaction to draw its payoff at expiration.";

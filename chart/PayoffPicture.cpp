@@ -13,6 +13,31 @@ constexpr Rgb kGridColor{224, 224, 224};
 constexpr Rgb kAxisColor{0, 0, 0};
 constexpr Rgb kTextColor{0, 0, 0};
 
+struct Palette {
+  Rgb background{255, 255, 255};
+  Rgb text = kTextColor;
+  Rgb axis = kAxisColor;
+  std::optional<Rgb> grid = kGridColor;
+  Rgb zero = kZeroLineColor;
+  Rgb profit = kProfitColor;
+  Rgb loss = kLossColor;
+  bool dottedLoss = false;
+  Rgb mark = kMarkColor;
+  Rgb breakEven = kBreakEvenColor;
+  Rgb before = kBeforeColor;  // the curve before expiration, always dashed
+};
+
+// Under high contrast the chart has the system's three colours only: profit in the highlight
+// colour, loss dotted in the text colour, told apart by the line as well as its colour, and no
+// grid, which would read as one more dotted line. The curve before expiration stays dashed, in
+// the highlight colour.
+Palette PaletteFor(const PictureSize& size) {
+  if (!size.contrast) return Palette{};
+  const ContrastColours& c = *size.contrast;
+  return {c.window, c.text, c.text,      std::nullopt, c.text,     c.highlight,
+          c.text,   true,   c.highlight, c.text,       c.highlight};
+}
+
 // Sizes at 96 DPI, scaled to the picture's.
 struct Metrics {
   int dpi;
@@ -77,15 +102,29 @@ void ForEachStep(Money from, Money to, Money step, Each each) {
 
 class Painter {
  public:
-  Painter(Drawing& drawing, const Metrics& metrics) : d_(drawing), m_(metrics) {}
+  Painter(Drawing& drawing, const Metrics& metrics)
+      : d_(drawing), m_(metrics), c_(PaletteFor(drawing.size)) {
+    d_.background = c_.background;
+  }
+  const Palette& Colours() const { return c_; }
 
   void Line(Point from, Point to, Rgb color, int width = 1, bool dotted = false) {
     d_.shapes.push_back(LineShape{from, to, color, width, dotted});
   }
-  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical,
-            Rgb color = kTextColor) {
+  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical) {
+    Text(at, std::move(text), horizontal, vertical, c_.text);
+  }
+  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical, Rgb color) {
     d_.shapes.push_back(
         TextShape{at, std::move(text), color, m_.TextHeight(), horizontal, vertical});
+  }
+  // A stretch of the curve, by the side of zero it lies on.
+  void Curve(Point from, Point to, bool losing) {
+    if (losing && c_.dottedLoss) {
+      Line(from, to, c_.loss, 1, true);
+    } else {
+      Line(from, to, losing ? c_.loss : c_.profit, m_.Px(2));
+    }
   }
   void Dot(Point center, int radius, Rgb color) {
     d_.shapes.push_back(DotShape{center, radius, color});
@@ -94,25 +133,27 @@ class Painter {
  private:
   Drawing& d_;
   const Metrics& m_;
+  Palette c_;
 };
 
 void DrawGrid(Painter& p, const PayoffScale& s, const NumberLocale& locale, const Metrics& m) {
   const int gap = m.Px(4);
   ForEachStep(Money(), s.priceEnd, s.priceStep, [&](Money price) {
     const int x = s.X(price);
-    p.Line({x, s.top}, {x, s.bottom}, kGridColor);
+    if (const auto grid = p.Colours().grid) p.Line({x, s.top}, {x, s.bottom}, *grid);
     p.Text({x, s.bottom + gap}, Label(price, s.priceStep, locale), TextAlign::kCenter,
            TextAlign::kStart);
   });
   ForEachStep(s.profitLow, s.profitHigh, s.profitStep, [&](Money profit) {
     const int y = s.Y(profit);
-    p.Line({s.left, y}, {s.right, y}, kGridColor);
+    if (const auto grid = p.Colours().grid) p.Line({s.left, y}, {s.right, y}, *grid);
     p.Text({s.left - gap, y}, Label(profit, s.profitStep, locale), TextAlign::kEnd,
            TextAlign::kCenter);
   });
-  p.Line({s.left, s.top}, {s.left, s.bottom}, kAxisColor);
-  p.Line({s.left, s.bottom}, {s.right, s.bottom}, kAxisColor);
-  p.Line({s.left, s.Y(Money())}, {s.right, s.Y(Money())}, kZeroLineColor, m.Px(1));
+  const Palette& c = p.Colours();
+  p.Line({s.left, s.top}, {s.left, s.bottom}, c.axis);
+  p.Line({s.left, s.bottom}, {s.right, s.bottom}, c.axis);
+  p.Line({s.left, s.Y(Money())}, {s.right, s.Y(Money())}, c.zero, m.Px(1));
 }
 
 void DrawCaptions(Painter& p, const PayoffScale& s, const PayoffCurve& curve, const Metrics& m) {
@@ -122,45 +163,43 @@ void DrawCaptions(Painter& p, const PayoffScale& s, const PayoffCurve& curve, co
 }
 
 // One straight stretch of the curve, coloured by the side of zero it lies on.
-void DrawStretch(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money from, Money to,
-                 const Metrics& m) {
+void DrawStretch(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money from, Money to) {
   const Money middle = Money::FromUnits(from.Units() + (to.Units() - from.Units()) / 2);
   const bool losing = curve.ProfitAt(middle).value() < Money();
-  p.Line({s.X(from), s.Y(curve.ProfitAt(from).value())}, {s.X(to), s.Y(curve.ProfitAt(to).value())},
-         losing ? kLossColor : kProfitColor, m.Px(2));
+  p.Curve({s.X(from), s.Y(curve.ProfitAt(from).value())},
+          {s.X(to), s.Y(curve.ProfitAt(to).value())}, losing);
 }
 
 // Where the curve jumps at the start of a piece: a step, split where it passes zero.
-void DrawJump(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money at,
-              const Metrics& m) {
+void DrawJump(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money at) {
   const int x = s.X(at);
   const int before = s.Y(curve.ProfitAt(Money::FromUnits(at.Units() - 1)).value());
   const int after = s.Y(curve.ProfitAt(at).value());
   const int zero = s.Y(Money());
   const int high = std::min(before, after);
   const int low = std::max(before, after);
-  if (high < zero) p.Line({x, high}, {x, std::min(low, zero)}, kProfitColor, m.Px(2));
-  if (low > zero) p.Line({x, std::max(high, zero)}, {x, low}, kLossColor, m.Px(2));
+  if (high < zero) p.Curve({x, high}, {x, std::min(low, zero)}, false);
+  if (low > zero) p.Curve({x, std::max(high, zero)}, {x, low}, true);
 }
 
 // Each piece is straight; a break-even inside it splits it where it crosses zero.
-void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve, const PayoffFacts& facts,
-               const Metrics& m) {
+void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
+               const PayoffFacts& facts) {
   std::vector<Money> starts = {Money()};
   for (Money at : curve.Breaks()) {
     if (at < s.priceEnd) starts.push_back(at);
   }
   for (size_t i = 0; i < starts.size(); ++i) {
-    if (i > 0) DrawJump(p, s, curve, starts[i], m);
+    if (i > 0) DrawJump(p, s, curve, starts[i]);
     const Money end =
         i + 1 < starts.size() ? Money::FromUnits(starts[i + 1].Units() - 1) : s.priceEnd;
     Money from = starts[i];
     for (Money at : facts.breakEvens) {
       if (at <= from || at >= end) continue;
-      DrawStretch(p, s, curve, from, at, m);
+      DrawStretch(p, s, curve, from, at);
       from = at;
     }
-    DrawStretch(p, s, curve, from, end, m);
+    DrawStretch(p, s, curve, from, end);
   }
 }
 
@@ -169,9 +208,10 @@ void DrawMark(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
   const std::optional<Money> price = curve.MarkedPrice();
   if (!price || *price < Money() || *price > s.priceEnd) return;
   const int x = s.X(*price);
-  p.Line({x, s.top}, {x, s.bottom}, kMarkColor, 1, true);
+  const Rgb mark = p.Colours().mark;
+  p.Line({x, s.top}, {x, s.bottom}, mark, 1, true);
   p.Text({x, s.top}, curve.Kind().markName + " " + PriceLabel(*price, locale), TextAlign::kCenter,
-         TextAlign::kEnd, kMarkColor);
+         TextAlign::kEnd, mark);
 }
 
 // Each label stands to the right of its dot, on the side of the zero line that the curve
@@ -180,10 +220,11 @@ void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
                     const PayoffFacts& facts, const NumberLocale& locale, const Metrics& m) {
   for (Money price : facts.breakEvens) {
     const Point at{s.X(price), s.Y(Money())};
-    p.Dot(at, m.Px(4), kBreakEvenColor);
+    const Rgb color = p.Colours().breakEven;
+    p.Dot(at, m.Px(4), color);
     const bool rising = curve.ProfitAt(Money::FromUnits(price.Units() - 1)).value() < Money();
     p.Text({at.x + m.Px(6), rising ? at.y + m.Px(4) : at.y - m.Px(4)}, PriceLabel(price, locale),
-           TextAlign::kStart, rising ? TextAlign::kStart : TextAlign::kEnd, kBreakEvenColor);
+           TextAlign::kStart, rising ? TextAlign::kStart : TextAlign::kEnd, color);
   }
 }
 
@@ -191,11 +232,11 @@ void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
 void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before, const Metrics& m) {
   for (size_t i = 1; i < before.prices.size(); ++i) {
     p.Line({s.X(before.prices[i - 1]), s.Y(before.profits[i - 1])},
-           {s.X(before.prices[i]), s.Y(before.profits[i])}, kBeforeColor, m.Px(2), true);
+           {s.X(before.prices[i]), s.Y(before.profits[i])}, p.Colours().before, m.Px(2), true);
   }
   for (Money price : before.breakEvens) {
     if (price > s.priceEnd) continue;
-    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), kBeforeColor);
+    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), p.Colours().before);
   }
 }
 
@@ -246,12 +287,12 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   drawing.size = size;
   const Metrics m{size.dpi};
   const PayoffScale s = ScaleOf(facts, locale, size, before);
-  if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
   Painter p(drawing, m);
+  if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
   DrawGrid(p, s, locale, m);
   DrawCaptions(p, s, curve, m);
   DrawMark(p, s, curve, locale);
-  DrawCurve(p, s, curve, facts, m);
+  DrawCurve(p, s, curve, facts);
   DrawBreakEvens(p, s, curve, facts, locale, m);
   if (before) DrawBefore(p, s, *before, m);
   return drawing;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,10 +24,23 @@ struct Point {
   friend constexpr bool operator==(Point, Point) = default;
 };
 
+// The system's colours when the user asked for high contrast: a picture then draws in these.
+struct ContrastColours {
+  Rgb window;
+  Rgb text;
+  Rgb highlight;
+};
+
 struct PictureSize {
+  PictureSize() = default;
+  PictureSize(int width, int height, int dpi = 96,
+              std::optional<ContrastColours> contrast = std::nullopt)
+      : width(width), height(height), dpi(dpi), contrast(contrast) {}
+
   int width = 0;
   int height = 0;
   int dpi = 96;
+  std::optional<ContrastColours> contrast;  // on a screen under high contrast
 };
 
 struct LineShape {

@@ -54,6 +54,8 @@ void InstructionViewer::Create() {
   };
   form["Command1"].onClick = [&form] { form.Unload(); };
   text_ = &form["Text1"];
+  // No label names the text: a reader hears what it holds.
+  text_->SetReadAs("Instructions", "");
 }
 
 void InstructionViewer::ShowInstructions(std::string_view startText, std::string_view endText) {

@@ -77,6 +77,8 @@ std::unique_ptr<ui::Form> MakeHelpForm(ui::Host& host) {
   ui::Form& made = *form;
   made.onLoad = [&made] { ui::CenterForm(made); };
   made.onResize = [&made] { LayOutHelpForm(made); };
+  // No label names the text: a reader hears what it is about.
+  made["Text1"].SetReadAs("What Kestrova does", "");
   return form;
 }
 

@@ -39,7 +39,9 @@ struct Font {
 };
 
 // Captions of frames, labels and buttons.
-inline Font CaptionFont() { return {"MS Sans Serif", 8.25, true, false}; }
+inline Font CaptionFont() {
+  return {"MS Sans Serif", 8.25, true, false};
+}
 
 // The colour of a caption or a form: the one colour type that pictures use too.
 using Color = Rgb;
@@ -128,6 +130,15 @@ class Control {
   const PictureSource& Picture() const { return picture_; }
   void SetPicture(PictureSource picture);
 
+  // What a screen reader reads for a control that no label names (a picture, a text): its name
+  // and a longer description. Read when a reader asks; empty leaves the system's.
+  const std::string& ReadName() const { return readName_; }
+  const std::string& ReadDescription() const { return readDescription_; }
+  void SetReadAs(std::string name, std::string description) {
+    readName_ = std::move(name);
+    readDescription_ = std::move(description);
+  }
+
   // Events, wired by the form code.
   std::function<void()> onClick;
   std::function<void()> onChange;
@@ -157,6 +168,8 @@ class Control {
   int selStart_ = 0;
   int selLength_ = 0;
   PictureSource picture_;
+  std::string readName_;
+  std::string readDescription_;
 };
 
 }  // namespace ksv::ui

@@ -4,16 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "mainwin/MainForm.h"
-#include "mainwin/ProgramState.h"
-#include "platform/fake/FakeServices.h"
+#include "mainwin/tests/MainWindowTest.h"
 #include "platform/win32/Utf8.h"
-#include "settings/Settings.h"
-#include "ui/win32/Win32Host.h"
 #include "ui/win32/tests/Tooltips.h"
 
 namespace ksv {
@@ -30,34 +24,7 @@ bool HasTip(HWND form, const std::string& text) {
   return false;
 }
 
-class CutLabelsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    folder_ = std::filesystem::path(temp) / ("ksv-cut-" + std::to_string(GetCurrentProcessId()));
-    std::filesystem::create_directories(folder_);
-    // Fees, so that the first-run instructions stay closed.
-    std::ofstream(folder_ / kSettingsFileName, std::ios::binary) << "1\r\n1\r\n1\r\n1\r\n1\r\n";
-    services_.folders.programFolder = folder_.string() + "\\";
-    main_.Start();
-    host_.ProcessPendingMessages();
-    window_ = FindWindowW(L"KsvForm", L"Kestrova");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  ui::Control& operator[](std::string_view name) { return main_.Form()[name]; }
-
-  std::filesystem::path folder_;
-  ui::win32::Win32Host host_;
-  platform::FakeServices services_;
-  ProgramState state_;
-  MainForm main_{host_, services_.Get(), state_};
-  HWND window_ = nullptr;
-};
+class CutLabelsTest : public MainWindowTest {};
 
 TEST_F(CutLabelsTest, ALongSymbolCutsTheDescriptionOfBuyStockSellCall) {
   ASSERT_NE(window_, nullptr);

@@ -35,6 +35,18 @@ PayoffInput CoveredCall() {
   return in;
 }
 
+PayoffInput NakedCall() {
+  PayoffInput in{5, {}, {}, "Sell naked call"};
+  in.values.q = Amount(1);
+  in.values.o = 5;
+  in.values.n = Amount(5);
+  in.values.k = Amount(55);
+  return in;
+}
+
+const std::string kNakedCallLegend =
+    "Sell naked call: largest profit $500.00, largest loss unlimited, break-even $56.00";
+
 const std::string kCoveredCallLegend =
     "Sell call on stock you own: largest profit $2,218.75, largest loss $22,781.25, break-even "
     "$45.56";
@@ -119,23 +131,32 @@ TEST_F(PayoffFormTest, FollowsTheRunsWhileOpen) {
     std::function<void()> run;
     std::string caption;
     std::string legend;
+    std::string description;  // of the picture, for a screen reader
   };
   const Step steps[] = {
-      {[] {}, kNoRunYet, ""},
-      {[&] { chart.Chart(CoveredCall()); }, "", kCoveredCallLegend},
-      {[&] { chart.Clear(); }, kNoRunYet, ""},
+      {[] {}, kNoRunYet, "", ""},
+      {[&] { chart.Chart(CoveredCall()); }, "", kCoveredCallLegend,
+       "Stock price at expiration from $0.00 to $100.00: a loss up to $45.56, a profit from "
+       "there on. Largest profit $2,218.75, largest loss $22,781.25."},
+      {[&] { chart.Chart(NakedCall()); }, "", kNakedCallLegend,
+       "Stock price at expiration from $0.00 to $200.00: a profit up to $56.00, a loss from "
+       "there on. Largest profit $500.00, largest loss unlimited."},
+      {[&] { chart.Clear(); }, kNoRunYet, "", ""},
       {[&] {
          chart.Chart({6, {}, {}, ""});
        },
-       kNoStockPrice, ""},
+       kNoStockPrice, "", ""},
   };
   for (const Step& step : steps) {
     step.run();
     EXPECT_EQ(form["picChart"].Text(), step.caption);
     EXPECT_EQ(form["lblLegend"].Text(), step.legend);
+    // The picture is named by its legend, or by the notice it shows.
+    EXPECT_EQ(form["picChart"].ReadName(), step.legend.empty() ? step.caption : step.legend);
+    EXPECT_EQ(form["picChart"].ReadDescription(), step.description);
     ASSERT_TRUE(form["picChart"].Picture());
     const std::vector<std::string> texts = TextsOf(form["picChart"].Picture()({600, 400, 96}));
-    EXPECT_EQ(Holds(texts, "$45.56"), !step.legend.empty());
+    EXPECT_EQ(Holds(texts, "$45.56"), step.legend == kCoveredCallLegend);
     EXPECT_EQ(Holds(texts, step.caption), !step.caption.empty());
   }
 }

@@ -248,5 +248,40 @@ TEST(PayoffLegend, NamesTheKindTheExtremesAndTheBreakEvens) {
   }
 }
 
+// Under high contrast the chart draws in the system's three colours and nothing else, the
+// loss dotted and the profit solid, so that they differ by more than their colour.
+TEST(PayoffHighContrast, DrawsInTheSystemsColoursWithTheLossDotted) {
+  const ContrastColours system{{0, 0, 0}, {255, 255, 255}, {0, 255, 255}};
+  const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  const Drawing d =
+      DrawPayoff(chart.curve, chart.facts, kEnglish.number, PictureSize(640, 400, 96, system));
+  EXPECT_EQ(d.background, system.window);
+  for (const Shape& shape : d.shapes) {
+    const Rgb color = std::visit([](const auto& s) { return s.color; }, shape);
+    EXPECT_TRUE(color == system.text || color == system.highlight);
+  }
+  const std::vector<LineShape> profit = LinesOf(d, system.highlight);
+  const std::vector<LineShape> text = LinesOf(d, system.text);
+  EXPECT_TRUE(std::any_of(profit.begin(), profit.end(),
+                          [](const LineShape& l) { return !l.dotted && l.width > 1; }));
+  // The covered call loses below its break-even: that stretch is dotted.
+  EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](const LineShape& l) { return l.dotted; }));
+  // The curve before expiration stays dashed, and takes the highlight colour.
+  const auto dashedHighlight = [&](const Drawing& drawing) {
+    const std::vector<LineShape> lines = LinesOf(drawing, system.highlight);
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const LineShape& l) { return l.dotted && l.width > 1; });
+  };
+  const CurveBefore before{0, {Money(), chart.facts.rangeEnd}, {Money(), Money()}, {}};
+  EXPECT_FALSE(dashedHighlight(d));
+  EXPECT_TRUE(dashedHighlight(DrawPayoff(chart.curve, chart.facts, kEnglish.number,
+                                         PictureSize(640, 400, 96, system), &before)));
+  // Without high contrast the chart keeps its own colours.
+  const Drawing own = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
+  EXPECT_EQ(own.background, (Rgb{255, 255, 255}));
+  EXPECT_FALSE(LinesOf(own, kLossColor).empty());
+  EXPECT_FALSE(LinesOf(own, kProfitColor).empty());
+}
+
 }  // namespace
 }  // namespace ksv

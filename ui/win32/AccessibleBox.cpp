@@ -1,145 +1,115 @@
 #include "ui/win32/AccessibleBox.h"
 
-// After windows.h, which they need.
-#include <oleacc.h>
-
 #include <utility>
+
+#include "ui/win32/ForwardingAccessible.h"
 
 namespace ksv::ui::win32 {
 namespace {
 
-bool IsSelf(const VARIANT& child) {
-  return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+bool IsEntry(const VARIANT& child) {
+  return child.vt == VT_I4 && child.lVal > 0;
 }
 
-// Everything as the system's object answers it, but the name of the box itself.
-class NamedBox final : public IAccessible {
+// Everything as the system's object answers it, but the name of the box itself and, in a
+// list that keeps no strings, its entries, child IDs from 1, as the system's list object
+// gives those of a list with strings.
+class NamedBox final : public ForwardingAccessible {
  public:
-  NamedBox(IAccessible* standard, NameSource name) : standard_(standard), name_(std::move(name)) {
-    standard_->AddRef();
-  }
-  NamedBox(const NamedBox&) = delete;
-  NamedBox& operator=(const NamedBox&) = delete;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (!object) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    // IOleWindow, IEnumVARIANT and the like: the system's object has them.
-    return standard_->QueryInterface(iid, object);
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    return standard_->GetTypeInfoCount(count);
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-    return standard_->GetTypeInfo(index, locale, info);
-  }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
-                                          DISPID* ids) override {
-    return standard_->GetIDsOfNames(iid, names, count, locale, ids);
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                                   UINT* wrong) override {
-    return standard_->Invoke(id, iid, locale, flags, params, result, exception, wrong);
-  }
+  NamedBox(IAccessible* standard, HWND box, BoxReading reading)
+      : ForwardingAccessible(standard), box_(box), reading_(std::move(reading)) {}
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!name) return E_POINTER;
-    if (IsSelf(child)) {
-      try {
-        if (const std::optional<std::wstring> own = name_()) {
-          *name = SysAllocStringLen(own->data(), static_cast<UINT>(own->size()));
-          return *name ? S_OK : E_OUTOFMEMORY;
-        }
-      } catch (...) {
-        return E_OUTOFMEMORY;
+    try {
+      std::optional<std::wstring> own;
+      if (IsSelf(child) && reading_.name) {
+        own = reading_.name();
+      } else if (entries_ && IsEntry(child)) {
+        own = entries_(child.lVal - 1);
       }
+      if (own) return ReturnText(*own, name);
+    } catch (...) {
+      return E_OUTOFMEMORY;
     }
-    return standard_->get_accName(child, name);
-  }
-
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-    return standard_->get_accParent(parent);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-    return standard_->get_accChildCount(count);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-    return standard_->get_accChild(child, object);
-  }
-  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return standard_->get_accValue(child, value);
+    return Standard()->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-    return standard_->get_accDescription(child, text);
+    if (!text) return E_POINTER;
+    try {
+      if (IsSelf(child) && reading_.description) {
+        if (const std::optional<std::wstring> own = reading_.description()) {
+          return ReturnText(*own, text);
+        }
+      }
+    } catch (...) {
+      return E_OUTOFMEMORY;
+    }
+    return Standard()->get_accDescription(child, text);
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    if (!entries_) return Standard()->get_accChildCount(count);
+    if (!count) return E_POINTER;
+    *count = static_cast<long>(SendMessageW(Box(), LB_GETCOUNT, 0, 0));
+    if (*count < 0) *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (!entries_ || !IsEntry(child)) return Standard()->get_accChild(child, object);
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    return S_FALSE;  // an entry is a simple element of the list
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    return standard_->get_accRole(child, role);
+    if (!role) return E_POINTER;
+    if (entries_) {
+      *role = LongVariant(IsEntry(child) ? ROLE_SYSTEM_LISTITEM : ROLE_SYSTEM_LIST);
+      return S_OK;
+    }
+    if (!IsSelf(child) || reading_.role == 0) return Standard()->get_accRole(child, role);
+    *role = LongVariant(reading_.role);
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return standard_->get_accState(child, state);
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-    return standard_->get_accHelp(child, help);
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-    return standard_->get_accHelpTopic(file, child, topic);
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
-    return standard_->get_accKeyboardShortcut(child, keys);
-  }
-  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
-    return standard_->get_accFocus(child);
-  }
-  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
-    return standard_->get_accSelection(children);
-  }
-  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return standard_->get_accDefaultAction(child, action);
-  }
-  HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-    return standard_->accSelect(flags, child);
+    if (!entries_ || !IsEntry(child)) return Standard()->get_accState(child, state);
+    if (!state) return E_POINTER;
+    LONG flags = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    if (SendMessageW(Box(), LB_GETCURSEL, 0, 0) == child.lVal - 1) {
+      flags |= STATE_SYSTEM_SELECTED | (GetFocus() == Box() ? STATE_SYSTEM_FOCUSED : 0);
+    }
+    *state = LongVariant(flags);
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    return standard_->accLocation(left, top, width, height, child);
-  }
-  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    return standard_->accNavigate(direction, start, end);
-  }
-  HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
-    return standard_->accHitTest(left, top, child);
-  }
-  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    return standard_->accDoDefaultAction(child);
-  }
-  HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
-    return standard_->put_accName(child, name);
-  }
-  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-    return standard_->put_accValue(child, value);
+    if (!entries_ || !IsEntry(child)) {
+      return Standard()->accLocation(left, top, width, height, child);
+    }
+    if (!left || !top || !width || !height) return E_POINTER;
+    RECT at{};
+    if (SendMessageW(Box(), LB_GETITEMRECT, static_cast<WPARAM>(child.lVal - 1),
+                     reinterpret_cast<LPARAM>(&at)) == LB_ERR) {
+      return E_INVALIDARG;
+    }
+    MapWindowPoints(Box(), nullptr, reinterpret_cast<POINT*>(&at), 2);
+    *left = at.left;
+    *top = at.top;
+    *width = at.right - at.left;
+    *height = at.bottom - at.top;
+    return S_OK;
   }
 
  private:
-  ~NamedBox() { standard_->Release(); }
+  HWND Box() const { return box_; }
 
-  IAccessible* standard_;
-  NameSource name_;
-  ULONG references_ = 1;
+  HWND box_;
+  BoxReading reading_;
+  const EntrySource& entries_ = reading_.entries;
 };
 
-// The object crosses to the reader through COM, which this thread may not have started yet.
+}  // namespace
+
 bool ComReady() {
   static const bool ready = [] {
     const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -148,20 +118,10 @@ bool ComReady() {
   return ready;
 }
 
-}  // namespace
-
-LRESULT NamedClientObject(HWND box, WPARAM flags, NameSource name) {
-  if (!ComReady()) return 0;
-  IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(box, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard)))) {
-    return 0;
-  }
-  auto* named = new NamedBox(standard, std::move(name));
-  standard->Release();
-  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, named);
-  named->Release();
-  return result > 0 ? result : 0;
+LRESULT NamedClientObject(HWND box, WPARAM flags, BoxReading reading) {
+  return ClientObjectAnswer(box, flags, [&](IAccessible* standard) {
+    return new NamedBox(standard, box, std::move(reading));
+  });
 }
 
 }  // namespace ksv::ui::win32

@@ -4,6 +4,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "ui/win32/ControlPlacement.h"
+#include "ui/win32/HighContrast.h"
 
 namespace ksv::ui::win32 {
 namespace {
@@ -42,7 +43,9 @@ void DrawnLayer::Plan(HWND window, const Form& form, int dpi) {
 }
 
 void DrawnLayer::OpenTheme(int dpi) {
-  buttonTheme_ = OpenButtonTheme(dpi);
+  // Under high contrast frames are drawn as classic group boxes, in the system's colours: a
+  // visual style may keep colours of its own.
+  buttonTheme_ = HighContrastOn() ? UniqueTheme() : OpenButtonTheme(dpi);
   themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
 }
 

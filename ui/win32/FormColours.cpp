@@ -1,5 +1,7 @@
 #include "ui/win32/FormColours.h"
 
+#include "ui/win32/HighContrast.h"
+
 namespace ksv::ui::win32 {
 
 void FormColours::Open(const FormSpec& spec) {
@@ -12,6 +14,11 @@ void FormColours::Open(const FormSpec& spec) {
 CaptionColours FormColours::Of(const Control& control) const {
   CaptionColours colours{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_3DFACE),
                          GetSysColorBrush(COLOR_3DFACE)};
+  // Under high contrast only the system's colours are read: a link in its colour for links.
+  if ((control.Spec().foreColor || background_) && HighContrastOn()) {
+    if (control.Spec().handCursor) colours.text = GetSysColor(COLOR_HOTLIGHT);
+    return colours;
+  }
   if (const auto& color = control.Spec().foreColor) {
     colours.text = RGB(color->red, color->green, color->blue);
   }
@@ -23,7 +30,7 @@ CaptionColours FormColours::Of(const Control& control) const {
 }
 
 bool FormColours::FillBackground(HDC dc, const RECT& area) const {
-  if (!background_) return false;
+  if (!background_ || HighContrastOn()) return false;
   FillRect(dc, &area, background_.Get());
   return true;
 }

@@ -27,6 +27,9 @@ FormWindow::FormWindow(Win32Host& host, Form& form)
     indexOf_.emplace(&control, i);
     natives_.push_back(MakeNativeControl(control));
   }
+  drawn_.SetListener([this](const DrawnLayer::Item& item, DrawnLayer::ItemChange change) {
+    NotifyDrawnChange(item, change);
+  });
 }
 
 FormWindow::~FormWindow() {

@@ -14,6 +14,8 @@
 //   FormWindowMessages.cpp    the window procedure, one small function per message, and what
 //                             it reflects to the children
 //   FormWindowAutomation.cpp  the answers to the driver (AutomationProtocol.h)
+//   FormWindowReadable.cpp    what a screen reader finds in it: the drawn labels and frames
+//                             (AccessibleForm.h), and the changes it is told of
 
 #include <windows.h>
 
@@ -29,12 +31,13 @@
 #include "ui/win32/FormColours.h"
 #include "ui/win32/Handles.h"
 #include "ui/win32/NativeControl.h"
+#include "ui/win32/ReadableItems.h"
 
 namespace ksv::ui::win32 {
 
 class Win32Host;
 
-class FormWindow {
+class FormWindow final : public ReadableItems {
  public:
   static constexpr const wchar_t* kClassName = automation::kFormClassName;
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
@@ -75,6 +78,9 @@ class FormWindow {
 
   // The font the control is drawn in, whether the form draws it or it has a window.
   HFONT FontOf(const Control& control) const;
+
+  // FormWindowReadable.cpp: the labels and frames that a reader finds in the form.
+  std::vector<ReadableItem> VisibleReadableItems() const override;
 
  private:
   // Runs work as one message of this window: exceptions stop here, and a window whose model
@@ -148,6 +154,13 @@ class FormWindow {
   void OnDpiChanged(int dpi, const RECT& suggested);
   bool OnSetCursor(HWND under, int hitTest) const;
   std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // High contrast may have come or gone: every colour of the program's own is chosen again.
+  void OnColoursChanged();
+
+  // FormWindowReadable.cpp
+  LRESULT OnFormObjectQuery(WPARAM flags) const;
+  // Tells readers who follow the window of each change that the drawn layer reports.
+  void NotifyDrawnChange(const DrawnLayer::Item& item, DrawnLayer::ItemChange change) const;
 
   // FormWindowAutomation.cpp: one of the protocol's questions, or nullopt for another message.
   std::optional<LRESULT> AnswerAutomation(UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/FormWindow.h"
+#include "ui/win32/HighContrast.h"
 #include "ui/win32/NativeStyles.h"
 #include "ui/win32/Win32Host.h"
 
@@ -54,9 +55,21 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETHIGHCONTRAST) OnColoursChanged();
+      break;
+    case WM_SYSCOLORCHANGE:
+      OnColoursChanged();
+      break;
     case WM_THEMECHANGED:
       drawn_.OpenTheme(Dpi());
       InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case WM_GETOBJECT:
+      // A reader asks: the labels and frames that the form draws are its children.
+      if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        if (const LRESULT object = OnFormObjectQuery(wParam)) return object;
+      }
       break;
     case WM_PRINTCLIENT:
       OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
@@ -136,6 +149,12 @@ std::optional<LRESULT> FormWindow::OnOwnerMessage(UINT message, WPARAM wParam, L
   }
   if (!native) return std::nullopt;
   return native->OnOwnerMessage(message, wParam, lParam);
+}
+
+void FormWindow::OnColoursChanged() {
+  ForgetHighContrast();
+  drawn_.OpenTheme(Dpi());
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::OnMenuChosen(int id) {

@@ -2,6 +2,7 @@
 
 #include "platform/win32/GdiDrawing.h"
 #include "ui/win32/Dpi.h"
+#include "ui/win32/HighContrast.h"
 
 namespace ksv::ui::win32 {
 namespace {
@@ -10,13 +11,24 @@ const Control* ControlOf(HWND hwnd) {
   return reinterpret_cast<const Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
+Rgb SystemColour(int index) {
+  const COLORREF c = GetSysColor(index);
+  return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+std::optional<ContrastColours> ScreenContrast() {
+  if (!HighContrastOn()) return std::nullopt;
+  return ContrastColours{SystemColour(COLOR_WINDOW), SystemColour(COLOR_WINDOWTEXT),
+                         SystemColour(COLOR_HIGHLIGHT)};
+}
+
 // Drawn into a bitmap first and copied whole, so that a resize does not flicker.
 void Paint(HWND hwnd) {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(hwnd, &paint);
   RECT client{};
   GetClientRect(hwnd, &client);
-  const PictureSize size{client.right, client.bottom, WindowDpi(hwnd)};
+  const PictureSize size{client.right, client.bottom, WindowDpi(hwnd), ScreenContrast()};
   const Control* control = ControlOf(hwnd);
   Drawing drawing;
   drawing.size = size;

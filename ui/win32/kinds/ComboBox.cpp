@@ -1,10 +1,13 @@
 // A combo box: an edit field with a drop-down list of the model's entries, which it keeps in
-// step by appending what a list that only grew gained.
+// step by appending what a list that only grew gained. Subclassed so that a reader names it by
+// its label.
 
 #include <string>
 #include <vector>
 
 #include "platform/win32/Utf8.h"
+#include "ui/win32/ChildReading.h"
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
 #include "ui/win32/NativeState.h"
 
@@ -41,6 +44,12 @@ class ComboBox final : public NativeControl {
     if (code == CBN_SETFOCUS) Model().HostGotFocus();
   }
 
+  std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
+                                     bool attached) override {
+    if (!attached) return std::nullopt;
+    return AnswerAsBox(Model(), Hwnd(), message, wParam, lParam);
+  }
+
  private:
   WindowStyles Styles(bool startsGroup) const override {
     return {L"COMBOBOX",
@@ -54,6 +63,7 @@ class ComboBox final : public NativeControl {
     Place(bounds);   // its list is measured in items
     // What the program selected before the box was made.
     if (Model().SelStart() != 0 || Model().SelLength() != 0) Select();
+    Subclass(FormWindow::ChildProc);
   }
 
   // Keeps the entries that still agree, so that a list that only grew is only appended to;

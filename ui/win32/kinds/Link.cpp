@@ -1,10 +1,37 @@
 // A link: the one label with a window of its own, a static control that takes the mouse
-// (SS_NOTIFY) and shows the hand pointer. It takes no focus.
+// (SS_NOTIFY) and shows the hand pointer. The program gives it no focus, but it is a tab stop
+// that Enter and Space open, as a click does, and a reader hears it as a link.
 
+#include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
+
+#include "ui/win32/ChildReading.h"
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
 
 namespace ksv::ui::win32 {
 namespace {
+
+bool IsPressKey(UINT message, WPARAM key) {
+  return message == WM_KEYDOWN && (key == VK_RETURN || key == VK_SPACE);
+}
+
+// The dialog manager keeps Enter for the default button unless the focus asks for it.
+LRESULT LinkDialogCode(LRESULT code, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (message && IsPressKey(message->message, message->wParam)) return code | DLGC_WANTMESSAGE;
+  return code;
+}
+
+// A static control draws no focus: the link shows it as a button does, a dotted rectangle.
+void DrawFocus(HWND link) {
+  HDC dc = GetDC(link);
+  RECT inside{};
+  GetClientRect(link, &inside);
+  DrawFocusRect(dc, &inside);
+  ReleaseDC(link, dc);
+}
 
 class Link final : public NativeControl {
  public:
@@ -17,6 +44,36 @@ class Link final : public NativeControl {
     if (code == STN_CLICKED) Model().UserClick();
   }
 
+  std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
+                                     bool attached) override {
+    if (!attached) return std::nullopt;
+    if (AsksForClientObject(message, lParam)) {
+      BoxReading reading;
+      reading.role = ROLE_SYSTEM_LINK;
+      return AnswerWith(Hwnd(), wParam, std::move(reading));
+    }
+    if (!IsPressKey(message, wParam)) return std::nullopt;
+    Model().UserClick();
+    return 0;
+  }
+
+  LRESULT AfterClass(UINT message, WPARAM, LPARAM lParam, LRESULT result, bool) override {
+    switch (message) {
+      case WM_GETDLGCODE:
+        return LinkDialogCode(result, lParam);
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        InvalidateRect(Hwnd(), nullptr, TRUE);
+        break;
+      case WM_PAINT:
+        if (GetFocus() == Hwnd()) DrawFocus(Hwnd());
+        break;
+      default:
+        break;
+    }
+    return result;
+  }
+
  private:
   // A caption may hold "&", which must show as it is.
   WindowStyles Styles(bool startsGroup) const override {
@@ -24,9 +81,11 @@ class Link final : public NativeControl {
             SS_NOPREFIX |
                 // SS_LEFT wraps long captions at word breaks, as SS_RIGHT and SS_CENTER do.
                 AlignStyle(Model().Spec().align, SS_LEFT, SS_CENTER, SS_RIGHT) | SS_NOTIFY |
-                static_cast<DWORD>(startsGroup ? WS_GROUP : 0),
+                WS_TABSTOP | static_cast<DWORD>(startsGroup ? WS_GROUP : 0),
             0};
   }
+
+  void Made(const RECT&) override { Subclass(FormWindow::ChildProc); }
 };
 
 }  // namespace

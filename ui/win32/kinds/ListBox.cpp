@@ -1,10 +1,13 @@
 // A list box, owner-drawn without data (OwnerDrawnList.h): the native list holds a count, the
 // form reflects the drawing messages here, and the list scrolls sideways as far as its widest
-// entry. Subclassed so that it answers the driver's "KsvListText".
+// entry. Subclassed so that it answers the driver's "KsvListText", and a reader, who finds no
+// strings in it, its entries from the model.
 
+#include <utility>
 #include <vector>
 
 #include "ui/win32/AutomationNames.h"
+#include "ui/win32/ChildReading.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
 #include "ui/win32/NativeState.h"
@@ -64,6 +67,13 @@ class ListBox final : public NativeControl {
 
   std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
                                      bool attached) override {
+    if (attached && AsksForClientObject(message, lParam)) {
+      HWND list = Hwnd();
+      BoxReading reading;
+      reading.name = [list] { return LabelNameOf(list); };
+      reading.entries = [list](long index) { return EntryTextOf(list, index); };
+      return AnswerWith(list, wParam, std::move(reading));
+    }
     if (message != ListTextMessage()) return std::nullopt;
     if (!attached) return 0;
     return ReplyWithEntry(Hwnd(), Model().Entries(), wParam, reinterpret_cast<HWND>(lParam));

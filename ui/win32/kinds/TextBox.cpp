@@ -1,14 +1,9 @@
 // A text box: an edit field, subclassed so that a click in it runs its Click, a read-only
-// multi-line one leaves Enter and Esc to the form's buttons, and a reader names it by its
-// label.
-
-#include <windows.h>
-// After windows.h, which it needs.
-#include <oleacc.h>
+// multi-line one leaves Enter and Esc to the form's buttons and Tab to the dialog manager, and
+// a reader names it by its label or a name of the program's own.
 
 #include "platform/win32/Utf8.h"
-#include "ui/NameLabel.h"
-#include "ui/win32/AccessibleBox.h"
+#include "ui/win32/ChildReading.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
 #include "ui/win32/NativeState.h"
@@ -16,26 +11,17 @@
 namespace ksv::ui::win32 {
 namespace {
 
-// A multi-line box wants every key, Enter and Esc included; one that cannot be edited has no
-// use for them, so there they press the form's default and cancel buttons.
+// A multi-line box wants every key, Enter, Esc and Tab included; one that cannot be edited has
+// no use for them, so there they press the form's default and cancel buttons, and Tab leaves.
 LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
   const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
   const auto* message = reinterpret_cast<const MSG*>(lParam);
   if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
       message->message != WM_KEYDOWN ||
-      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE)) {
+      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE && message->wParam != VK_TAB)) {
     return code;
   }
   return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
-}
-
-// The name a reader gives the box: its name label's caption. Asked from the reader's side at
-// any time later, when the box or its form may be gone.
-std::optional<std::wstring> BoxName(HWND box) {
-  const Control* control = FormWindow::ModelOfChild(box);
-  const Control* label = control ? NameLabelOf(*control) : nullptr;
-  if (!label) return std::nullopt;
-  return ksv::win32::ToUtf16(label->Text());
 }
 
 class TextBox final : public NativeControl {
@@ -61,17 +47,11 @@ class TextBox final : public NativeControl {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
 
-  // A reader asks for the box's accessible object: one named by the box's label.
+  // A reader asks for the box's accessible object: one named for it.
   std::optional<LRESULT> BeforeClass(UINT message, WPARAM wParam, LPARAM lParam,
                                      bool attached) override {
-    if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT ||
-        !attached || !NameLabelOf(Model())) {
-      return std::nullopt;
-    }
-    HWND box = Hwnd();
-    const LRESULT named = NamedClientObject(box, wParam, [box] { return BoxName(box); });
-    if (!named) return std::nullopt;
-    return named;
+    if (!attached) return std::nullopt;
+    return AnswerAsBox(Model(), Hwnd(), message, wParam, lParam);
   }
 
   // Its Click runs when a mouse click in it ends.

@@ -47,6 +47,29 @@ TEST_F(DialogKeysTest, EscPressesTheCancelButton) {
   EXPECT_EQ(cancelled, 1);
 }
 
+TEST_F(DialogKeysTest, ALinkIsATabStopThatEnterAndSpaceOpen) {
+  int opened = 0;
+  int calculated = 0;
+  (*this)["Link1"].onClick = [&] { ++opened; };
+  (*this)["Command1"].onClick = [&] { ++calculated; };
+  (*this)["Command2"].SetFocus();
+  Post(Native("Command2"), WM_KEYDOWN, VK_TAB);
+  ASSERT_EQ(GetFocus(), Native("Link1"));
+  Post(Native("Link1"), WM_KEYDOWN, VK_RETURN);
+  Post(Native("Link1"), WM_KEYDOWN, VK_SPACE);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(calculated, 0);  // Enter on the link is the link's, not the default button's
+  // Shift+Tab goes back the way it came.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  Post(Native("Link1"), WM_KEYDOWN, VK_TAB);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(GetFocus(), Native("Command2"));
+}
+
 TEST_F(DialogKeysTest, AltLetterPressesTheButtonOfThatMnemonic) {
   int calculated = 0;
   (*this)["Command1"].onClick = [&] { ++calculated; };

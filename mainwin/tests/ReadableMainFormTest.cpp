@@ -1,0 +1,214 @@
+// A screen reader's walk of the real main window, from another thread, after a calculation of
+// each kind: every label, frame caption and value that shows is read with its text, each value
+// with its row and frame, and nothing that is hidden; the tree follows a change of kind; and
+// a reader following the results hears their names change on Calculate.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/ResultsTable.h"
+#include "help/WebLink.h"
+#include "mainwin/tests/MainWindowTest.h"
+#include "platform/win32/Utf8.h"
+#include "ui/win32/tests/Readers.h"
+
+namespace ksv {
+namespace {
+
+using ksv::win32::ToUtf16;
+using ui::win32::test::EventLog;
+using ui::win32::test::Printed;
+using ui::win32::test::ReadNode;
+using ui::win32::test::ReadTree;
+
+// One trade of each kind, as the worked examples type them.
+const std::vector<Trade> kTrades = {
+    {"Option1",
+     {{"Text8", "XYZ"},
+      {"Text1", "Jan 5, 1998"},
+      {"Text2", "Feb 4, 1998"},
+      {"Text3", "50"},
+      {"Text4", "60"},
+      {"Text5", "100"}}},
+    {"Option2",
+     {{"Text1", "Dec 17, 1997"},
+      {"Text2", "Jan 16, 1998"},
+      {"Text3", "48"},
+      {"Text6", "2.50"},
+      {"Text7", "5"},
+      {"Text9", "50"}}},
+    {"Option7", {}},
+    {"Option5", {{"Text4", "56"}, {"Text6", "1.00"}, {"Text9", "45"}}},
+    {"Option3", {{"Text6", "2.50"}, {"Text9", "50"}}},
+    {"Option4", {{"Text6", "1.50"}, {"Text9", "45"}}},
+    {"Option6",
+     {{"Text1", "Jan 16, 1998"}, {"Text2", "Dec 17, 1997"}, {"Text6", "2.00"}, {"Text9", "3.50"}}},
+};
+
+class ReadableMainFormTest : public MainWindowTest {
+ protected:
+  // What a reader must find, from the model: each drawn label and frame that shows, each value
+  // named "frame, row: value".
+  std::vector<std::wstring> ShowingTexts() {
+    std::vector<std::wstring> names;
+    std::vector<const ui::Control*> values;
+    for (const ResultFrame& frame : kResultFrames) {
+      for (const ResultRow& row : frame.Rows()) {
+        const ui::Control& value = (*this)[row.value];
+        values.push_back(&value);
+        if (value.Showing()) {
+          names.push_back(ToUtf16((*this)[frame.name].Text() + ", " + (*this)[row.name].Text() +
+                                  ": " + value.Text()));
+        }
+      }
+    }
+    for (const auto& control : main_.Form().Controls()) {
+      const bool drawn =
+          control->Kind() == ui::ControlKind::kFrame ||
+          (control->Kind() == ui::ControlKind::kLabel && !control->Spec().handCursor);
+      if (!drawn || !control->Showing() || control->Text().empty() ||
+          std::count(values.begin(), values.end(), control.get())) {
+        continue;
+      }
+      names.push_back(ToUtf16(control->Text()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The names of the static texts and groupings that the walk found.
+  static std::vector<std::wstring> DrawnNames(const std::vector<ReadNode>& tree) {
+    std::vector<std::wstring> names;
+    for (const ReadNode& node : tree) {
+      if (node.role == ROLE_SYSTEM_STATICTEXT || node.role == ROLE_SYSTEM_GROUPING) {
+        names.push_back(node.name);
+        EXPECT_EQ(node.pointedAt, node.name);
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void ExpectTreeAsShown(const char* when) {
+    const std::vector<ReadNode> tree = ReadTree(window_);
+    EXPECT_EQ(DrawnNames(tree), ShowingTexts()) << when << "\n"
+                                                << ksv::win32::ToUtf8(Printed(tree));
+    if (std::getenv("KSV_PRINT_TREE")) {
+      std::printf("%s\n%s\n", when, ksv::win32::ToUtf8(Printed(tree)).c_str());
+    }
+  }
+};
+
+TEST_F(ReadableMainFormTest, TheTreeHoldsWhatShowsAfterEachKindAndEachCalculation) {
+  ASSERT_NE(window_, nullptr);
+  for (const Trade& trade : kTrades) {
+    Enter(trade);
+    // The change of kind alone, from stock results to the five frames of a covered call.
+    if (&trade == &kTrades[1]) ExpectTreeAsShown(trade.kind);
+    (*this)["Command1"].UserClick();
+    host_.ProcessPendingMessages();
+    ExpectTreeAsShown((std::string(trade.kind) + " calculated").c_str());
+  }
+}
+
+TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[0]);
+  EventLog log;
+  ASSERT_TRUE(log.Hooked());
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  const std::vector<std::wstring> expected = {
+      L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00",
+      L"Stock profit, Transaction: $980.00",
+      L"Stock profit, Annualized: $11,923.37",
+      L"Stock profit, Annualized percent: 237.5 %",
+      L"Potential Losses, Transaction: $5,010.00",
+      L"Potential Losses, Annualized: $60,955.17",
+  };
+  std::vector<std::wstring> heard;
+  for (const EventLog::Heard& h : log.heard) {
+    if (h.event == EVENT_OBJECT_NAMECHANGE) heard.push_back(h.name);
+  }
+  const std::vector<ReadNode> tree = ReadTree(window_);
+  for (const std::wstring& name : expected) {
+    EXPECT_NE(ui::win32::test::Named(tree, name), nullptr) << ksv::win32::ToUtf8(name);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << ksv::win32::ToUtf8(name);
+  }
+}
+
+// The about box, the chart and the history window, each walked once after what opens it, as
+// the main window is.
+TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);  // a covered call, whose chart has a break-even
+  (*this)["Command1"].UserClick();
+  const std::wstring legend =
+      L"Sell call on stock you own: largest profit $2,240.00, largest loss $22,760.00, "
+      L"break-even $45.52";
+  struct Expected {
+    long role;
+    std::wstring name;
+    std::wstring description;
+  };
+  struct Window {
+    const char* opener;  // a menu item or a button of the main window
+    const wchar_t* title;
+    std::vector<Expected> holds;
+  };
+  const std::vector<Window> windows = {
+      {"mnuAbout",
+       L"About Kestrova",
+       {{ROLE_SYSTEM_STATICTEXT, L"Kestrova", L""},
+        {ROLE_SYSTEM_STATICTEXT, L"Version 1.0.0", L""},
+        {ROLE_SYSTEM_LINK, ToUtf16(kMakerWebAddress), L""}}},
+      {"mnuPayoffChart",
+       L"Payoff Chart",
+       {{ROLE_SYSTEM_GRAPHIC, legend,
+         L"Stock price at expiration from $0.00 to $100.00: a loss up to $45.52, a profit from "
+         L"there on. Largest profit $2,240.00, largest loss $22,760.00."},
+        {ROLE_SYSTEM_STATICTEXT, legend, L""},
+        // The analysis boxes are named by their labels, as every box is.
+        {ROLE_SYSTEM_STATICTEXT, L"Volatility (%)", L""},
+        {ROLE_SYSTEM_TEXT, L"Volatility (%)", L""},
+        {ROLE_SYSTEM_TEXT, L"Ex-dividend date", L""}}},
+      {"Command4",
+       L"List of previous computations",
+       {{ROLE_SYSTEM_LISTITEM, ToUtf16(state_.historyLines.at(0)), L""}}},
+      {"mnuInstructions", L"Kestrova Help", {{ROLE_SYSTEM_TEXT, L"Instructions", L""}}},
+      // Each fee's box is named by its label (last: it hides the main window).
+      {"mnuCommissions",
+       L"Commission Information Form",
+       {{ROLE_SYSTEM_STATICTEXT, L"Stock Trade Flat Fee", L""},
+        {ROLE_SYSTEM_TEXT, L"Stock Trade Flat Fee", L""},
+        {ROLE_SYSTEM_TEXT, L"Option Execution Per Option Fee", L""}}},
+  };
+  for (const Window& w : windows) {
+    (*this)[w.opener].UserClick();
+    host_.ProcessPendingMessages();
+    HWND hwnd = FindWindowW(L"KsvForm", w.title);
+    ASSERT_NE(hwnd, nullptr) << ksv::win32::ToUtf8(w.title);
+    const std::vector<ReadNode> tree = ReadTree(hwnd);
+    if (std::getenv("KSV_PRINT_TREE")) {
+      std::printf("%s\n%s\n", ksv::win32::ToUtf8(w.title).c_str(),
+                  ksv::win32::ToUtf8(Printed(tree)).c_str());
+    }
+    for (const Expected& e : w.holds) {
+      const auto node = std::find_if(tree.begin(), tree.end(), [&](const ReadNode& n) {
+        return n.role == e.role && n.name == e.name;
+      });
+      ASSERT_NE(node, tree.end()) << ksv::win32::ToUtf8(e.name) << "\n"
+                                  << ksv::win32::ToUtf8(Printed(tree));
+      EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ksv
