@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/CommandLine.h"
+#include "platform/win32/ComOwner.h"
 #include "platform/win32/Utf8.h"
 #include "setup/win32/Win32SetupServices.h"
 
@@ -21,25 +22,7 @@ namespace ksv::setup::win32 {
 namespace {
 
 using ksv::win32::ToUtf16;
-
-// Releases one interface pointer.
-template <typename Interface>
-class Owned {
- public:
-  Owned() = default;
-  Owned(const Owned&) = delete;
-  Owned& operator=(const Owned&) = delete;
-  ~Owned() {
-    if (pointer_) pointer_->Release();
-  }
-  Interface* operator->() const { return pointer_; }
-  Interface** Put() { return &pointer_; }
-  void** PutVoid() { return reinterpret_cast<void**>(&pointer_); }
-  explicit operator bool() const { return pointer_ != nullptr; }
-
- private:
-  Interface* pointer_ = nullptr;
-};
+using ksv::win32::ComOwner;
 
 // A VARIANT holding a text or a number, cleared once.
 class Value {
@@ -72,8 +55,8 @@ std::wstring Arguments(const StartRequest& request) {
 }
 
 // The desktop shell's own ShellExecute, or nothing when any step of the way there fails.
-bool DesktopShell(Owned<IShellDispatch2>& shell) {
-  Owned<IShellWindows> windows;
+bool DesktopShell(ComOwner<IShellDispatch2>& shell) {
+  ComOwner<IShellWindows> windows;
   if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
                               windows.PutVoid()))) {
     return false;
@@ -81,18 +64,18 @@ bool DesktopShell(Owned<IShellDispatch2>& shell) {
   Value anywhere;
   Value root;
   long window = 0;
-  Owned<IDispatch> desktop;
+  ComOwner<IDispatch> desktop;
   if (windows->FindWindowSW(&anywhere.Get(), &root.Get(), SWC_DESKTOP, &window, SWFO_NEEDDISPATCH,
                             desktop.Put()) != S_OK ||
       !desktop) {
     return false;
   }
-  Owned<IServiceProvider> provider;
-  Owned<IShellBrowser> browser;
-  Owned<IShellView> view;
-  Owned<IDispatch> background;
-  Owned<IShellFolderViewDual> folderView;
-  Owned<IDispatch> application;
+  ComOwner<IServiceProvider> provider;
+  ComOwner<IShellBrowser> browser;
+  ComOwner<IShellView> view;
+  ComOwner<IDispatch> background;
+  ComOwner<IShellFolderViewDual> folderView;
+  ComOwner<IDispatch> application;
   return SUCCEEDED(desktop->QueryInterface(IID_IServiceProvider, provider.PutVoid())) &&
          SUCCEEDED(
              provider->QueryService(SID_STopLevelBrowser, IID_IShellBrowser, browser.PutVoid())) &&
@@ -104,7 +87,7 @@ bool DesktopShell(Owned<IShellDispatch2>& shell) {
 }
 
 bool ShellExecuteOnDesktop(const StartRequest& request) {
-  Owned<IShellDispatch2> shell;
+  ComOwner<IShellDispatch2> shell;
   if (!DesktopShell(shell)) return false;
   const std::wstring program = ToUtf16(request.program);
   BSTR file = SysAllocStringLen(program.data(), static_cast<UINT>(program.size()));

@@ -8,24 +8,24 @@
 
 #include <cstdio>
 
-#include "tests/wine/Owners.h"
+#include "platform/win32/ComOwner.h"
 
 namespace {
 
-using ksv::winetest::ComRef;
+using ksv::win32::ComOwner;
 bool MakeShortcut(const wchar_t* link, const wchar_t* target, const wchar_t* folder,
                   const wchar_t* description) {
-  ComRef<IShellLinkW> shellLink;
+  ComOwner<IShellLinkW> shellLink;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              shellLink.OutVoid()))) {
+                              shellLink.PutVoid()))) {
     return false;
   }
   if (FAILED(shellLink->SetPath(target)) || FAILED(shellLink->SetWorkingDirectory(folder)) ||
       FAILED(shellLink->SetDescription(description))) {
     return false;
   }
-  ComRef<IPersistFile> file;
-  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.OutVoid()))) return false;
+  ComOwner<IPersistFile> file;
+  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
   return SUCCEEDED(file->Save(link, TRUE));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Owners that the helpers share: a kernel handle and a COM interface, each released once.
+// Owners that the helpers share: a kernel handle, closed once. Their COM interfaces are held by
+// the program's own ksv::win32::ComOwner.
 
 #include <windows.h>
 
@@ -37,21 +38,5 @@ inline bool HoldIfAsked(const std::wstring& path, Handle& held) {
   held.Reset(HoldFile(path.c_str()));
   return held.Get() != INVALID_HANDLE_VALUE;
 }
-
-template <typename Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ~ComRef() {
-    if (pointer_) pointer_->Release();
-  }
-  Interface* operator->() const { return pointer_; }
-  void** OutVoid() { return reinterpret_cast<void**>(&pointer_); }
-
- private:
-  Interface* pointer_ = nullptr;
-};
 
 }  // namespace ksv::winetest

@@ -15,12 +15,13 @@
 
 #include "platform/win32/Utf8.h"
 #include "tests/wine/BoxReport.h"
+#include "platform/win32/ComOwner.h"
 #include "tests/wine/Owners.h"
 
 namespace {
 
 using ksv::win32::ToUtf8;
-using ksv::winetest::ComRef;
+using ksv::win32::ComOwner;
 using ksv::winetest::Print;
 
 // Longer than any path or text that a link holds.
@@ -43,13 +44,13 @@ std::string TextOf(Read read) {
 }
 
 std::optional<Shortcut> ReadShortcut(const wchar_t* link) {
-  ComRef<IShellLinkW> shellLink;
+  ComOwner<IShellLinkW> shellLink;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              shellLink.OutVoid()))) {
+                              shellLink.PutVoid()))) {
     return std::nullopt;
   }
-  ComRef<IPersistFile> file;
-  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.OutVoid())) ||
+  ComOwner<IPersistFile> file;
+  if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.PutVoid())) ||
       FAILED(file->Load(link, STGM_READ))) {
     return std::nullopt;
   }
