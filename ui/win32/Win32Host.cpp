@@ -264,7 +264,12 @@ void Win32Host::Deliver(MSG& message) {
       const InProgress::Scope key = arrow ? arrowKey_.Enter() : arrowKey_.Pause();
       handled = IsDialogMessageW(root, &message);
     }
-    if (handled) return;
+    if (handled) {
+      for (const auto& window : windows_) {
+        if (window->Hwnd() == root) window->ShowDefaultRing();
+      }
+      return;
+    }
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);
