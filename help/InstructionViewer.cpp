@@ -4,6 +4,7 @@
 
 #include "common/TextCut.h"
 #include "ui/CenterForm.h"
+#include "ui/PlaceBeside.h"
 #include "ui/Specs.h"
 
 namespace ksv {
@@ -47,10 +48,17 @@ std::string InstructionViewer::ReadInstructions() const {
 void InstructionViewer::Create() {
   form_ = std::make_unique<ui::Form>(host_, HelpFormSpec(), HelpFormControls());
   ui::Form& form = *form_;
-  form.onLoad = [&form] {
-    ui::CenterForm(form);
+  form.onLoad = [this, &form] {
+    ui::Form* explained = explained_;
+    if (explained) {
+      ui::PlaceBeside(form, *explained);
+    } else {
+      ui::CenterForm(form);
+    }
     // It floats above the other windows.
     form.GetHost().ShowTopmost(form);
+    // Its design size is its inside: shown, it has its frame, which may no longer fit there.
+    if (explained) ui::PlaceBeside(form, *explained);
   };
   form["Command1"].onClick = [&form] { form.Unload(); };
   text_ = &form["Text1"];
@@ -58,10 +66,13 @@ void InstructionViewer::Create() {
   text_->SetReadAs("Instructions", "");
 }
 
-void InstructionViewer::ShowInstructions(std::string_view startText, std::string_view endText) {
+void InstructionViewer::ShowInstructions(std::string_view startText, std::string_view endText,
+                                         ui::Form* explained) {
   const std::string text = ReadInstructions();
   if (!Form()) Create();
+  explained_ = explained;
   form_->Load();
+  explained_ = nullptr;
   form_->SetCaption("Kestrova Help");
   form_->Show();
   text_->SetText(std::string(CutBetweenMarkers(text, startText, endText)));

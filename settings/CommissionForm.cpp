@@ -76,7 +76,8 @@ void CommissionForm::Create() {
   form["Command1"].onClick = [this] { Save(); };
   form["Command2"].onClick = [this] { Close(); };
   form["Command3"].onClick = [this] {
-    viewer_.ShowInstructions("1) Stock trade flat fee - ", "The Commission Information Form will ");
+    viewer_.ShowInstructions("1) Stock trade flat fee - ", "The Commission Information Form will ",
+                             form_.get());
   };
   for (const FeeBox& fee : kFeeBoxes) {
     ui::Control& box = form[fee.box];

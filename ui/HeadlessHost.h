@@ -50,6 +50,8 @@ class HeadlessHost final : public Host {
   std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
   void SetFocus(Control& control) override;
   Size ScreenSize() override { return screen_; }
+  // One monitor, all of it free.
+  Rect WorkArea(const Form&) override { return {0, 0, screen_.width, screen_.height}; }
   void ProcessPendingMessages() override {}
   // Runs the next queued input; with none left, no input will ever come.
   bool AwaitInput() override;

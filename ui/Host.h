@@ -58,6 +58,10 @@ class Host {
   // The control's GotFocus runs before this returns, as SetFocus does on Windows.
   virtual void SetFocus(Control& control) = 0;
   virtual Size ScreenSize() = 0;  // twips
+  // The part of the screen that windows may cover (without the taskbar) on the monitor that
+  // holds the form's window, or on the main monitor while it has none; in twips, from the
+  // main monitor's top left corner.
+  virtual Rect WorkArea(const Form& form) = 0;
   virtual void ProcessPendingMessages() = 0;
   // Waits for the user's next input and lets it run; false when none will come, because the
   // program is told to end. The only wait of a program that has no message loop of its own.

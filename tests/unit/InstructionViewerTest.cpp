@@ -3,7 +3,10 @@
 #include <string>
 
 #include "help/InstructionViewer.h"
+#include "ui/CenterForm.h"
 #include "ui/HeadlessHost.h"
+#include "ui/PlaceBeside.h"
+#include "ui/Specs.h"
 
 namespace ksv {
 namespace {
@@ -50,6 +53,36 @@ TEST(InstructionViewerTest, TheViewerTakesTheFocusInItsTextWhenShownOrReused) {
   viewer.ShowInstructions("What Kestrova Does", "");
   EXPECT_EQ(viewer.Form(), &form);
   EXPECT_EQ(form.ActiveControl(), &form["Text1"]);
+}
+
+// Opened to explain a form, the viewer opens beside it; opened from a menu, in the middle of the
+// screen. Reused, it stays where it is.
+TEST(InstructionViewerTest, TheViewerOpensBesideTheFormItExplains) {
+  ui::HeadlessHost host;
+  host.SetScreenSize({28800, 16200});
+  LockedFiles files;
+  const std::string folder = "C:\\Kestrova\\";
+  ui::Form explained(host, ui::FixedWindow("CommissionForm", "Fees", {4935, 2670}), {});
+  explained.Load();
+  ui::CenterForm(explained);
+  explained.Show();
+  InstructionViewer viewer(host, files, folder);
+
+  viewer.ShowInstructions("1) Stock trade flat fee - ", "The Commission", &explained);
+  ASSERT_NE(viewer.Form(), nullptr);
+  ui::Form& form = *viewer.Form();
+  EXPECT_EQ(form.Left(), explained.Left() + explained.Width() + ui::kBesideGap);
+  EXPECT_EQ(form.Top(), explained.Top());
+
+  viewer.ShowInstructions("What Kestrova Does", "");
+  EXPECT_EQ(form.Left(), explained.Left() + explained.Width() + ui::kBesideGap);
+  form["Command1"].UserClick();
+  ASSERT_EQ(viewer.Form(), nullptr);
+
+  viewer.ShowInstructions("What Kestrova Does", "");
+  ASSERT_NE(viewer.Form(), nullptr);
+  EXPECT_EQ(viewer.Form()->Left(), (28800 - 7800) / 2);
+  EXPECT_EQ(viewer.Form()->Top(), (16200 - 5940) / 2);
 }
 
 }  // namespace

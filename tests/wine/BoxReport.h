@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/win32/Utf8.h"
+#include "tests/wine/Polling.h"
 
 namespace ksv::winetest {
 
@@ -109,6 +111,43 @@ inline std::optional<int> Describe(HWND box) {
   return defaultId;
 }
 
+// Whether the screen shows the box's title bar in the active caption's colour: what a user sees
+// of its activation, which another process cannot ask the box. Read halfway down the title
+// bar, right of its text; the colour nearer of the active and the inactive caption's.
+inline bool CaptionLooksActive(HWND box) {
+  RECT frame{};
+  GetWindowRect(box, &frame);
+  const POINT spot{
+      frame.left + (frame.right - frame.left) * 3 / 5,
+      frame.top + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+  HDC screen = GetDC(nullptr);
+  const COLORREF seen = GetPixel(screen, spot.x, spot.y);
+  ReleaseDC(nullptr, screen);
+  const auto distance = [seen](int index) {
+    const COLORREF c = GetSysColor(index);
+    return std::abs(GetRValue(c) - GetRValue(seen)) + std::abs(GetGValue(c) - GetGValue(seen)) +
+           std::abs(GetBValue(c) - GetBValue(seen));
+  };
+  return std::min(distance(COLOR_ACTIVECAPTION), distance(COLOR_GRADIENTACTIVECAPTION)) <
+         std::min(distance(COLOR_INACTIVECAPTION), distance(COLOR_GRADIENTINACTIVECAPTION));
+}
+
+// Writes "front: yes|no" (the foreground window), "caption: active|inactive" (as the screen
+// shows it) and "focus: BUTTON" (the focus in the box's thread). A box is activated as it
+// shows, not at once: it has a second to get there.
+inline void DescribeFront(HWND box) {
+  const Deadline settled(1000);
+  while (!settled.Passed() && (GetForegroundWindow() != box || !CaptionLooksActive(box))) {
+    Sleep(kPollMs);
+  }
+  Print(std::string("front: ") + (GetForegroundWindow() == box ? "yes" : "no"));
+  Print(std::string("caption: ") + (CaptionLooksActive(box) ? "active" : "inactive"));
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread);
+  Print("focus: " + (thread.hwndFocus ? NameOf(GetDlgCtrlID(thread.hwndFocus)) : "none"));
+}
+
 // Writes "pressed: BUTTON" and, as a click on the button does, ends the box: MessageBoxW
 // returns this id.
 inline void Press(HWND box, int id) {
@@ -121,8 +160,8 @@ inline void Press(HWND box, int id) {
 // answers, or its default button when none is left.
 class BoxAnswerer {
  public:
-  BoxAnswerer(std::function<bool(HWND)> ours, std::deque<int> answers)
-      : ours_(std::move(ours)), answers_(std::move(answers)) {}
+  BoxAnswerer(std::function<bool(HWND)> ours, std::deque<int> answers, bool reportFront = false)
+      : ours_(std::move(ours)), answers_(std::move(answers)), reportFront_(reportFront) {}
 
   void AnswerShown() {
     std::erase_if(answered_, [](HWND box) { return !IsWindow(box); });
@@ -134,6 +173,7 @@ class BoxAnswerer {
       }
       answered_.push_back(box);
       int id = Describe(box).value_or(IDOK);
+      if (reportFront_) DescribeFront(box);
       if (!answers_.empty()) {
         id = answers_.front();
         answers_.pop_front();
@@ -155,6 +195,7 @@ class BoxAnswerer {
   std::function<bool(HWND)> ours_;
   std::deque<int> answers_;
   std::vector<HWND> answered_;  // boxes that may still be closing
+  bool reportFront_;
 };
 
 }  // namespace ksv::winetest

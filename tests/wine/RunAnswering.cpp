@@ -1,14 +1,18 @@
-// RunAnswering.exe [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM [ARG]...
+// RunAnswering.exe [--answer BUTTON]... [--hold FILE [--until-gone PATH]] [--report front]
+//                  -- PROGRAM [ARG]...
 //
 // Starts PROGRAM in a job of its own and runs until every process of that job has ended, so
 // that whatever the program leaves running (a helper that deletes its file) has finished too.
 // Each message box of the job is written to the standard output (its title, buttons, default
 // button and text) and answered with the next BUTTON (Yes, No, OK, Cancel), or its default
 // button when none is left. With --hold, FILE is kept open without sharing write or delete
-// access while the program runs, or until PATH no longer exists.
+// access while the program runs, or until PATH no longer exists. With --report front, each box
+// is also written as the user sees it come: in front or not, its title bar active or not, and
+// where its focus is.
 //
 // Output lines: "box: TITLE", "buttons: ...", "default: ...", "text: TEXT" (CR and LF
-// written as \r and \n), "pressed: BUTTON", "released", and at the end "exit: CODE".
+// written as \r and \n), with --report front "front: yes|no", "caption: active|inactive" and
+// "focus: BUTTON", then "pressed: BUTTON", "released", and at the end "exit: CODE".
 // Exit code: 0 when the program ran to its end, 2 for a bad command line, 3 when it had not
 // ended after a minute (it is then ended), 4 when something could not be started or opened.
 
@@ -42,6 +46,7 @@ struct Options {
   std::deque<int> answers;
   std::wstring hold;
   std::wstring untilGone;
+  std::wstring report;
   std::vector<std::wstring> program;
 };
 
@@ -51,9 +56,12 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
       argc, argv, [&options](const std::wstring& option, const std::wstring& value) {
         return ksv::winetest::TakeOption(
             option, value, options.answers,
-            {{L"--hold", &options.hold}, {L"--until-gone", &options.untilGone}});
+            {{L"--hold", &options.hold},
+             {L"--until-gone", &options.untilGone},
+             {L"--report", &options.report}});
       });
   if (!program || program->empty()) return std::nullopt;
+  if (!options.report.empty() && options.report != L"front") return std::nullopt;
   options.program = *program;
   return options;
 }
@@ -101,8 +109,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     Print(
-        "usage: RunAnswering [--answer BUTTON]... [--hold FILE [--until-gone PATH]] -- PROGRAM "
-        "[ARG]...");
+        "usage: RunAnswering [--answer BUTTON]... [--hold FILE [--until-gone PATH]] "
+        "[--report front] -- PROGRAM [ARG]...");
     return 2;
   }
   Handle held;
@@ -116,7 +124,8 @@ int wmain(int argc, wchar_t** argv) {
     Print("cannot start " + ksv::win32::ToUtf8(options->program.front()));
     return 4;
   }
-  BoxAnswerer answerer([&job](HWND box) { return InJob(box, job.Get()); }, options->answers);
+  BoxAnswerer answerer([&job](HWND box) { return InJob(box, job.Get()); }, options->answers,
+                       options->report == L"front");
   const Deadline deadline(kLimitMs);
   while (ActiveProcesses(job.Get()) > 0) {
     if (deadline.Passed()) {

@@ -13,6 +13,7 @@
 //                             their subclass procedure
 //   FormWindowMessages.cpp    the window procedure, one small function per message, and what
 //                             it reflects to the children
+//   FormWindowDefaultButton.cpp  which push button shows the default ring
 //   FormWindowAutomation.cpp  the answers to the driver (AutomationProtocol.h)
 //   FormWindowReadable.cpp    what a screen reader finds in it: the drawn labels and frames
 //                             (AccessibleForm.h), and the changes it is told of
@@ -75,6 +76,11 @@ class FormWindow final : public ReadableItems {
   void SyncForm(bool activate);
   void SyncControl(const Control& control, Change change);
   void Focus(const Control& control);
+
+  // FormWindowDefaultButton.cpp: after every move of the focus within the window, and after
+  // each key that the dialog manager handled, which resets the buttons' styles as it moves the
+  // focus by Tab.
+  void ShowDefaultRing();
 
   // The font the control is drawn in, whether the form draws it or it has a window.
   HFONT FontOf(const Control& control) const;

@@ -228,6 +228,8 @@ LRESULT CALLBACK FormWindow::ChildProc(HWND hwnd, UINT message, WPARAM wParam,
     }
     result = native->CallClassProc(message, wParam, lParam);
     result = native->AfterClass(message, wParam, lParam, result, self->form_ != nullptr);
+    // A subclassed control that notifies no focus (a link) moves the ring as well.
+    if (message == WM_SETFOCUS) self->ShowDefaultRing();
   });
   return result;
 }

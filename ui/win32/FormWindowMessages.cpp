@@ -133,6 +133,8 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   NativeControl* native = NativeOfId(id);
   if (native && native->Hwnd() == from) native->OnCommand(code, Context());
+  // The children that take the focus report it here (BN_SETFOCUS, EN_SETFOCUS...).
+  ShowDefaultRing();
 }
 
 // The owner-drawn list's messages, for the list they name: WM_MEASUREITEM comes while the list

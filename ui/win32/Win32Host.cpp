@@ -234,6 +234,22 @@ Size Win32Host::ScreenSize() {
           PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
 
+Rect Win32Host::WorkArea(const Form& form) {
+  const FormWindow* window = WindowOf(form);
+  HMONITOR monitor = window ? MonitorFromWindow(window->Hwnd(), MONITOR_DEFAULTTONEAREST)
+                            : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+  }
+  // In the twips of the form's window, as the window's place is.
+  const int dpi = form.Dpi();
+  const RECT& work = info.rcWork;
+  return {PixelsToTwips(work.left, dpi), PixelsToTwips(work.top, dpi),
+          PixelsToTwips(work.right - work.left, dpi), PixelsToTwips(work.bottom - work.top, dpi)};
+}
+
 void Win32Host::Deliver(MSG& message) {
   HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   // IsDialogMessageW gives Tab, arrow keys, Enter (DM_GETDEFID), Esc (IDCANCEL) and button
@@ -248,7 +264,12 @@ void Win32Host::Deliver(MSG& message) {
       const InProgress::Scope key = arrow ? arrowKey_.Enter() : arrowKey_.Pause();
       handled = IsDialogMessageW(root, &message);
     }
-    if (handled) return;
+    if (handled) {
+      for (const auto& window : windows_) {
+        if (window->Hwnd() == root) window->ShowDefaultRing();
+      }
+      return;
+    }
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);

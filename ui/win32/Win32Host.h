@@ -31,6 +31,7 @@ class Win32Host final : public Host {
   std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
   void SetFocus(Control& control) override;
   Size ScreenSize() override;
+  Rect WorkArea(const Form& form) override;
   void ProcessPendingMessages() override;
   // Sets the idle event of Run as it first waits: a program without a message loop is idle
   // there.

@@ -13,8 +13,32 @@ constexpr char kQuestion[] =
 constexpr char kQuestionTitle[] = "ATTENTION!";
 constexpr char kNoFolders[] = "Kestrova was not removed: Windows did not report its folders.";
 
+// A message box is made active while it is still hidden, and is drawn active only when it is
+// the foreground window by then: started by a program that is not in front (the system's list
+// of programs), it would come up with a grey title bar behind the window in front. So it takes
+// the foreground as it is activated, as a window that the program shows itself does.
+LRESULT CALLBACK ActivateInFront(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  static bool inside = false;  // SetForegroundWindow activates the box again
+  if (code == HCBT_ACTIVATE && !inside) {
+    HWND box = reinterpret_cast<HWND>(wParam);
+    if (GetForegroundWindow() != box) {
+      inside = true;
+      SetForegroundWindow(box);
+      inside = false;
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Each box is the whole of the program on the screen, asked for by the user who started it: it
+// comes in front and active, with the focus on its default button, as the installer's first
+// window does. MB_SETFOREGROUND is the system's own way to ask for that.
 int Show(const std::string& text, const std::string& title, UINT style) {
-  return MessageBoxW(nullptr, ToUtf16(text).c_str(), ToUtf16(title).c_str(), style);
+  HHOOK hook = SetWindowsHookExW(WH_CBT, ActivateInFront, nullptr, GetCurrentThreadId());
+  const int answer = MessageBoxW(nullptr, ToUtf16(text).c_str(), ToUtf16(title).c_str(),
+                                 style | MB_SETFOREGROUND);
+  if (hook) UnhookWindowsHookEx(hook);
+  return answer;
 }
 
 bool Confirmed() {

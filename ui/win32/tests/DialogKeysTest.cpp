@@ -14,6 +14,26 @@ class DialogKeysTest : public HostTest {
     PostMessageW(to, message, key, flags);
     host_.ProcessPendingMessages();
   }
+  // A key pressed with Shift held, as the dialog manager reads Shift from the key state.
+  void PostShifted(HWND to, WPARAM key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    Post(to, WM_KEYDOWN, key);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+  }
+  // The buttons that show the default ring, by name.
+  std::string Ringed() {
+    std::string ringed;
+    for (const char* name : {"Command1", "Command2"}) {
+      if ((GetWindowLongW(Native(name), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        ringed += (ringed.empty() ? "" : " ") + std::string(name);
+      }
+    }
+    return ringed.empty() ? "none" : ringed;
+  }
 };
 
 TEST_F(DialogKeysTest, EnterInABoxPressesTheDefaultButton) {
@@ -37,6 +57,57 @@ TEST_F(DialogKeysTest, EnterOnAButtonPressesThatButton) {
   Post(Native("Command2"), WM_KEYDOWN, VK_RETURN);
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(calculated, 0);
+}
+
+// As in a dialog box: the focused push button shows the ring, and wherever else the focus is,
+// the default button does, whichever way the focus came there.
+TEST_F(DialogKeysTest, TheDefaultRingFollowsTheFocusAsInADialogBox) {
+  int calculated = 0;
+  (*this)["Command1"].onClick = [&] { ++calculated; };
+  (*this)["Option1"].SetValue(true);
+  (*this)["Text1"].SetFocus();
+  EXPECT_EQ(Ringed(), "Command1");
+  PostShifted(Native("Text1"), VK_TAB);
+  ASSERT_EQ(GetFocus(), Native("Option1"));
+  EXPECT_EQ(Ringed(), "Command1");
+  Post(Native("Option1"), WM_KEYDOWN, VK_DOWN);
+  ASSERT_EQ(GetFocus(), Native("Option2"));
+  EXPECT_EQ(Ringed(), "Command1");
+  Post(Native("Option2"), WM_KEYDOWN, VK_TAB);
+  ASSERT_EQ(GetFocus(), Native("Text1"));
+  EXPECT_EQ(Ringed(), "Command1");
+  Post(Native("Text1"), WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(calculated, 1);
+
+  // By the keyboard onto the other button and off it again.
+  (*this)["Command1"].SetFocus();
+  EXPECT_EQ(Ringed(), "Command1");
+  Post(Native("Command1"), WM_KEYDOWN, VK_TAB);
+  ASSERT_EQ(GetFocus(), Native("Command2"));
+  EXPECT_EQ(Ringed(), "Command2");
+  Post(Native("Command2"), WM_KEYDOWN, VK_TAB);
+  ASSERT_EQ(GetFocus(), Native("Link1"));
+  EXPECT_EQ(Ringed(), "Command1");
+
+  // By the mouse: a press on the other button takes the focus and the ring, a click into a
+  // box gives the ring back.
+  PostMessageW(Native("Command2"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(GetFocus(), Native("Command2"));
+  EXPECT_EQ(Ringed(), "Command2");
+  PostMessageW(Native("Command2"), WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));  // released outside
+  PostMessageW(Native("Text2"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  PostMessageW(Native("Text2"), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(GetFocus(), Native("Text2"));
+  EXPECT_EQ(Ringed(), "Command1");
+  Post(Native("Text2"), WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(calculated, 2);
+
+  // A default button that is hidden shows no ring, and none other takes it.
+  (*this)["Command1"].SetVisible(false);
+  (*this)["Text1"].SetFocus();
+  EXPECT_EQ(Ringed(), "none");
 }
 
 TEST_F(DialogKeysTest, EscPressesTheCancelButton) {
