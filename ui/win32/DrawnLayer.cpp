@@ -34,10 +34,12 @@ void DrawnLayer::Plan(HWND window, const Form& form, int dpi) {
   std::stable_sort(frames.begin(), frames.end(),
                    [](const Control* a, const Control* b) { return Depth(*a) < Depth(*b); });
   frames.insert(frames.end(), labels.begin(), labels.end());
+  const auto boxes = LabelledBoxes(form);
   for (const Control* control : frames) {
     Item& item = items_.emplace_back();
     item.control = control;
     item.frame = FrameOf(*control);
+    if (const auto box = boxes.find(control); box != boxes.end()) item.box = box->second;
   }
   RefreshAll(dpi);
 }
@@ -74,7 +76,7 @@ void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
 void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
   Item& item = items_[index];
   const Control& control = *item.control;
-  const RECT at = PixelBounds(control, dpi);
+  const RECT at = PlaceOf(item, dc, dpi);
   const bool showing = control.Showing();
   const bool moved = !EqualRect(&at, &item.at);
   const bool shownChanged = showing != item.showing;
@@ -103,6 +105,17 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
   }
   if (shownChanged) Tell(item, showing ? ItemChange::kShown : ItemChange::kHidden);
   if (textChanged && showing) Tell(item, ItemChange::kText);
+}
+
+RECT DrawnLayer::PlaceOf(const Item& item, HDC dc, int dpi) {
+  RECT at = PixelBounds(*item.control, dpi);
+  if (!item.box) return at;
+  const HGDIOBJ old = SelectObject(dc, FontOf(*item.control, dpi));
+  const int drop = LineUpDrop(dc, *item.control, *item.box, window_,
+                              fonts_.Get(item.box->Spec().font, dpi), boxBaselines_, dpi);
+  SelectObject(dc, old);
+  OffsetRect(&at, 0, drop);
+  return at;
 }
 
 void DrawnLayer::Tell(const Item& item, ItemChange change) const {
