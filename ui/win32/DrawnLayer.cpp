@@ -95,6 +95,7 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     // The whole text shows in a tooltip wherever the label cuts it.
     const std::wstring text = ToUtf16(item.text);
     const HGDIOBJ old = SelectObject(dc, FontOf(control, dpi));
+    const bool wasCut = item.cut;
     item.cut = showing && !LabelFits(dc, at, text, control.Spec().align);
     SelectObject(dc, old);
     if (item.cut) {
@@ -102,6 +103,7 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     } else {
       tips_.Remove(window_, index);
     }
+    if (showCutText_ && (item.cut || wasCut)) ShowCutText();
   }
   if (shownChanged) Tell(item, showing ? ItemChange::kShown : ItemChange::kHidden);
   if (textChanged && showing) Tell(item, ItemChange::kText);
@@ -168,6 +170,22 @@ void DrawnLayer::Paint(HDC dc, const RECT& area, int dpi) const {
                 colours_.Of(control));
     }
   }
+}
+
+void DrawnLayer::ShowCutText() {
+  showCutText_ = true;
+  for (const Item& item : items_) {
+    if (item.showing && item.cut) {
+      tips_.Track(window_, item.at, ToUtf16(item.text));
+      return;
+    }
+  }
+  tips_.Untrack(window_);
+}
+
+void DrawnLayer::HideCutText() {
+  showCutText_ = false;
+  tips_.Untrack(window_);
 }
 
 std::vector<const DrawnLayer::Item*> DrawnLayer::VisibleItems() const {

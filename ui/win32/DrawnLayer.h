@@ -55,6 +55,11 @@ class DrawnLayer {
   void InvalidateSaved();
 
   void Paint(HDC dc, const RECT& area, int dpi) const;
+  // The whole text of the first label that shows cut, in a tooltip just below it until
+  // HideCutText, following its changes meanwhile: for a user on the keyboard, whose pointer
+  // never comes over it.
+  void ShowCutText();
+  void HideCutText();
   // Ends the tooltips, while the window that owns them still stands.
   void Close() { tips_ = LabelTips(); }
 
@@ -78,6 +83,7 @@ class DrawnLayer {
   UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
   UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   BoxBaselines boxBaselines_;
+  bool showCutText_ = false;  // between ShowCutText and HideCutText
   Listener listener_;
 };
 
