@@ -109,12 +109,14 @@ TEST_F(CutLabelsTest, TabToCalculateShowsTheCutDescriptionWhole) {
   EXPECT_EQ(ShownWithoutPointer(window_), L"");
   PressTab();
   EXPECT_EQ(ShownWithoutPointer(window_), description);
-  // Just below the label, over the window's results.
+  // Below the description, over the results in the window's right half.
   RECT tip{};
   GetWindowRect(ui::win32::test::TooltipOf(window_), &tip);
-  RECT results{};
-  GetWindowRect(window_, &results);
-  EXPECT_GT(tip.left, (results.left + results.right) / 2);
+  RECT window{};
+  GetWindowRect(window_, &window);
+  EXPECT_GT(tip.left, (window.left + window.right) / 2);
+  EXPECT_GT(tip.top, window.top);
+  EXPECT_LT(tip.top, (window.top + window.bottom) / 2);
   // Enter there calculates again: the tip follows the new description.
   (*this)["Text8"].UserEditedText(std::string(kSymbol) + "XY");
   (*this)["Command1"].UserClick();
