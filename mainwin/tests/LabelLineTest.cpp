@@ -31,6 +31,7 @@ const LineCase kCases[] = {
     {L"Kestrova", "Label1", "Text1"},   {L"Kestrova", "Label2", "Text2"},
     {L"Kestrova", "Label10", "Text8"},  {L"Kestrova", "Label5", "Text3"},
     {L"Kestrova", "Label8", "Text6"},   {L"Kestrova", "Label11", "Text9"},
+    {L"Kestrova", "Label3", "Combo1"},  {L"Kestrova", "Label4", "Combo2"},
     {L"Commission Information Form", "Label1", "Text1"},
     {L"Commission Information Form", "Label5", "Text5"},
 };
@@ -51,9 +52,26 @@ RECT PlaceIn(HWND form, HWND child) {
   return at;
 }
 
-// The row just below where the box's text stands: its client area's top, the top of its
-// formatting rectangle, and its font's ascent.
+// Where the space left of the box begins on its rows: past the children that stand there (the
+// box of the label before, on a line of two), or at the form's edge.
+LONG LeftOfRow(HWND form, const RECT& box) {
+  LONG left = 0;
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT at = PlaceIn(form, child);
+    if (IsWindowVisible(child) && at.right <= box.left && at.bottom > box.top &&
+        at.top < box.bottom) {
+      left = std::max(left, at.right);
+    }
+  }
+  return left;
+}
+
+// The row just below where the box's text stands: its edit field's client area's top (a combo
+// box's own field), the top of its formatting rectangle, and its font's ascent.
 int BoxBaseline(HWND form, HWND box) {
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof combo;
+  if (GetComboBoxInfo(box, &combo)) box = combo.hwndItem;
   POINT client{0, 0};
   MapWindowPoints(box, form, &client, 1);
   RECT format{};
@@ -120,9 +138,9 @@ class LabelLineTest : public MainWindowTest, public ::testing::WithParamInterfac
       ASSERT_NE(box, nullptr);
       ASSERT_TRUE(IsWindowVisible(box));
       // The label stands left of its box, within the box's rows: clear of the frame's caption
-      // above and of the next row's label below.
+      // above, of the next row's label below and of another box on the same line.
       const RECT boxAt = PlaceIn(form, box);
-      const RECT area{0, boxAt.top, boxAt.left, boxAt.bottom};
+      const RECT area{LeftOfRow(form, boxAt), boxAt.top, boxAt.left, boxAt.bottom};
       const int ink = InkBaseline(form, area);
       ASSERT_GE(ink, 0) << "no text beside the box";
       EXPECT_NEAR(ink, BoxBaseline(form, box), 1);

@@ -29,7 +29,7 @@ class DrawnLayer {
   struct Item {
     const Control* control = nullptr;
     const Control* frame = nullptr;  // the innermost frame that holds it; null for none
-    const Control* box = nullptr;    // the one-line text box a label names, on whose line it stands
+    const Control* box = nullptr;    // the box a label names, on whose line it stands
     std::string text;
     RECT at{};  // where it draws: a label that names a box moved onto the box's line
     bool showing = false;
