@@ -34,10 +34,12 @@ void DrawnLayer::Plan(HWND window, const Form& form, int dpi) {
   std::stable_sort(frames.begin(), frames.end(),
                    [](const Control* a, const Control* b) { return Depth(*a) < Depth(*b); });
   frames.insert(frames.end(), labels.begin(), labels.end());
+  const auto boxes = LabelledBoxes(form);
   for (const Control* control : frames) {
     Item& item = items_.emplace_back();
     item.control = control;
     item.frame = FrameOf(*control);
+    if (const auto box = boxes.find(control); box != boxes.end()) item.box = box->second;
   }
   RefreshAll(dpi);
 }
@@ -74,7 +76,7 @@ void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
 void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
   Item& item = items_[index];
   const Control& control = *item.control;
-  const RECT at = PixelBounds(control, dpi);
+  const RECT at = PlaceOf(item, dc, dpi);
   const bool showing = control.Showing();
   const bool moved = !EqualRect(&at, &item.at);
   const bool shownChanged = showing != item.showing;
@@ -93,6 +95,7 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     // The whole text shows in a tooltip wherever the label cuts it.
     const std::wstring text = ToUtf16(item.text);
     const HGDIOBJ old = SelectObject(dc, FontOf(control, dpi));
+    const bool wasCut = item.cut;
     item.cut = showing && !LabelFits(dc, at, text, control.Spec().align);
     SelectObject(dc, old);
     if (item.cut) {
@@ -100,9 +103,21 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     } else {
       tips_.Remove(window_, index);
     }
+    if (showCutText_ && (item.cut || wasCut)) ShowCutText();
   }
   if (shownChanged) Tell(item, showing ? ItemChange::kShown : ItemChange::kHidden);
   if (textChanged && showing) Tell(item, ItemChange::kText);
+}
+
+RECT DrawnLayer::PlaceOf(const Item& item, HDC dc, int dpi) {
+  RECT at = PixelBounds(*item.control, dpi);
+  if (!item.box) return at;
+  const HGDIOBJ old = SelectObject(dc, FontOf(*item.control, dpi));
+  const int drop = LineUpDrop(dc, *item.control, *item.box, window_,
+                              fonts_.Get(item.box->Spec().font, dpi), boxBaselines_, dpi);
+  SelectObject(dc, old);
+  OffsetRect(&at, 0, drop);
+  return at;
 }
 
 void DrawnLayer::Tell(const Item& item, ItemChange change) const {
@@ -155,6 +170,22 @@ void DrawnLayer::Paint(HDC dc, const RECT& area, int dpi) const {
                 colours_.Of(control));
     }
   }
+}
+
+void DrawnLayer::ShowCutText() {
+  showCutText_ = true;
+  for (const Item& item : items_) {
+    if (item.showing && item.cut) {
+      tips_.Track(window_, item.at, ToUtf16(item.text));
+      return;
+    }
+  }
+  tips_.Untrack(window_);
+}
+
+void DrawnLayer::HideCutText() {
+  showCutText_ = false;
+  tips_.Untrack(window_);
 }
 
 std::vector<const DrawnLayer::Item*> DrawnLayer::VisibleItems() const {

@@ -18,6 +18,7 @@
 #include "ui/win32/DrawnControls.h"
 #include "ui/win32/FontCache.h"
 #include "ui/win32/FormColours.h"
+#include "ui/win32/LabelLineUp.h"
 #include "ui/win32/LabelTips.h"
 
 namespace ksv::ui::win32 {
@@ -28,8 +29,9 @@ class DrawnLayer {
   struct Item {
     const Control* control = nullptr;
     const Control* frame = nullptr;  // the innermost frame that holds it; null for none
+    const Control* box = nullptr;    // the box a label names, on whose line it stands
     std::string text;
-    RECT at{};
+    RECT at{};  // where it draws: a label that names a box moved onto the box's line
     bool showing = false;
     bool cut = false;  // a label whose text did not fit, shown whole in a tooltip
   };
@@ -53,6 +55,11 @@ class DrawnLayer {
   void InvalidateSaved();
 
   void Paint(HDC dc, const RECT& area, int dpi) const;
+  // The whole text of the first label that shows cut, in a tooltip just below it until
+  // HideCutText, following its changes meanwhile: for a user on the keyboard, whose pointer
+  // never comes over it.
+  void ShowCutText();
+  void HideCutText();
   // Ends the tooltips, while the window that owns them still stands.
   void Close() { tips_ = LabelTips(); }
 
@@ -65,6 +72,7 @@ class DrawnLayer {
   void InvalidateItem(const Item& item, const RECT& at, bool captionOnly, HDC dc, int dpi);
   void InvalidateLater(const RECT& area);
   void Tell(const Item& item, ItemChange change) const;
+  RECT PlaceOf(const Item& item, HDC dc, int dpi);
 
   FontCache& fonts_;
   const FormColours& colours_;
@@ -74,6 +82,8 @@ class DrawnLayer {
   std::vector<RECT> unpainted_;
   UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
   UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
+  BoxBaselines boxBaselines_;
+  bool showCutText_ = false;  // between ShowCutText and HideCutText
   Listener listener_;
 };
 

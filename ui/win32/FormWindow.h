@@ -147,6 +147,7 @@ class FormWindow final : public ReadableItems {
   // FormWindowMessages.cpp: one function per message.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(WPARAM wParam, LPARAM lParam);
+  void ShowCutTextOnDefaultButton(const NativeControl& native, int code);
   void OnMenuChosen(int id);
   void OnCancelKey();
   LRESULT OnDefaultButtonQuery() const;

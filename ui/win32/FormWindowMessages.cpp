@@ -132,9 +132,20 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     return;
   }
   NativeControl* native = NativeOfId(id);
-  if (native && native->Hwnd() == from) native->OnCommand(code, Context());
+  if (native && native->Hwnd() == from) {
+    native->OnCommand(code, Context());
+    ShowCutTextOnDefaultButton(*native, code);
+  }
   // The children that take the focus report it here (BN_SETFOCUS, EN_SETFOCUS...).
   ShowDefaultRing();
+}
+
+// A user who tabs to the default button finds there, whole, what its press wrote where the
+// form had to cut it, as the pointer finds it over the label.
+void FormWindow::ShowCutTextOnDefaultButton(const NativeControl& native, int code) {
+  if (!native.IsPushButton() || !native.Model().Spec().isDefault) return;
+  if (code == BN_SETFOCUS && host_.KeyInProgress()) drawn_.ShowCutText();
+  if (code == BN_KILLFOCUS) drawn_.HideCutText();
 }
 
 // The owner-drawn list's messages, for the list they name: WM_MEASUREITEM comes while the list

@@ -22,15 +22,19 @@ TOOLINFOW Tool(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& te
 
 }  // namespace
 
+bool LabelTips::Made(HWND owner) {
+  if (tip_) return true;
+  tip_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                             GetModuleHandleW(nullptr), nullptr));
+  if (!tip_) return false;
+  SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  return true;
+}
+
 void LabelTips::Set(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {
-  if (!tip_) {
-    tip_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                               GetModuleHandleW(nullptr), nullptr));
-    if (!tip_) return;
-    SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
-  }
+  if (!Made(owner)) return;
   TOOLINFOW tool = Tool(owner, id, area, text);
   if (tools_.insert(id).second) {
     SendMessageW(tip_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -44,6 +48,28 @@ void LabelTips::Remove(HWND owner, UINT_PTR id) {
   if (tools_.erase(id) == 0) return;
   const std::wstring none;
   TOOLINFOW tool = Tool(owner, id, {}, none);
+  SendMessageW(tip_.Get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void LabelTips::Track(HWND owner, const RECT& area, const std::wstring& text) {
+  Untrack(owner);
+  if (!Made(owner)) return;
+  TOOLINFOW tool = Tool(owner, kTrackedId, area, text);
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  if (!SendMessageW(tip_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return;
+  POINT below{area.left, area.bottom};
+  ClientToScreen(owner, &below);
+  SendMessageW(tip_.Get(), TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+  SendMessageW(tip_.Get(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  tracking_ = true;
+}
+
+void LabelTips::Untrack(HWND owner) {
+  if (!tracking_) return;
+  tracking_ = false;
+  const std::wstring none;
+  TOOLINFOW tool = Tool(owner, kTrackedId, {}, none);
+  SendMessageW(tip_.Get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tip_.Get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

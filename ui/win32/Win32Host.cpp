@@ -259,9 +259,11 @@ void Win32Host::Deliver(MSG& message) {
     const bool arrow =
         message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN ||
                                           message.wParam == VK_LEFT || message.wParam == VK_RIGHT);
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
     BOOL handled = FALSE;
     {
-      const InProgress::Scope key = arrow ? arrowKey_.Enter() : arrowKey_.Pause();
+      const InProgress::Scope typed = key ? key_.Enter() : key_.Pause();
+      const InProgress::Scope arrowKey = arrow ? arrowKey_.Enter() : arrowKey_.Pause();
       handled = IsDialogMessageW(root, &message);
     }
     if (handled) {

@@ -55,6 +55,9 @@ class Win32Host final : public Host {
   void Reap(FormWindow* window);
   // An arrow key is moving the focus within a group of option buttons.
   bool ArrowKeyInProgress() const { return arrowKey_.Active(); }
+  // A key the user pressed is being delivered: what it does (a focus moved by Tab, say) comes
+  // from the keyboard, not from the mouse or the program.
+  bool KeyInProgress() const { return key_.Active(); }
 
  private:
   FormWindow* WindowOf(const Form& form) const;
@@ -85,6 +88,7 @@ class Win32Host final : public Host {
   InProgress running_;         // the message loop of Run
   InProgress showingTopmost_;  // a form shown by ShowTopmost, which must not take activation
   InProgress arrowKey_;        // the key being delivered, not one further out, is an arrow
+  InProgress key_;             // a key is being delivered
 };
 
 }  // namespace ksv::ui::win32
