@@ -1,5 +1,6 @@
 #include "platform/win32/GdiDrawing.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -34,14 +35,24 @@ class Selected {
   HGDIOBJ old_;
 };
 
+// A dashed line as wide as it is asked for, with dashes of 3 pixels and gaps of 2 at 96 DPI,
+// in proportion at any other, on the screen as on paper: GDI's dotted pen is one pixel wide,
+// its pattern in pixels, whatever it is asked for.
+HPEN DashedPen(const LineShape& line, int dpi) {
+  const LOGBRUSH brush{BS_SOLID, ColorOf(line.color), 0};
+  const DWORD pattern[2] = {static_cast<DWORD>(std::max(1, MulDiv(3, dpi, 96))),
+                            static_cast<DWORD>(std::max(1, MulDiv(2, dpi, 96)))};
+  return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT,
+                      static_cast<DWORD>(std::max(line.width, 1)), &brush, 2, pattern);
+}
+
 class Painter {
  public:
-  Painter(HDC dc, const std::wstring& face) : dc_(dc), face_(face) {}
+  Painter(HDC dc, const std::wstring& face, int dpi) : dc_(dc), face_(face), dpi_(dpi) {}
 
   void operator()(const LineShape& line) {
-    // A dotted pen of GDI is one pixel wide whatever it is asked for.
-    const UniqueObject pen(CreatePen(line.dotted ? PS_DOT : PS_SOLID, line.dotted ? 1 : line.width,
-                                     ColorOf(line.color)));
+    const UniqueObject pen(line.dotted ? DashedPen(line, dpi_)
+                                       : CreatePen(PS_SOLID, line.width, ColorOf(line.color)));
     const Selected selected(dc_, pen.get());
     MoveToEx(dc_, line.from.x, line.from.y, nullptr);
     LineTo(dc_, line.to.x, line.to.y);
@@ -96,6 +107,7 @@ class Painter {
 
   HDC dc_;
   const std::wstring& face_;
+  int dpi_;
   std::map<int, UniqueObject> fonts_;  // by height; outlives every selection
 };
 
@@ -108,7 +120,7 @@ void DrawShapes(HDC dc, const Drawing& drawing, const std::wstring& face) {
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColor = GetTextColor(dc);
   {
-    Painter painter(dc, face);
+    Painter painter(dc, face, drawing.size.dpi);
     for (const Shape& shape : drawing.shapes) std::visit(painter, shape);
   }
   SetTextColor(dc, oldColor);
