@@ -6,22 +6,6 @@
 #include "chart/PayoffPicture.h"
 
 namespace ksv::payoff {
-namespace {
-
-int StartOf(int at, int length, TextAlign align) {
-  switch (align) {
-    case TextAlign::kCenter:
-      return at - length / 2;
-    case TextAlign::kEnd:
-      return at - length;
-    case TextAlign::kStart:
-      break;
-  }
-  return at;
-}
-
-}  // namespace
-
 // Under high contrast the chart has the system's three colours only: profit in the highlight
 // colour, loss dotted in the text colour, told apart by the line as well as its colour, and no
 // grid, which would read as one more dotted line. The curve before expiration stays dashed, in
@@ -45,8 +29,8 @@ int Metrics::TextWidth(const std::string& text) const {
 }
 
 PixelBox BoxAt(const Anchor& anchor, int width, const Metrics& m) {
-  const int left = StartOf(anchor.at.x, width, anchor.horizontal);
-  const int top = StartOf(anchor.at.y, m.LineHeight(), anchor.vertical);
+  const int left = AlignedStart(anchor.at.x, width, anchor.horizontal);
+  const int top = AlignedStart(anchor.at.y, m.LineHeight(), anchor.vertical);
   return {left, top, left + width, top + m.LineHeight()};
 }
 

@@ -46,6 +46,28 @@ HPEN DashedPen(const LineShape& line, int dpi) {
                       static_cast<DWORD>(std::max(line.width, 1)), &brush, 2, pattern);
 }
 
+HFONT MakeFont(int height, const std::wstring& face) {
+  LOGFONTW spec{};
+  spec.lfHeight = -height;
+  spec.lfWeight = FW_NORMAL;
+  spec.lfCharSet = DEFAULT_CHARSET;
+  spec.lfQuality = ANTIALIASED_QUALITY;
+  lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
+  return CreateFontIndirectW(&spec);
+}
+
+RECT Placed(const TextShape& text, SIZE extent) {
+  const int left = AlignedStart(text.at.x, extent.cx, text.horizontal);
+  const int top = AlignedStart(text.at.y, extent.cy, text.vertical);
+  return {left, top, left + extent.cx, top + extent.cy};
+}
+
+SIZE ExtentOf(HDC dc, const std::wstring& text) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent;
+}
+
 class Painter {
  public:
   Painter(HDC dc, const std::wstring& face, int dpi) : dc_(dc), face_(face), dpi_(dpi) {}
@@ -70,38 +92,15 @@ class Painter {
   void operator()(const TextShape& text) {
     const std::wstring wide = ToUtf16(text.text);
     const Selected selected(dc_, Font(text.height));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
     SetTextColor(dc_, ColorOf(text.color));
-    TextOutW(dc_, Start(text.at.x, extent.cx, text.horizontal),
-             Start(text.at.y, extent.cy, text.vertical), wide.c_str(),
-             static_cast<int>(wide.size()));
+    const RECT at = Placed(text, ExtentOf(dc_, wide));
+    TextOutW(dc_, at.left, at.top, wide.c_str(), static_cast<int>(wide.size()));
   }
 
  private:
-  static int Start(int at, int length, TextAlign align) {
-    switch (align) {
-      case TextAlign::kCenter:
-        return at - length / 2;
-      case TextAlign::kEnd:
-        return at - length;
-      case TextAlign::kStart:
-        break;
-    }
-    return at;
-  }
-
   HFONT Font(int height) {
     UniqueObject& font = fonts_[height];
-    if (!font) {
-      LOGFONTW spec{};
-      spec.lfHeight = -height;
-      spec.lfWeight = FW_NORMAL;
-      spec.lfCharSet = DEFAULT_CHARSET;
-      spec.lfQuality = ANTIALIASED_QUALITY;
-      lstrcpynW(spec.lfFaceName, face_.c_str(), LF_FACESIZE);
-      font.reset(CreateFontIndirectW(&spec));
-    }
+    if (!font) font.reset(MakeFont(height, face_));
     return static_cast<HFONT>(font.get());
   }
 
@@ -112,6 +111,12 @@ class Painter {
 };
 
 }  // namespace
+
+RECT TextBounds(HDC dc, const TextShape& text, const std::wstring& face) {
+  const UniqueObject font(MakeFont(text.height, face));
+  const Selected selected(dc, font.get());
+  return Placed(text, ExtentOf(dc, ToUtf16(text.text)));
+}
 
 void DrawShapes(HDC dc, const Drawing& drawing, const std::wstring& face) {
   const UniqueObject background(CreateSolidBrush(ColorOf(drawing.background)));
