@@ -1,8 +1,8 @@
 #pragma once
 // A label's text broken into lines at its blanks and line breaks only, never inside a word:
-// DrawText also breaks after a hyphen ("break-" over "even"), which reads as two words. A word
-// wider than the whole line stands on a line of its own, shortened there with an ellipsis, so
-// that it reads as cut rather than as two words.
+// DrawText may also break after a hyphen (Wine's does: "break-" over "even"). A word wider
+// than the whole line stands on a line of its own, shortened there with an ellipsis, so that
+// it reads as cut rather than as two words.
 
 #include <windows.h>
 
