@@ -23,6 +23,8 @@ ui::FormSpec PayoffFormSpec() {
   ui::FormSpec spec = ui::FixedWindow("PayoffForm", "Payoff Chart", {9600, 10080});
   spec.sizeIsClientArea = false;
   spec.border = ui::BorderStyle::kSizable;
+  // A window that can be resized can be minimized and maximized too.
+  spec.minButton = true;
   spec.maxButton = true;
   spec.showInTaskbar = false;
   spec.minimumSize = ui::Size{7200, 4320 + AnalysisPanel::Height()};

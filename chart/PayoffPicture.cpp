@@ -4,52 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "chart/PayoffPainter.h"
 #include "common/NumberFormat.h"
 
 namespace ksv {
 namespace {
 
-constexpr Rgb kGridColor{224, 224, 224};
-constexpr Rgb kAxisColor{0, 0, 0};
-constexpr Rgb kTextColor{0, 0, 0};
-
-struct Palette {
-  Rgb background{255, 255, 255};
-  Rgb text = kTextColor;
-  Rgb axis = kAxisColor;
-  std::optional<Rgb> grid = kGridColor;
-  Rgb zero = kZeroLineColor;
-  Rgb profit = kProfitColor;
-  Rgb loss = kLossColor;
-  bool dottedLoss = false;
-  Rgb mark = kMarkColor;
-  Rgb breakEven = kBreakEvenColor;
-  Rgb before = kBeforeColor;  // the curve before expiration, always dashed
-};
-
-// Under high contrast the chart has the system's three colours only: profit in the highlight
-// colour, loss dotted in the text colour, told apart by the line as well as its colour, and no
-// grid, which would read as one more dotted line. The curve before expiration stays dashed, in
-// the highlight colour.
-Palette PaletteFor(const PictureSize& size) {
-  if (!size.contrast) return Palette{};
-  const ContrastColours& c = *size.contrast;
-  return {c.window, c.text, c.text,      std::nullopt, c.text,     c.highlight,
-          c.text,   true,   c.highlight, c.text,       c.highlight};
-}
-
-// Sizes at 96 DPI, scaled to the picture's.
-struct Metrics {
-  int dpi;
-  int Px(double at96) const {
-    return std::max(1, static_cast<int>(std::lround(at96 * dpi / 96.0)));
-  }
-  int TextHeight() const { return Px(12); }
-  // A guess at a label's width: no text can be measured without a screen.
-  int TextWidth(const std::string& text) const {
-    return static_cast<int>(std::lround(0.6 * TextHeight() * static_cast<double>(text.size())));
-  }
-};
+using namespace payoff;
 
 int64_t FloorTo(int64_t value, int64_t step) {
   const int64_t q = value / step;
@@ -100,66 +61,42 @@ void ForEachStep(Money from, Money to, Money step, Each each) {
   for (int64_t at = from.Units(); at <= to.Units(); at += step.Units()) each(Money::FromUnits(at));
 }
 
-class Painter {
- public:
-  Painter(Drawing& drawing, const Metrics& metrics)
-      : d_(drawing), m_(metrics), c_(PaletteFor(drawing.size)) {
-    d_.background = c_.background;
-  }
-  const Palette& Colours() const { return c_; }
-
-  void Line(Point from, Point to, Rgb color, int width = 1, bool dotted = false) {
-    d_.shapes.push_back(LineShape{from, to, color, width, dotted});
-  }
-  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical) {
-    Text(at, std::move(text), horizontal, vertical, c_.text);
-  }
-  void Text(Point at, std::string text, TextAlign horizontal, TextAlign vertical, Rgb color) {
-    d_.shapes.push_back(
-        TextShape{at, std::move(text), color, m_.TextHeight(), horizontal, vertical});
-  }
-  // A stretch of the curve, by the side of zero it lies on.
-  void Curve(Point from, Point to, bool losing) {
-    if (losing && c_.dottedLoss) {
-      Line(from, to, c_.loss, 1, true);
-    } else {
-      Line(from, to, losing ? c_.loss : c_.profit, m_.Px(2));
-    }
-  }
-  void Dot(Point center, int radius, Rgb color) {
-    d_.shapes.push_back(DotShape{center, radius, color});
-  }
-
- private:
-  Drawing& d_;
-  const Metrics& m_;
-  Palette c_;
-};
-
+// Each label beside its mark; where another label has the place, on its other side.
 void DrawGrid(Painter& p, const PayoffScale& s, const NumberLocale& locale, const Metrics& m) {
   const int gap = m.Px(4);
-  ForEachStep(Money(), s.priceEnd, s.priceStep, [&](Money price) {
-    const int x = s.X(price);
-    if (const auto grid = p.Colours().grid) p.Line({x, s.top}, {x, s.bottom}, *grid);
-    p.Text({x, s.bottom + gap}, Label(price, s.priceStep, locale), TextAlign::kCenter,
-           TextAlign::kStart);
-  });
+  const Palette& c = p.Colours();
   ForEachStep(s.profitLow, s.profitHigh, s.profitStep, [&](Money profit) {
     const int y = s.Y(profit);
-    if (const auto grid = p.Colours().grid) p.Line({s.left, y}, {s.right, y}, *grid);
-    p.Text({s.left - gap, y}, Label(profit, s.profitStep, locale), TextAlign::kEnd,
-           TextAlign::kCenter);
+    if (c.grid) p.Line({s.left, y}, {s.right, y}, *c.grid, kGrid, m.Px(1));
+    const Point at{s.left - gap, y};
+    p.Label({{at, TextAlign::kEnd, TextAlign::kCenter},
+             {at, TextAlign::kEnd, TextAlign::kEnd},
+             {at, TextAlign::kEnd, TextAlign::kStart}},
+            Label(profit, s.profitStep, locale), kAxes);
   });
-  const Palette& c = p.Colours();
-  p.Line({s.left, s.top}, {s.left, s.bottom}, c.axis);
-  p.Line({s.left, s.bottom}, {s.right, s.bottom}, c.axis);
-  p.Line({s.left, s.Y(Money())}, {s.right, s.Y(Money())}, c.zero, m.Px(1));
+  ForEachStep(Money(), s.priceEnd, s.priceStep, [&](Money price) {
+    const int x = s.X(price);
+    if (c.grid) p.Line({x, s.top}, {x, s.bottom}, *c.grid, kGrid, m.Px(1));
+    const Point at{x, s.bottom + gap};
+    p.Label({{at, TextAlign::kCenter, TextAlign::kStart},
+             {at, TextAlign::kStart, TextAlign::kStart},
+             {at, TextAlign::kEnd, TextAlign::kStart}},
+            Label(price, s.priceStep, locale), kAxes);
+  });
+  p.Line({s.left, s.top}, {s.left, s.bottom}, c.axis, kAxes, m.Px(1));
+  p.Line({s.left, s.bottom}, {s.right, s.bottom}, c.axis, kAxes, m.Px(1));
+  p.Line({s.left, s.Y(Money())}, {s.right, s.Y(Money())}, c.zero, kZero, m.Px(1));
 }
 
+// Under the price labels and over the profit axis; a caption with no room left is dropped.
 void DrawCaptions(Painter& p, const PayoffScale& s, const PayoffCurve& curve, const Metrics& m) {
-  p.Text({(s.left + s.right) / 2, s.bottom + m.Px(6) + m.TextHeight()}, curve.Kind().priceAxis,
-         TextAlign::kCenter, TextAlign::kStart);
-  p.Text({s.left, s.top - m.Px(4)}, "Profit", TextAlign::kCenter, TextAlign::kEnd);
+  p.Label({{{(s.left + s.right) / 2, s.bottom + m.Px(4) + m.LineHeight()},
+            TextAlign::kCenter,
+            TextAlign::kStart}},
+          curve.Kind().priceAxis, kNobody);
+  const Point top{s.left, s.top - m.Px(4)};
+  p.Label({{top, TextAlign::kCenter, TextAlign::kEnd}, {top, TextAlign::kStart, TextAlign::kEnd}},
+          "Profit", kAxes);
 }
 
 // One straight stretch of the curve, coloured by the side of zero it lies on.
@@ -203,28 +140,54 @@ void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
   }
 }
 
+// The label over the top of its line, or beside the line's top inside the chart.
 void DrawMark(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
-              const NumberLocale& locale) {
+              const NumberLocale& locale, const Metrics& m) {
   const std::optional<Money> price = curve.MarkedPrice();
   if (!price || *price < Money() || *price > s.priceEnd) return;
   const int x = s.X(*price);
   const Rgb mark = p.Colours().mark;
-  p.Line({x, s.top}, {x, s.bottom}, mark, 1, true);
-  p.Text({x, s.top}, curve.Kind().markName + " " + PriceLabel(*price, locale), TextAlign::kCenter,
-         TextAlign::kEnd, mark);
+  p.Line({x, s.top}, {x, s.bottom}, mark, kMark, m.Px(1), true);
+  const int gap = m.Px(4);
+  p.Label({{{x, s.top}, TextAlign::kCenter, TextAlign::kEnd},
+           {{x + gap, s.top}, TextAlign::kStart, TextAlign::kEnd},
+           {{x - gap, s.top}, TextAlign::kEnd, TextAlign::kEnd},
+           {{x + gap, s.top + gap}, TextAlign::kStart, TextAlign::kStart},
+           {{x - gap, s.top + gap}, TextAlign::kEnd, TextAlign::kStart}},
+          curve.Kind().markName + " " + PriceLabel(*price, locale), kMark, mark);
 }
 
-// Each label stands to the right of its dot, on the side of the zero line that the curve
-// leaves free there: below where the curve rises out of a loss, above where it falls into one.
+// The places of a break-even's label: to the right of its dot, on the side of the zero line
+// that the curve leaves free there (below where the curve rises out of a loss, above where it
+// falls into one), then on the other side, then to the left; each a line further out where a
+// nearer break-even or a line has the place.
+std::vector<Anchor> BreakEvenPlaces(Point dot, bool rising, const Metrics& m) {
+  const TextAlign below = TextAlign::kStart;
+  const TextAlign above = TextAlign::kEnd;
+  std::vector<Anchor> places;
+  for (int row = 0; row < 3; ++row) {
+    const int away = m.Px(4) + row * m.LineHeight();
+    for (const int side : {1, -1}) {
+      const int x = dot.x + side * m.Px(6);
+      const TextAlign horizontal = side > 0 ? TextAlign::kStart : TextAlign::kEnd;
+      for (const bool under : {rising, !rising}) {
+        places.push_back(
+            {{x, under ? dot.y + away : dot.y - away}, horizontal, under ? below : above});
+      }
+    }
+  }
+  return places;
+}
+
 void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
                     const PayoffFacts& facts, const NumberLocale& locale, const Metrics& m) {
+  const Rgb color = p.Colours().breakEven;
+  int owner = kFirstBreakEven;
   for (Money price : facts.breakEvens) {
     const Point at{s.X(price), s.Y(Money())};
-    const Rgb color = p.Colours().breakEven;
-    p.Dot(at, m.Px(4), color);
+    p.Dot(at, m.Px(4), color, owner);
     const bool rising = curve.ProfitAt(Money::FromUnits(price.Units() - 1)).value() < Money();
-    p.Text({at.x + m.Px(6), rising ? at.y + m.Px(4) : at.y - m.Px(4)}, PriceLabel(price, locale),
-           TextAlign::kStart, rising ? TextAlign::kStart : TextAlign::kEnd, color);
+    p.Label(BreakEvenPlaces(at, rising, m), PriceLabel(price, locale), owner++, color);
   }
 }
 
@@ -232,11 +195,12 @@ void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
 void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before, const Metrics& m) {
   for (size_t i = 1; i < before.prices.size(); ++i) {
     p.Line({s.X(before.prices[i - 1]), s.Y(before.profits[i - 1])},
-           {s.X(before.prices[i]), s.Y(before.profits[i])}, p.Colours().before, m.Px(2), true);
+           {s.X(before.prices[i]), s.Y(before.profits[i])}, p.Colours().before, kBefore, m.Px(1),
+           true);
   }
   for (Money price : before.breakEvens) {
     if (price > s.priceEnd) continue;
-    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), p.Colours().before);
+    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), p.Colours().before, kBefore);
   }
 }
 
@@ -291,19 +255,25 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
   DrawGrid(p, s, locale, m);
   DrawCaptions(p, s, curve, m);
-  DrawMark(p, s, curve, locale);
+  DrawMark(p, s, curve, locale, m);
   DrawCurve(p, s, curve, facts);
   DrawBreakEvens(p, s, curve, facts, locale, m);
   if (before) DrawBefore(p, s, *before, m);
+  p.PlaceTexts();
   return drawing;
 }
 
 Drawing DrawNotice(const std::string& text, const PictureSize& size) {
   Drawing drawing;
   drawing.size = size;
-  const Metrics m{size.dpi};
-  Painter(drawing, m)
-      .Text({size.width / 2, size.height / 2}, text, TextAlign::kCenter, TextAlign::kCenter);
+  const Palette c = PaletteFor(size);
+  drawing.background = c.background;
+  drawing.shapes.push_back(TextShape{{size.width / 2, size.height / 2},
+                                     text,
+                                     c.text,
+                                     Metrics{size.dpi}.TextHeight(),
+                                     TextAlign::kCenter,
+                                     TextAlign::kCenter});
   return drawing;
 }
 

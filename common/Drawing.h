@@ -71,6 +71,20 @@ struct TextShape {
   TextAlign vertical = TextAlign::kStart;
 };
 
+// Where a text of that length begins, along one axis, when `at` is the corner or middle that
+// its alignment names.
+constexpr int AlignedStart(int at, int length, TextAlign align) {
+  switch (align) {
+    case TextAlign::kCenter:
+      return at - length / 2;
+    case TextAlign::kEnd:
+      return at - length;
+    case TextAlign::kStart:
+      break;
+  }
+  return at;
+}
+
 using Shape = std::variant<LineShape, DotShape, TextShape>;
 
 struct Drawing {

@@ -1,5 +1,6 @@
 #include "platform/win32/GdiDrawing.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -34,14 +35,46 @@ class Selected {
   HGDIOBJ old_;
 };
 
+// A dashed line as wide as it is asked for, with dashes of 3 pixels and gaps of 2 at 96 DPI,
+// in proportion at any other, on the screen as on paper: GDI's dotted pen is one pixel wide,
+// its pattern in pixels, whatever it is asked for.
+HPEN DashedPen(const LineShape& line, int dpi) {
+  const LOGBRUSH brush{BS_SOLID, ColorOf(line.color), 0};
+  const DWORD pattern[2] = {static_cast<DWORD>(std::max(1, MulDiv(3, dpi, 96))),
+                            static_cast<DWORD>(std::max(1, MulDiv(2, dpi, 96)))};
+  return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT,
+                      static_cast<DWORD>(std::max(line.width, 1)), &brush, 2, pattern);
+}
+
+HFONT MakeFont(int height, const std::wstring& face) {
+  LOGFONTW spec{};
+  spec.lfHeight = -height;
+  spec.lfWeight = FW_NORMAL;
+  spec.lfCharSet = DEFAULT_CHARSET;
+  spec.lfQuality = ANTIALIASED_QUALITY;
+  lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
+  return CreateFontIndirectW(&spec);
+}
+
+RECT Placed(const TextShape& text, SIZE extent) {
+  const int left = AlignedStart(text.at.x, extent.cx, text.horizontal);
+  const int top = AlignedStart(text.at.y, extent.cy, text.vertical);
+  return {left, top, left + extent.cx, top + extent.cy};
+}
+
+SIZE ExtentOf(HDC dc, const std::wstring& text) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent;
+}
+
 class Painter {
  public:
-  Painter(HDC dc, const std::wstring& face) : dc_(dc), face_(face) {}
+  Painter(HDC dc, const std::wstring& face, int dpi) : dc_(dc), face_(face), dpi_(dpi) {}
 
   void operator()(const LineShape& line) {
-    // A dotted pen of GDI is one pixel wide whatever it is asked for.
-    const UniqueObject pen(CreatePen(line.dotted ? PS_DOT : PS_SOLID, line.dotted ? 1 : line.width,
-                                     ColorOf(line.color)));
+    const UniqueObject pen(line.dotted ? DashedPen(line, dpi_)
+                                       : CreatePen(PS_SOLID, line.width, ColorOf(line.color)));
     const Selected selected(dc_, pen.get());
     MoveToEx(dc_, line.from.x, line.from.y, nullptr);
     LineTo(dc_, line.to.x, line.to.y);
@@ -59,47 +92,31 @@ class Painter {
   void operator()(const TextShape& text) {
     const std::wstring wide = ToUtf16(text.text);
     const Selected selected(dc_, Font(text.height));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
     SetTextColor(dc_, ColorOf(text.color));
-    TextOutW(dc_, Start(text.at.x, extent.cx, text.horizontal),
-             Start(text.at.y, extent.cy, text.vertical), wide.c_str(),
-             static_cast<int>(wide.size()));
+    const RECT at = Placed(text, ExtentOf(dc_, wide));
+    TextOutW(dc_, at.left, at.top, wide.c_str(), static_cast<int>(wide.size()));
   }
 
  private:
-  static int Start(int at, int length, TextAlign align) {
-    switch (align) {
-      case TextAlign::kCenter:
-        return at - length / 2;
-      case TextAlign::kEnd:
-        return at - length;
-      case TextAlign::kStart:
-        break;
-    }
-    return at;
-  }
-
   HFONT Font(int height) {
     UniqueObject& font = fonts_[height];
-    if (!font) {
-      LOGFONTW spec{};
-      spec.lfHeight = -height;
-      spec.lfWeight = FW_NORMAL;
-      spec.lfCharSet = DEFAULT_CHARSET;
-      spec.lfQuality = ANTIALIASED_QUALITY;
-      lstrcpynW(spec.lfFaceName, face_.c_str(), LF_FACESIZE);
-      font.reset(CreateFontIndirectW(&spec));
-    }
+    if (!font) font.reset(MakeFont(height, face_));
     return static_cast<HFONT>(font.get());
   }
 
   HDC dc_;
   const std::wstring& face_;
+  int dpi_;
   std::map<int, UniqueObject> fonts_;  // by height; outlives every selection
 };
 
 }  // namespace
+
+RECT TextBounds(HDC dc, const TextShape& text, const std::wstring& face) {
+  const UniqueObject font(MakeFont(text.height, face));
+  const Selected selected(dc, font.get());
+  return Placed(text, ExtentOf(dc, ToUtf16(text.text)));
+}
 
 void DrawShapes(HDC dc, const Drawing& drawing, const std::wstring& face) {
   const UniqueObject background(CreateSolidBrush(ColorOf(drawing.background)));
@@ -108,7 +125,7 @@ void DrawShapes(HDC dc, const Drawing& drawing, const std::wstring& face) {
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColor = GetTextColor(dc);
   {
-    Painter painter(dc, face);
+    Painter painter(dc, face, drawing.size.dpi);
     for (const Shape& shape : drawing.shapes) std::visit(painter, shape);
   }
   SetTextColor(dc, oldColor);

@@ -12,4 +12,7 @@ namespace ksv::win32 {
 
 void DrawShapes(HDC dc, const Drawing& drawing, const std::wstring& face);
 
+// The cell that DrawShapes writes the text into, in the same face.
+RECT TextBounds(HDC dc, const TextShape& text, const std::wstring& face);
+
 }  // namespace ksv::win32

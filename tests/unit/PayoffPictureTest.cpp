@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "chart/LabelPlacement.h"
 #include "chart/PayoffLegend.h"
+#include "chart/PayoffPainter.h"
 #include "chart/PayoffPicture.h"
+#include "common/NumberFormat.h"
 #include "mainwin/MainFormLayout.h"
 #include "mainwin/OperationLayouts.h"
 #include "tests/unit/NamedCases.h"
@@ -210,6 +214,141 @@ TEST(PayoffPicture, ANoticeStandsInTheMiddle) {
   EXPECT_EQ(d.background, (Rgb{255, 255, 255}));
 }
 
+// The labels at 96, 144 and 192 DPI, in a window of the usual size, a small one and a tiny one:
+// no label covers another or a line of another colour than its own (the grid, under
+// everything, aside), and in all but the tiny one every break-even and the stock's mark keep
+// their labels.
+struct LabelCase {
+  std::string name;
+  PayoffInput input;
+  bool withBefore = false;
+};
+
+const std::vector<LabelCase> kLabelCases = {
+    // The stock at $48.00, its dashed line $2.46 right of the break-even.
+    {"CoveredCallStockBesideTheBreakEven",
+     Input(2, 48, 0, 2.50, 5, 50, {Amount(10), Amount(10), {}, Amount(10), {}})},
+    {"TheSameWithTheCurveBeforeExpiration",
+     Input(2, 48, 0, 2.50, 5, 50, {Amount(10), Amount(10), {}, Amount(10), {}}), true},
+    // Break-evens $2.00 apart, the stock's mark on the first.
+    {"TwoBreakEvensCloseTogether", Input(2, 48, 0, 0, 5, 50, {{}, {}, {}, Amount(1500), {}})},
+    {"NakedCallWithoutAMark", Input(5, 0, 0, 1, 5, 55)},
+    {"BuyCallMarkedAboveTheBreakEven", Input(3, 0, 56, 2.50, 5, 50)},
+};
+
+struct LabelSize {
+  std::string name;
+  int width;  // at 96 DPI
+  int height;
+  bool everyLabel;
+};
+
+const LabelSize kLabelSizes[] = {
+    {"Usual", 616, 320, true}, {"Small", 456, 220, true}, {"Tiny", 160, 120, false}};
+
+using LabelParam = std::tuple<LabelCase, LabelSize, int>;
+
+class PayoffLabels : public testing::TestWithParam<LabelParam> {};
+
+// Every line and dot the picture draws, as strokes that own nothing.
+std::vector<std::pair<Stroke, Rgb>> StrokesOf(const Drawing& d) {
+  std::vector<std::pair<Stroke, Rgb>> strokes;
+  for (const Shape& shape : d.shapes) {
+    if (const auto* line = std::get_if<LineShape>(&shape)) {
+      strokes.push_back({{line->from, line->to, line->width, 0}, line->color});
+    } else if (const auto* dot = std::get_if<DotShape>(&shape)) {
+      strokes.push_back({{dot->center, dot->center, 2 * dot->radius + 1, 0}, dot->color});
+    }
+  }
+  return strokes;
+}
+
+TEST_P(PayoffLabels, NoLabelCoversAnotherOrALineNotItsOwn) {
+  const auto& [c, size, dpi] = GetParam();
+  const Chart chart = ChartOf(c.input);
+  const PictureSize picture{size.width * dpi / 96, size.height * dpi / 96, dpi};
+  const CurveBefore before{0,
+                           {Money(), chart.facts.rangeEnd},
+                           {chart.facts.lowestProfit, chart.facts.highestProfit},
+                           {}};
+  const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, picture,
+                               c.withBefore ? &before : nullptr);
+  const payoff::Metrics m{dpi};
+  std::vector<std::pair<PixelBox, const TextShape*>> labels;
+  for (const Shape& shape : d.shapes) {
+    if (const auto* text = std::get_if<TextShape>(&shape)) {
+      labels.push_back(
+          {payoff::BoxAt({text->at, text->horizontal, text->vertical}, m.TextWidth(text->text), m),
+           text});
+    }
+  }
+  const auto strokes = StrokesOf(d);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const auto& [box, text] = labels[i];
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= picture.width &&
+                box.bottom <= picture.height)
+        << text->text;
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(Overlap(box, labels[j].first))
+          << text->text << " over " << labels[j].second->text;
+    }
+    for (const auto& [stroke, color] : strokes) {
+      if (color == text->color || color == payoff::kGridColor) continue;
+      EXPECT_FALSE(Crosses(stroke, box))
+          << text->text << " crossed by the line from (" << stroke.from.x << ", " << stroke.from.y
+          << ") to (" << stroke.to.x << ", " << stroke.to.y << ")";
+    }
+  }
+  if (!size.everyLabel || d.shapes.empty()) return;
+  const std::vector<std::string> texts = TextsOf(d);
+  std::vector<std::string> wanted;
+  for (Money price : chart.facts.breakEvens) {
+    wanted.push_back(FormatNumber(price, "$#,##0.00", kEnglish.number));
+  }
+  if (const auto mark = chart.curve.MarkedPrice()) {
+    wanted.push_back(chart.curve.Kind().markName + " " +
+                     FormatNumber(*mark, "$#,##0.00", kEnglish.number));
+  }
+  for (const std::string& label : wanted) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtThreeDpis, PayoffLabels,
+                         testing::Combine(testing::ValuesIn(kLabelCases),
+                                          testing::ValuesIn(kLabelSizes),
+                                          testing::Values(96, 144, 192)),
+                         [](const testing::TestParamInfo<LabelParam>& info) {
+                           return std::get<0>(info.param).name + "_" +
+                                  std::get<1>(info.param).name + "_" +
+                                  std::to_string(std::get<2>(info.param));
+                         });
+
+// Every line is as much wider at a higher DPI as the curve is: one pixel at 96, two at 192.
+TEST(PayoffPicture, LinesScaleWithTheDpi) {
+  const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  const CurveBefore before{0, {Money(), chart.facts.rangeEnd}, {Money(), Money()}, {}};
+  auto linesAt = [&](int dpi) {
+    std::vector<LineShape> lines;
+    const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number,
+                                 {640 * dpi / 96, 400 * dpi / 96, dpi}, &before);
+    for (const Shape& shape : d.shapes) {
+      if (const auto* line = std::get_if<LineShape>(&shape)) lines.push_back(*line);
+    }
+    return lines;
+  };
+  const std::vector<LineShape> at96 = linesAt(96);
+  for (const auto& [dpi, one, two] : {std::tuple{144, 2, 3}, std::tuple{192, 2, 4}}) {
+    const std::vector<LineShape> lines = linesAt(dpi);
+    ASSERT_EQ(lines.size(), at96.size()) << dpi;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_TRUE(at96[i].width == 1 || at96[i].width == 2) << i;
+      EXPECT_EQ(lines[i].width, at96[i].width == 1 ? one : two) << dpi << ", line " << i;
+      EXPECT_EQ(lines[i].dotted, at96[i].dotted) << dpi << ", line " << i;
+    }
+  }
+}
+
 TEST(TidyStep, OneTwoOrFiveTimesAPowerOfTen) {
   struct Row {
     double span;
@@ -266,16 +405,17 @@ TEST(PayoffHighContrast, DrawsInTheSystemsColoursWithTheLossDotted) {
                           [](const LineShape& l) { return !l.dotted && l.width > 1; }));
   // The covered call loses below its break-even: that stretch is dotted.
   EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](const LineShape& l) { return l.dotted; }));
-  // The curve before expiration stays dashed, and takes the highlight colour.
+  // The curve before expiration stays dashed, and takes the highlight colour: one dashed line
+  // in the highlight colour more than the stock's mark.
   const auto dashedHighlight = [&](const Drawing& drawing) {
     const std::vector<LineShape> lines = LinesOf(drawing, system.highlight);
-    return std::any_of(lines.begin(), lines.end(),
-                       [](const LineShape& l) { return l.dotted && l.width > 1; });
+    return std::count_if(lines.begin(), lines.end(), [](const LineShape& l) { return l.dotted; });
   };
   const CurveBefore before{0, {Money(), chart.facts.rangeEnd}, {Money(), Money()}, {}};
-  EXPECT_FALSE(dashedHighlight(d));
-  EXPECT_TRUE(dashedHighlight(DrawPayoff(chart.curve, chart.facts, kEnglish.number,
-                                         PictureSize(640, 400, 96, system), &before)));
+  EXPECT_EQ(dashedHighlight(d), 1);
+  EXPECT_EQ(dashedHighlight(DrawPayoff(chart.curve, chart.facts, kEnglish.number,
+                                       PictureSize(640, 400, 96, system), &before)),
+            2);
   // Without high contrast the chart keeps its own colours.
   const Drawing own = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
   EXPECT_EQ(own.background, (Rgb{255, 255, 255}));

@@ -4,11 +4,15 @@
 // main window's boxes, its chosen kind and its KSV.INI hold; at each break-even price the
 // curve's pixels on either side, fitted by a straight line, must meet the zero line within a
 // pixel of the price's x position, the profit's colour above it and the loss's below. With a
-// second argument the window, frame and all, is saved there as a bitmap.
+// second argument the window, frame and all, is saved there as a bitmap. Each label, as the
+// program places it, must hold no pixel of another line's colour. With --smallest-labels the
+// window is first made as small as it goes, and only its labels are read: the curve's slope is
+// then too shallow for its crossing to be read to a pixel.
 // Prints PASS or FAIL lines; exits non-zero on a failure.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,13 +21,18 @@
 #include <vector>
 
 #include "calc/Transaction.h"
+#include "chart/AnalysisBoxes.h"
+#include "chart/PayoffAnalysis.h"
+#include "chart/PayoffPainter.h"
 #include "chart/PayoffPicture.h"
+#include "platform/win32/GdiDrawing.h"
 #include "platform/win32/Utf8.h"
 #include "settings/Settings.h"
 #include "tools/driver/ProgramWindows.h"
 #include "tools/driver/Win32Target.h"
 #include "tools/runner/Interpreter.h"
 #include "ui/win32/AutomationProtocol.h"
+#include "ui/win32/Dpi.h"
 
 namespace {
 
@@ -240,6 +249,67 @@ void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
   }
 }
 
+// The curve before expiration that the window draws, from the analysis boxes it shows, read as
+// the window reads them.
+std::optional<ksv::CurveBefore> BeforeOf(HWND payoffForm, const ksv::PayoffInput& input,
+                                         const ksv::PayoffFacts& facts) {
+  static const ksv::Locale english = ksv::EnglishUnitedStates();
+  const std::optional<ksv::TradeDays> days = ksv::TradeDaysOf(input, english.date);
+  if (!days) return std::nullopt;
+  ksv::AnalysisTexts texts;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = TextOf(payoffForm, ksv::kAnalysisBoxes[i].box);
+  }
+  const auto read = ksv::ReadAnalysisBoxes(texts, *days, english.date);
+  const auto* inputs = std::get_if<ksv::AnalysisInputs>(&read);
+  return inputs ? ksv::CurveBeforeExpiration(input, facts, *days, *inputs) : std::nullopt;
+}
+
+// Each text of the chart where the screen shows it holds no pixel of a line of another colour,
+// and lies within the box that its placement kept for it.
+void CheckLabels(const Pixels& pixels, const ksv::Drawing& drawing) {
+  const ksv::Rgb lines[] = {ksv::kProfitColor, ksv::kLossColor, ksv::kMarkColor, ksv::kBeforeColor};
+  const std::wstring face = ksv::ui::win32::MessageFont(drawing.size.dpi).lfFaceName;
+  const ksv::payoff::Metrics m{drawing.size.dpi};
+  // A picture that the screen did not give would hold no foreign pixel either.
+  const bool drawn = std::any_of(pixels.bgra.begin(), pixels.bgra.end(), [&](uint32_t p) {
+    const ksv::Rgb rgb{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                       static_cast<uint8_t>(p)};
+    return rgb == ksv::kProfitColor || rgb == ksv::kLossColor;
+  });
+  Report(drawn, "the screen shows the chart's curve");
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const ksv::Shape& shape : drawing.shapes) {
+    const auto* text = std::get_if<ksv::TextShape>(&shape);
+    if (!text) continue;
+    const RECT cell = ksv::win32::TextBounds(dc, *text, face);
+    int foreign = 0;
+    for (int y = std::max<int>(cell.top, 0); y < std::min<int>(cell.bottom, pixels.height); ++y) {
+      for (int x = std::max<int>(cell.left, 0); x < std::min<int>(cell.right, pixels.width); ++x) {
+        const ksv::Rgb rgb = pixels.At(x, y);
+        for (const ksv::Rgb line : lines) foreign += line != text->color && rgb == line;
+      }
+    }
+    std::ostringstream where;
+    where << "the label \"" << text->text << "\" at (" << cell.left << ", " << cell.top << ")-("
+          << cell.right << ", " << cell.bottom << ")";
+    Report(foreign == 0,
+           where.str() + " holds " + std::to_string(foreign) + " pixels of another line's colour");
+    const ksv::PixelBox box = ksv::payoff::BoxAt({text->at, text->horizontal, text->vertical},
+                                                 m.TextWidth(text->text), m);
+    Report(cell.left >= box.left && cell.top >= box.top && cell.right <= box.right &&
+               cell.bottom <= box.bottom,
+           where.str() + " lies within the box its placement kept");
+  }
+  DeleteDC(dc);
+}
+
+// The window at its smallest: it keeps its minimum size.
+void MakeSmallest(HWND payoffForm) {
+  SetWindowPos(payoffForm, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER);
+  Sleep(1500);  // its repaint
+}
+
 int ScreenDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -257,8 +327,13 @@ std::string ReadWhole(const wchar_t* path) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  const bool labelsOnly = argc > 1 && std::wstring(argv[1]) == L"--smallest-labels";
+  if (labelsOnly) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::printf("usage: PayoffPixels SCENARIO [PICTURE.bmp]\n");
+    std::printf("usage: PayoffPixels [--smallest-labels] SCENARIO [PICTURE.bmp]\n");
     return 2;
   }
   ksv::driver::Win32Target target(ProgramFile());
@@ -274,6 +349,7 @@ int wmain(int argc, wchar_t** argv) {
   Report(picture && IsWindowVisible(picture), "the payoff chart is open");
   if (failures) return 1;
   SetForegroundWindow(payoffForm);
+  if (labelsOnly) MakeSmallest(payoffForm);
   Sleep(1500);  // its last paint
 
   const ksv::PayoffInput input = InputOf(mainForm, target.ProgramFile("KSV.INI").value);
@@ -284,7 +360,11 @@ int wmain(int argc, wchar_t** argv) {
   const RECT area = ClientOnScreen(picture);
   const ksv::PictureSize size{area.right - area.left, area.bottom - area.top, ScreenDpi()};
   const ksv::PayoffScale scale = ksv::ScaleOf(*facts, ksv::EnglishUnitedStates().number, size);
-  CheckCrossings(Grab(area), *curve, *facts, scale);
+  const Pixels pixels = Grab(area);
+  if (!labelsOnly) CheckCrossings(pixels, *curve, *facts, scale);
+  const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
+  CheckLabels(pixels, ksv::DrawPayoff(*curve, *facts, ksv::EnglishUnitedStates().number, size,
+                                      before ? &*before : nullptr));
 
   if (argc > 2) {
     RECT outer{};

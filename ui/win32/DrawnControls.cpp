@@ -7,17 +7,13 @@
 #include <string_view>
 
 #include "ui/win32/NativeStyles.h"
+#include "ui/win32/TextWrap.h"
 
 namespace ksv::ui::win32 {
 namespace {
 
 UINT AlignFormat(Align align) {
   return AlignStyle(align, DT_LEFT, DT_CENTER, DT_RIGHT);
-}
-
-// What a static control of SS_LEFT, SS_RIGHT or SS_CENTER with SS_NOPREFIX draws its text with.
-UINT StaticFormat(Align align) {
-  return AlignFormat(align) | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX;
 }
 
 // Selects the font and colours, clipped to the rectangle, for as long as it lives.
@@ -40,64 +36,17 @@ class Canvas {
   int saved_;
 };
 
-bool IsBlank(wchar_t c) {
-  return c == L' ' || c == L'\t';
-}
-
-bool IsSpace(wchar_t c) {
-  return IsBlank(c) || c == L'\r' || c == L'\n';
-}
-
-// How much of text begins a line of the given width: up to its last blank that fits; a word
-// longer than the line breaks where it stops fitting, after one character at least; a line
-// break ends it earlier.
-size_t LineLength(HDC dc, std::wstring_view text, int width) {
-  const size_t end = text.find_first_of(L"\r\n");
-  const std::wstring_view line = text.substr(0, end);
-  int fit = 0;
-  SIZE size{};
-  GetTextExtentExPointW(dc, line.data(), static_cast<int>(line.size()), width, &fit, nullptr,
-                        &size);
-  const size_t fits = static_cast<size_t>(fit);
-  if (fits >= line.size()) return end == std::wstring_view::npos ? line.size() : end + 1;
-  for (size_t i = fits + 1; i-- > 1;) {
-    if (IsBlank(line[i - 1]) || (i < line.size() && IsBlank(line[i]))) return i;
-  }
-  return fits > 0 ? fits : 1;
-}
-
-std::wstring_view TrimStart(std::wstring_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  return text;
-}
-
-std::wstring_view TrimEnd(std::wstring_view text) {
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-void DrawLine(HDC dc, std::wstring_view line, RECT area, UINT format) {
-  DrawTextW(dc, line.data(), static_cast<int>(line.size()), &area,
-            format | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-// The lines that fit broken at blanks, the last one holding the rest cut with an ellipsis.
+// The lines that fit, the last one holding the rest cut with an ellipsis.
 void DrawCut(HDC dc, const RECT& bounds, std::wstring_view text, Align align) {
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  const int lineHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
-  const int width = bounds.right - bounds.left;
-  const int lines = (bounds.bottom - bounds.top) / lineHeight;
-  RECT area = bounds;
-  for (int i = 1; i < lines && !text.empty(); ++i) {
-    const size_t length = LineLength(dc, text, width);
-    area.bottom = area.top + lineHeight;
-    DrawLine(dc, TrimEnd(text.substr(0, length)), area, AlignFormat(align));
-    text = TrimStart(text.substr(length));
-    area.top = area.bottom;
+  const auto room =
+      static_cast<size_t>(std::max<LONG>(1, (bounds.bottom - bounds.top) / LineHeightOf(dc)));
+  std::vector<WrappedLine> lines = WrapAtBlanks(dc, text, bounds.right - bounds.left);
+  if (lines.size() > room) {
+    const size_t rest = static_cast<size_t>(lines[room - 1].text.data() - text.data());
+    lines.resize(room);
+    lines.back() = {text.substr(rest), true};
   }
-  area.bottom = bounds.bottom;
-  DrawLine(dc, text, area, AlignFormat(align) | DT_END_ELLIPSIS);
+  DrawWrapped(dc, bounds, lines, AlignFormat(align));
 }
 
 // Where a group box's caption stands: 8 pixels in from its left, on its top.
@@ -155,7 +104,7 @@ UniqueTheme OpenButtonTheme(int dpi) {
   return UniqueTheme(OpenThemeData(nullptr, L"Button"));
 }
 
-bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text, Align align) {
+bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text) {
   if (text.empty()) return true;
   const int width = bounds.right - bounds.left;
   // Most captions stand on one line with room to spare: measured once, without breaking.
@@ -165,10 +114,10 @@ bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text, Align align
       extent.cx <= width && extent.cy <= bounds.bottom - bounds.top) {
     return true;
   }
-  RECT needed{0, 0, width, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-            StaticFormat(align) | DT_CALCRECT);
-  return needed.right <= width && needed.bottom <= bounds.bottom - bounds.top;
+  const std::vector<WrappedLine> lines = WrapAtBlanks(dc, text, width);
+  return std::none_of(lines.begin(), lines.end(),
+                      [](const WrappedLine& line) { return line.shortened; }) &&
+         static_cast<int>(lines.size()) * LineHeightOf(dc) <= bounds.bottom - bounds.top;
 }
 
 void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text, Align align,
@@ -179,8 +128,7 @@ void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text,
     DrawCut(dc, bounds, text, align);
     return;
   }
-  RECT area = bounds;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, StaticFormat(align));
+  DrawWrapped(dc, bounds, WrapAtBlanks(dc, text, bounds.right - bounds.left), AlignFormat(align));
 }
 
 void DrawFrame(HDC dc, HTHEME theme, HFONT font, const RECT& bounds, const std::wstring& caption,

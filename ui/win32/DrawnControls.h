@@ -35,9 +35,9 @@ using UniqueTheme = Unique<HTHEME, ThemeCloser>;
 // the system draws classic controls.
 UniqueTheme OpenButtonTheme(int dpi);
 
-// Whether the text fits in the rectangle, broken into lines at its blanks as a static control
-// breaks it. The font is selected into dc.
-bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text, Align align);
+// Whether the text fits in the rectangle, broken into lines at its blanks (TextWrap.h), each
+// word whole. The font is selected into dc.
+bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text);
 
 // cut: LabelFits said no.
 void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text, Align align,

@@ -96,7 +96,7 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     const std::wstring text = ToUtf16(item.text);
     const HGDIOBJ old = SelectObject(dc, FontOf(control, dpi));
     const bool wasCut = item.cut;
-    item.cut = showing && !LabelFits(dc, at, text, control.Spec().align);
+    item.cut = showing && !LabelFits(dc, at, text);
     SelectObject(dc, old);
     if (item.cut) {
       tips_.Set(window_, index, at, text);
