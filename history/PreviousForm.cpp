@@ -68,7 +68,7 @@ void PreviousForm::Create() {
   list_ = &form["List1"];
   buttons_ = {&form["Command2"], &form["Command3"], &form["Command1"]};
   buttons_[0]->onClick = [this] { PrintHistory(history_, printer_, host_); };
-  buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form); };
+  buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form, saveFolder_); };
   buttons_[2]->onClick = [&form] { form.Unload(); };
 }
 
