@@ -119,15 +119,18 @@ platform::Failure WriteHistoryCsv(const HistoryRecords& records, const std::stri
   return writer->Commit();
 }
 
-void SaveHistory(const HistoryRecords& records, platform::Files& files, ui::Form& owner) {
+void SaveHistory(const HistoryRecords& records, platform::Files& files, ui::Form& owner,
+                 SaveFolder& folder) {
   ui::Host& host = owner.GetHost();
-  const std::optional<std::string> path =
-      host.AskSavePath(owner, {std::string(kHistoryCsvName), "CSV files", "csv"});
+  const std::optional<std::string> path = host.AskSavePath(
+      owner, {std::string(kHistoryCsvName), "CSV files", "csv", folder.Next(host)});
   if (!path) return;
   if (platform::Failure failure = WriteHistoryCsv(records, *path, files)) {
     host.ShowMessage({"The history could not be saved as " + *path + ".\r\n" + *failure, "Error",
                       ui::MessageButtons::kOk, ui::MessageIcon::kExclamation});
+    return;
   }
+  folder.Saved(*path);
 }
 
 }  // namespace ksv

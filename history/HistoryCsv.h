@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "history/HistoryRecord.h"
+#include "history/SaveFolder.h"
 #include "platform/Files.h"
 #include "ui/Host.h"
 
@@ -24,7 +25,9 @@ std::string CsvField(std::string_view text);
 platform::Failure WriteHistoryCsv(const HistoryRecords& records, const std::string& path,
                                   platform::Files& files);
 
-// The Save button of the history: asks where, writes, and reports a failure once.
-void SaveHistory(const HistoryRecords& records, platform::Files& files, ui::Form& owner);
+// The Save button of the history: asks where, opening in `folder`'s choice, writes, and
+// reports a failure once; a file written tells `folder` where the next one goes.
+void SaveHistory(const HistoryRecords& records, platform::Files& files, ui::Form& owner,
+                 SaveFolder& folder);
 
 }  // namespace ksv

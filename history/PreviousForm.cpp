@@ -12,6 +12,19 @@
 namespace ksv {
 namespace {
 
+// In twips: the list's margin, the buttons' size, and what the Resize rules keep below the
+// list for the buttons and above them.
+constexpr int kMargin = 120;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 495;
+constexpr int kBelowList = 800;
+constexpr int kAboveButtons = 200;
+
+// The smallest outer size at which Resize keeps the buttons a margin apart (they stand at one,
+// three and five sixths of the width that Close leaves) and the list as tall as a button.
+constexpr ui::Size kLeastSize{kButtonWidth + 3 * (kButtonWidth + kMargin),
+                              2 * kButtonHeight + kBelowList};
+
 // A sizable window, designed by its outer size.
 ui::FormSpec PreviousFormSpec() {
   ui::FormSpec spec =
@@ -21,15 +34,18 @@ ui::FormSpec PreviousFormSpec() {
   spec.minButton = true;
   spec.maxButton = true;
   spec.showInTaskbar = false;
+  spec.minimumSize = kLeastSize;
   return spec;
 }
 
 std::vector<ui::ControlSpec> PreviousFormControls() {
-  ui::ControlSpec close = ui::CommandButton("Command1", "&Close", {3960, 5280, 1215, 495});
+  const auto button = [](const char* name, const char* caption, int left) {
+    return ui::CommandButton(name, caption, {left, 5280, kButtonWidth, kButtonHeight});
+  };
+  ui::ControlSpec close = button("Command1", "&Close", 3960);
   close.isCancel = true;
-  return {ui::Box(ui::ControlKind::kListBox, "List1", "", {120, 120, 6375, 4935}),
-          ui::CommandButton("Command2", "&Print", {912, 5280, 1215, 495}),
-          ui::CommandButton("Command3", "&Save...", {2738, 5280, 1215, 495}), close};
+  return {ui::Box(ui::ControlKind::kListBox, "List1", "", {kMargin, kMargin, 6375, 4935}),
+          button("Command2", "&Print", 912), button("Command3", "&Save...", 2738), close};
 }
 
 // VB-style assignment of a computed twip value: to the nearest whole twip, halves to even.
@@ -52,7 +68,7 @@ void PreviousForm::Create() {
   list_ = &form["List1"];
   buttons_ = {&form["Command2"], &form["Command3"], &form["Command1"]};
   buttons_[0]->onClick = [this] { PrintHistory(history_, printer_, host_); };
-  buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form); };
+  buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form, saveFolder_); };
   buttons_[2]->onClick = [&form] { form.Unload(); };
 }
 
@@ -86,10 +102,10 @@ void PreviousForm::Resize() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->Move(Twips(step * static_cast<double>(2 * i + 1)), buttons_[i]->Bounds().top);
   }
-  if (const int h = Twips(height - close.Bounds().height - 800); h >= 0) {
+  if (const int h = Twips(height - close.Bounds().height - kBelowList); h >= 0) {
     list.Resize(list.Bounds().width, h);
   }
-  const int top = list.Bounds().top + list.Bounds().height + 200;
+  const int top = list.Bounds().top + list.Bounds().height + kAboveButtons;
   for (ui::Control* button : buttons_) button->Move(button->Bounds().left, top);
 }
 

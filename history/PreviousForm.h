@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "history/History.h"
+#include "history/SaveFolder.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "ui/Form.h"
@@ -37,6 +38,8 @@ class PreviousForm {
   platform::Printer& printer_;
   platform::Files& files_;
   std::unique_ptr<ui::Form> form_;
+  // Outlives the window: a window opened again saves where the last one did.
+  SaveFolder saveFolder_;
   // Looked up as the window is made: the list, then its buttons from left to right.
   ui::Control* list_ = nullptr;
   std::array<ui::Control*, 3> buttons_{};  // Print, Save..., Close

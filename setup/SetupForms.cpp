@@ -12,26 +12,42 @@ namespace {
 const ui::Font kBoldFont{"MS Sans Serif", 9.75, true, false};
 const ui::Font kBannerFont{"MS Sans Serif", 24, true, false};
 
+// In twips: the text's margins at its side and above, and the buttons' size.
+constexpr int kTextLeft = 240;
+constexpr int kTextTop = 120;
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 615;
+
+// The smallest inside at which LayOutHelpForm keeps the buttons a margin apart (they stand at
+// one and two thirds of the width that one leaves) and the text as tall as a button.
+constexpr ui::Size kLeastInside{4 * kButtonWidth + 3 * kTextLeft,
+                                3 * kTextTop + 2 * kButtonHeight};
+
 ui::FormSpec HelpFormSpec() {
   ui::FormSpec spec = ui::FixedWindow("HelpForm", "Help", {7800, 5940});
   spec.sizeIsClientArea = false;
   spec.border = ui::BorderStyle::kSizable;
   spec.controlBox = false;
+  spec.minimumSize = kLeastInside;
+  spec.minimumIsClientArea = true;  // as the layout measures it
   return spec;
 }
 
 std::vector<ui::ControlSpec> HelpFormControls() {
   // In tab order: the button that goes on first, then the text, then the one that quits.
-  ui::ControlSpec install = ui::CommandButton("Command1", "&Install", {1440, 5160, 1335, 615});
+  ui::ControlSpec install =
+      ui::CommandButton("Command1", "&Install", {1440, 5160, kButtonWidth, kButtonHeight});
   install.font = kBoldFont;
   install.isDefault = true;
 
-  ui::ControlSpec text = ui::Box(ui::ControlKind::kTextBox, "Text1", "", {240, 120, 7215, 4815});
+  ui::ControlSpec text =
+      ui::Box(ui::ControlKind::kTextBox, "Text1", "", {kTextLeft, kTextTop, 7215, 4815});
   text.font = kBoldFont;
   text.multiLine = true;
   text.readOnly = true;
 
-  ui::ControlSpec cancel = ui::CommandButton("Command2", "&Cancel", {4200, 5160, 1335, 615});
+  ui::ControlSpec cancel =
+      ui::CommandButton("Command2", "&Cancel", {4200, 5160, kButtonWidth, kButtonHeight});
   cancel.font = kBoldFont;
   cancel.isCancel = true;
   return {install, text, cancel};

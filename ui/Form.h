@@ -30,8 +30,11 @@ struct FormSpec {
   // every control; a sizable window may be designed by its outer size instead.
   Size size;
   bool sizeIsClientArea = true;
-  // The smallest outer size the user may give a sizable window; unset, the system's.
+  // The smallest size the user may give a sizable window, outer or of its inside as the form's
+  // layout measures it (its Resize rules); unset, the system's. The host scales it with the
+  // window's DPI and adds the frame that this system draws around an inside.
   std::optional<Size> minimumSize;
+  bool minimumIsClientArea = false;
   BorderStyle border = BorderStyle::kFixedDialog;
   bool minButton = true;
   bool maxButton = false;

@@ -28,6 +28,8 @@ class HeadlessHost final : public Host {
   // scripted answer is cancelled.
   void QueueSavePath(std::optional<std::string> path) { savePaths_.push_back(std::move(path)); }
   const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests_; }
+  // What DocumentsFolder answers; none unless a test names one.
+  void SetDocumentsFolder(std::optional<std::string> folder) { documents_ = std::move(folder); }
   bool Ended() const { return ended_; }
   // What the user does next while the program waits for input (AwaitInput), in order.
   void QueueInput(std::function<void()> input) { inputs_.push_back(std::move(input)); }
@@ -48,6 +50,7 @@ class HeadlessHost final : public Host {
   void ControlChanged(Control&, Change) override {}
   Answer ShowMessage(const MessageBoxSpec& box) override;
   std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
+  std::optional<std::string> DocumentsFolder() override { return documents_; }
   void SetFocus(Control& control) override;
   Size ScreenSize() override { return screen_; }
   // One monitor, all of it free.
@@ -66,6 +69,7 @@ class HeadlessHost final : public Host {
   std::deque<Answer> answers_;
   std::deque<std::optional<std::string>> savePaths_;
   std::vector<SaveFileRequest> saveRequests_;
+  std::optional<std::string> documents_;
   std::deque<std::function<void()>> inputs_;
   std::vector<ShownMessage> messages_;
   std::vector<Form*> forms_;

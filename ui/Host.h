@@ -31,6 +31,8 @@ struct SaveFileRequest {
   std::string defaultName;
   std::string typeName;   // "CSV files"
   std::string extension;  // without its period; added to a name typed without one
+  // The folder the dialog opens in; empty, wherever the system opens it.
+  std::string initialFolder;
 };
 
 // The answer that pressing the default button gives.
@@ -55,6 +57,9 @@ class Host {
   // or nullopt when the user cancels. The dialog itself asks before it lets an existing file
   // be chosen.
   virtual std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) = 0;
+  // The user's Documents folder, without a backslash at its end; nullopt when the system
+  // cannot name it.
+  virtual std::optional<std::string> DocumentsFolder() = 0;
   // The control's GotFocus runs before this returns, as SetFocus does on Windows.
   virtual void SetFocus(Control& control) = 0;
   virtual Size ScreenSize() = 0;  // twips

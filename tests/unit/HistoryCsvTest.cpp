@@ -4,6 +4,7 @@
 
 #include "history/HistoryCsv.h"
 #include "history/PreviousForm.h"
+#include "history/SaveFolder.h"
 #include "platform/fake/FakePrinter.h"
 #include "tests/unit/FailingFiles.h"
 #include "ui/HeadlessHost.h"
@@ -104,6 +105,55 @@ TEST_F(SaveHistoryTest, EachFailingStepIsReportedOnceInTheSystemsWordsAndCommits
               std::string("The history could not be saved as D:\\full.csv.\r\n") + c.description);
     EXPECT_TRUE(files.committed.empty()) << c.description;
   }
+}
+
+// The dialog opens in Documents first, then where the last file went, also in a window opened
+// again; a cancelled or failed save leaves that as it was.
+TEST_F(SaveHistoryTest, TheDialogOpensInDocumentsThenWhereTheLastFileWent) {
+  host_.SetDocumentsFolder("C:\\Users\\trader\\Documents");
+  host_.QueueSavePath("D:\\Trades\\1998\\first.csv");
+  ClickSave();
+  host_.QueueSavePath(std::nullopt);
+  ClickSave();
+  (*previous_.Form())["Command1"].UserClick();
+  previous_.ShowHistory();
+  files_.failCreate = true;
+  host_.QueueSavePath("E:\\Locked\\second.csv");
+  ClickSave();
+  ClickSave();
+  const std::vector<ui::SaveFileRequest> asked = host_.SaveRequests();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].initialFolder, "C:\\Users\\trader\\Documents");
+  EXPECT_EQ(asked[1].initialFolder, "D:\\Trades\\1998");
+  EXPECT_EQ(asked[2].initialFolder, "D:\\Trades\\1998");
+  EXPECT_EQ(asked[3].initialFolder, "D:\\Trades\\1998");
+}
+
+// Without a Documents folder the system chooses, as it does for a dialog given no folder.
+TEST_F(SaveHistoryTest, WithoutDocumentsTheSystemChoosesUntilAFileIsSaved) {
+  host_.SetDocumentsFolder(std::nullopt);
+  host_.QueueSavePath("C:\\kept.csv");
+  ClickSave();
+  ClickSave();
+  ASSERT_EQ(host_.SaveRequests().size(), 2u);
+  EXPECT_EQ(host_.SaveRequests()[0].initialFolder, "");
+  EXPECT_EQ(host_.SaveRequests()[1].initialFolder, "C:\\");
+}
+
+TEST(SaveFolderTest, TheFolderOfAPathKeepsOnlyARootsSeparator) {
+  const struct {
+    const char* path;
+    const char* folder;
+  } cases[] = {
+      {"C:\\Users\\trader\\h.csv", "C:\\Users\\trader"},
+      {"C:\\h.csv", "C:\\"},
+      {"C:/data/h.csv", "C:/data"},
+      {"\\\\server\\share\\h.csv", "\\\\server\\share"},
+      {"\\h.csv", "\\"},
+      {"h.csv", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
 }
 
 }  // namespace

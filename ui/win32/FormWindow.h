@@ -160,6 +160,8 @@ class FormWindow final : public ReadableItems {
   void OnMove();
   void OnDpiChanged(int dpi, const RECT& suggested);
   bool OnSetCursor(HWND under, int hitTest) const;
+  // The form's smallest size, when it has one, into the system's question.
+  bool OnMinMaxQuery(MINMAXINFO& info) const;
   std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // High contrast may have come or gone: every colour of the program's own is chosen again.
   void OnColoursChanged();

@@ -105,11 +105,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
       break;
     case WM_GETMINMAXINFO:
-      if (const auto& least = form_->Spec().minimumSize) {
-        auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-        info.ptMinTrackSize = {Px(least->width), Px(least->height)};
-        return 0;
-      }
+      if (OnMinMaxQuery(*reinterpret_cast<MINMAXINFO*>(lParam))) return 0;
       break;
     default:
       break;
@@ -270,6 +266,19 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   if (sizeReported_ && IsWindowVisible(hwnd_)) ReportOuterSize();
   // The user moved the window onto another monitor: its place in twips is now another.
   if (form_) OnMove();
+}
+
+bool FormWindow::OnMinMaxQuery(MINMAXINFO& info) const {
+  const auto& least = form_->Spec().minimumSize;
+  if (!least) return false;
+  SIZE size{Px(least->width), Px(least->height)};
+  if (form_->Spec().minimumIsClientArea) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    size = OuterSize(size, style, exStyle, GetMenu(hwnd_) != nullptr, Dpi());
+  }
+  info.ptMinTrackSize = {size.cx, size.cy};
+  return true;
 }
 
 bool FormWindow::OnSetCursor(HWND under, int hitTest) const {

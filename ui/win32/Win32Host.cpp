@@ -207,6 +207,10 @@ std::optional<std::string> Win32Host::AskSavePath(Form& owner, const SaveFileReq
   return path;
 }
 
+std::optional<std::string> Win32Host::DocumentsFolder() {
+  return UserDocumentsFolder();
+}
+
 HFONT Win32Host::FontOf(const Control& control) const {
   const FormWindow* window = WindowOf(control.Owner());
   return window ? window->FontOf(control) : nullptr;

@@ -29,6 +29,7 @@ class Win32Host final : public Host {
   void ControlChanged(Control& control, Change change) override;
   Answer ShowMessage(const MessageBoxSpec& box) override;
   std::optional<std::string> AskSavePath(Form& owner, const SaveFileRequest& request) override;
+  std::optional<std::string> DocumentsFolder() override;
   void SetFocus(Control& control) override;
   Size ScreenSize() override;
   Rect WorkArea(const Form& form) override;

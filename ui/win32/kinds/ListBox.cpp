@@ -1,6 +1,6 @@
 // A list box, owner-drawn without data (OwnerDrawnList.h): the native list holds a count, the
-// form reflects the drawing messages here, and the list scrolls sideways as far as its widest
-// entry. Subclassed so that it answers the driver's "KsvListText", and a reader, who finds no
+// form reflects the drawing messages here, the list scrolls sideways as far as its widest
+// entry, and it stands as tall as whole entries fill its place. Subclassed so that it answers the driver's "KsvListText", and a reader, who finds no
 // strings in it, its entries from the model.
 
 #include <utility>
@@ -25,6 +25,7 @@ class ListBox final : public NativeControl {
     if (change == Change::kEntries) {
       ApplyEntries();
       FitWidth();
+      ShowWholeEntries();  // a sideways bar may have come or gone
     }
     if (change == Change::kListIndex) ApplyListIndex();
   }
@@ -35,6 +36,13 @@ class ListBox final : public NativeControl {
     SendMessageW(Hwnd(), LB_SETITEMHEIGHT, 0, ListItemHeight(font));
     width_.Forget();
     FitWidth();
+    ShowWholeEntries();
+  }
+
+  void Place(const RECT& bounds) override {
+    placed_ = bounds;
+    NativeControl::Place(bounds);
+    ShowWholeEntries();
   }
 
   void OnCommand(int code, const NotificationContext& context) override {
@@ -90,9 +98,11 @@ class ListBox final : public NativeControl {
             WS_EX_CLIENTEDGE};
   }
 
-  void Made(const RECT&) override {
+  void Made(const RECT& bounds) override {
+    placed_ = bounds;
     ApplyEntries();
     FitWidth();
+    ShowWholeEntries();
     Subclass(FormWindow::ChildProc);
   }
 
@@ -114,7 +124,27 @@ class ListBox final : public NativeControl {
     if (extent) SendMessageW(Hwnd(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(*extent), 0);
   }
 
+  // The list is as tall as its place allows in whole entries, so that its last line is never
+  // cut: what a whole entry does not fill stays below it. Its edges and a sideways bar that
+  // shows come off the place first.
+  void ShowWholeEntries() {
+    const auto entry = static_cast<int>(SendMessageW(Hwnd(), LB_GETITEMHEIGHT, 0, 0));
+    if (entry <= 0) return;
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(Hwnd(), &outer);
+    GetClientRect(Hwnd(), &inner);
+    const int edges = (outer.bottom - outer.top) - inner.bottom;
+    const int room = (placed_.bottom - placed_.top) - edges;
+    if (room < entry) return;  // too small for one: it keeps its place
+    const int height = edges + room - room % entry;
+    if (height == outer.bottom - outer.top) return;
+    SetWindowPos(Hwnd(), nullptr, 0, 0, outer.right - outer.left, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
   ListWidth width_;
+  RECT placed_{};  // where the form put it, before it is cut to whole entries
 };
 
 }  // namespace

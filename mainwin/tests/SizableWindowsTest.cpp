@@ -1,0 +1,118 @@
+// The calculator's sizable windows made as small as the user can make them, at 96, 144 and 192
+// DPI: their controls stay apart and inside, the history's list shows whole lines and scrolls
+// sideways only when a line is wider. The chart keeps the least size it always had.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "mainwin/tests/MainWindowTest.h"
+#include "ui/win32/tests/ControlsApart.h"
+
+namespace ksv {
+namespace {
+
+using ui::win32::test::ControlsStayApart;
+using ui::win32::test::MoveToDpi;
+using ui::win32::test::SizeDownBelowLeast;
+
+class SizableWindowsTest : public MainWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  HWND Open(const char* opener, const wchar_t* caption) {
+    (*this)[opener].UserClick();
+    host_.ProcessPendingMessages();
+    HWND window = FindWindowW(L"KsvForm", caption);
+    if (window) MoveToDpi(window, GetParam());
+    host_.ProcessPendingMessages();
+    return window;
+  }
+
+  // A few calculations, then the history window at the test's DPI.
+  HWND OpenHistory(int calculations) {
+    for (int i = 0; i < calculations; ++i) {
+      Enter({"Option1", {{"Text8", "XYZ"}, {"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"},
+                         {"Text3", "50"}, {"Text4", "60"}, {"Text5", "100"}}});
+      (*this)["Command1"].UserClick();
+    }
+    return Open("Command4", L"List of previous computations");
+  }
+
+  static HWND ListOf(HWND history) { return FindWindowExW(history, nullptr, L"LISTBOX", nullptr); }
+
+  static bool ShowsSidewaysBar(HWND list) {
+    return (GetWindowLongPtrW(list, GWL_STYLE) & WS_HSCROLL) != 0;
+  }
+};
+
+TEST_P(SizableWindowsTest, TheHistoryKeepsItsListAndButtonsApart) {
+  HWND history = OpenHistory(1);
+  ASSERT_NE(history, nullptr);
+  SizeDownBelowLeast(history);
+  host_.ProcessPendingMessages();
+  EXPECT_TRUE(ControlsStayApart(history)) << GetParam() << " DPI";
+}
+
+// However tall the window, the list shows whole lines: its inside is a number of entries.
+TEST_P(SizableWindowsTest, TheHistoryListShowsOnlyWholeLines) {
+  HWND history = OpenHistory(4);
+  ASSERT_NE(history, nullptr);
+  HWND list = ListOf(history);
+  ASSERT_NE(list, nullptr);
+  const auto entry = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  ASSERT_GT(entry, 0);
+  RECT outer{};
+  GetWindowRect(history, &outer);
+  for (int taller = 0; taller < 2 * entry; taller += 3) {
+    SetWindowPos(history, nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + taller, SWP_NOMOVE | SWP_NOZORDER);
+    host_.ProcessPendingMessages();
+    RECT inside{};
+    GetClientRect(list, &inside);
+    EXPECT_EQ(inside.bottom % entry, 0) << GetParam() << " DPI, " << taller << " taller";
+    EXPECT_TRUE(ControlsStayApart(history)) << GetParam() << " DPI, " << taller << " taller";
+  }
+}
+
+// The sideways bar shows while a line is wider than the list, and only then: small, the
+// transaction's line is wider; maximized, every line fits, also after the window was small.
+TEST_P(SizableWindowsTest, TheHistoryListScrollsSidewaysOnlyWhenALineIsWider) {
+  HWND history = OpenHistory(1);
+  ASSERT_NE(history, nullptr);
+  HWND list = ListOf(history);
+  ASSERT_NE(list, nullptr);
+  const struct {
+    const char* what;
+    WPARAM command;  // SC_MAXIMIZE or SC_RESTORE, and then the least size for the latter
+    bool bar;
+  } steps[] = {
+      {"maximized", SC_MAXIMIZE, false},
+      {"small", SC_RESTORE, true},
+      {"maximized again", SC_MAXIMIZE, false},
+  };
+  for (const auto& step : steps) {
+    SendMessageW(history, WM_SYSCOMMAND, step.command, 0);
+    if (step.command == SC_RESTORE) SizeDownBelowLeast(history);
+    host_.ProcessPendingMessages();
+    RECT inside{};
+    GetClientRect(list, &inside);
+    const auto extent = static_cast<int>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0));
+    EXPECT_EQ(extent > inside.right, step.bar) << GetParam() << " DPI, " << step.what;
+    EXPECT_EQ(ShowsSidewaysBar(list), step.bar) << GetParam() << " DPI, " << step.what;
+  }
+}
+
+TEST_P(SizableWindowsTest, ThePayoffChartKeepsItsLeastSize) {
+  HWND chart = Open("mnuPayoffChart", L"Payoff Chart");
+  ASSERT_NE(chart, nullptr);
+  SizeDownBelowLeast(chart);
+  RECT outer{};
+  GetWindowRect(chart, &outer);
+  const ui::Size least = *main_.Payoff().Form()->Spec().minimumSize;
+  EXPECT_EQ(outer.right - outer.left, ui::TwipsToPixels(least.width, GetParam()));
+  EXPECT_EQ(outer.bottom - outer.top, ui::TwipsToPixels(least.height, GetParam()));
+  EXPECT_TRUE(ControlsStayApart(chart)) << GetParam() << " DPI";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, SizableWindowsTest, ::testing::Values(96, 144, 192));
+
+}  // namespace
+}  // namespace ksv
