@@ -31,16 +31,8 @@ bool HasTip(HWND form, const std::string& text) {
 std::wstring ShownWithoutPointer(HWND form) {
   HWND tooltip = ui::win32::test::TooltipOf(form);
   if (!tooltip || !IsWindowVisible(tooltip)) return L"";
-  const auto count = static_cast<UINT>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
-  for (UINT i = 0; i < count; ++i) {
-    wchar_t text[1024] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.lpszText = text;
-    if (SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)) &&
-        (tool.uFlags & TTF_TRACK)) {
-      return text;
-    }
+  for (const Tip& tip : TipsOf(form)) {
+    if (tip.tracking) return tip.text;
   }
   return L"";
 }

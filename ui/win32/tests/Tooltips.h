@@ -14,6 +14,7 @@ namespace ksv::ui::win32::test {
 struct Tip {
   RECT area{};
   std::wstring text;
+  bool tracking = false;  // shown where the program puts it, without a pointer
 };
 
 inline HWND TooltipOf(HWND form) {
@@ -48,7 +49,7 @@ inline std::vector<Tip> TipsOf(HWND form) {
     tool.cbSize = sizeof tool;
     tool.lpszText = text;
     if (!SendMessageW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool))) continue;
-    tips.push_back({tool.rect, text});
+    tips.push_back({tool.rect, text, (tool.uFlags & TTF_TRACK) != 0});
   }
   return tips;
 }
