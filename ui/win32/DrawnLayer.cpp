@@ -99,6 +99,7 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     item.cut = showing && !LabelFits(dc, at, text);
     SelectObject(dc, old);
     if (item.cut) {
+      tips_.FitTo(dpi);
       tips_.Set(window_, index, at, text);
     } else {
       tips_.Remove(window_, index);

@@ -6,8 +6,13 @@
 namespace ksv::ui::win32 {
 namespace {
 
-// A long description wraps within this width rather than running across the screen.
+// A long description wraps within this width (pixels at 96 DPI) rather than running across the
+// screen.
 constexpr int kMaxTipWidth = 480;
+
+int MaxTipWidth(int dpi) {
+  return MulDiv(kMaxTipWidth, dpi, 96);
+}
 
 TOOLINFOW Tool(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {
   TOOLINFOW tool{};
@@ -29,8 +34,14 @@ bool LabelTips::Made(HWND owner) {
                              CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                              GetModuleHandleW(nullptr), nullptr));
   if (!tip_) return false;
-  SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, MaxTipWidth(dpi_));
   return true;
+}
+
+void LabelTips::FitTo(int dpi) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  dpi_ = dpi;
+  if (tip_) SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, MaxTipWidth(dpi_));
 }
 
 void LabelTips::Set(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {

@@ -22,6 +22,8 @@ class LabelTips {
   // Untrack: for a user on the keyboard.
   void Track(HWND owner, const RECT& area, const std::wstring& text);
   void Untrack(HWND owner);
+  // The widest a tip's lines may run is a width on the screen, in pixels at the form's DPI.
+  void FitTo(int dpi);
 
  private:
   bool Made(HWND owner);
@@ -29,6 +31,7 @@ class LabelTips {
   UniqueHwnd tip_;
   std::set<UINT_PTR> tools_;
   bool tracking_ = false;
+  int dpi_ = 96;
   // Beside the labels' tools, whose ids are their places in the drawn layer.
   static constexpr UINT_PTR kTrackedId = static_cast<UINT_PTR>(-1);
 };

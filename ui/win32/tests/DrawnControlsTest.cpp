@@ -283,6 +283,21 @@ TEST_F(DrawnControlsTest, AOneLineLabelThatDoesNotFitEndsWithAnEllipsisAndATip) 
   EXPECT_TRUE(TipsOf(FormHwnd()).empty());
 }
 
+TEST_F(DrawnControlsTest, ATipWrapsWithinTheSameWidthOnTheScreenAtEveryDpi) {
+  (*this)["Amount"].SetText("$9,999,999,999,999,999,999,999,999,990.1");
+  // As when the user drags the window onto a monitor of that DPI, and back.
+  for (const int dpi : {192, 144, 96}) {
+    RECT place{};
+    GetWindowRect(FormHwnd(), &place);
+    SendMessageW(FormHwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&place));
+    host_.ProcessPendingMessages();
+    HWND tooltip = ksv::ui::win32::test::TooltipOf(FormHwnd());
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 480 * dpi / 96) << dpi;
+  }
+}
+
 TEST_F(DrawnControlsTest, AWrappedLabelThatDoesNotFitEndsItsLastLineWithAnEllipsis) {
   const std::string text =
       "Buy 100 shares of ABCDEFGHIJKLMNOPQRSTUVWXYZABCD Jan 5, 1998 for $50.00, sell 1 "
