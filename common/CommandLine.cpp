@@ -22,10 +22,19 @@ std::string QuoteArgument(std::string_view word) {
   return quoted + "\"";
 }
 
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    line += QuoteArgument(argument);
+  }
+  return line;
+}
+
 std::string BuildCommandLine(std::string_view program, const std::vector<std::string>& arguments) {
   // A program path may not hold a quote, so it needs no escapes, only the quotes around it.
   std::string line = "\"" + std::string(program) + "\"";
-  for (const std::string& argument : arguments) line += " " + QuoteArgument(argument);
+  if (!arguments.empty()) line += " " + JoinArguments(arguments);
   return line;
 }
 

@@ -40,12 +40,8 @@ std::optional<StartFailure> Win32Launcher::StartElevated(
   // CreateProcess refuses a program whose manifest requires administrator rights
   // (ERROR_ELEVATION_REQUIRED); the shell's "runas" asks the user for them instead. The shell
   // shows no message of its own, and finishes before it returns, since the caller may end next.
-  std::string parameters;
-  for (const std::string& argument : arguments) {
-    parameters += (parameters.empty() ? "" : " ") + QuoteArgument(argument);
-  }
   const std::wstring file = win32::ToUtf16(program);
-  const std::wstring words = win32::ToUtf16(parameters);
+  const std::wstring words = win32::ToUtf16(JoinArguments(arguments));
   SHELLEXECUTEINFOW start{};
   start.cbSize = sizeof start;
   start.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;

@@ -46,12 +46,7 @@ class Value {
 };
 
 std::wstring Arguments(const StartRequest& request) {
-  std::string line;
-  for (const std::string& argument : request.arguments) {
-    if (!line.empty()) line += ' ';
-    line += QuoteArgument(argument);
-  }
-  return ToUtf16(line);
+  return ToUtf16(JoinArguments(request.arguments));
 }
 
 // The desktop shell's own ShellExecute, or nothing when any step of the way there fails.

@@ -26,6 +26,14 @@ TEST(CommandLineTest, TheProgramIsQuotedAndEachArgumentComesBackWhole) {
        "\"a.exe\" \"two words\" \"\" \"say \\\"hi\\\"\" end\\ \"dir\\ name\\\\\""},
   };
   for (const Case& c : cases) EXPECT_EQ(BuildCommandLine(c.program, c.arguments), c.line);
+  EXPECT_EQ(BuildCommandLine("a.exe", {}), "\"a.exe\"");
+}
+
+// What the shell's ShellExecute takes beside the program: the words alone, split back the same.
+TEST(CommandLineTest, TheParametersAreTheArgumentsAlone) {
+  EXPECT_EQ(JoinArguments({}), "");
+  EXPECT_EQ(JoinArguments({"", "/YesSir"}), "\"\" /YesSir");
+  EXPECT_EQ(JoinArguments({"two words", "end\\"}), "\"two words\" end\\");
 }
 
 TEST(WebLinkTest, TheBrowserGetsExactlyTheAddress) {
