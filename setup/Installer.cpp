@@ -231,9 +231,8 @@ bool Installer::SameContent(const std::string& a, const std::string& b) {
 }
 
 UninstallEntry Installer::Entry() {
-  std::uint64_t bytes = 0;
-  for (const std::string& name : {std::string(kUninstallerFile), std::string(kGuideFile),
-                                  std::string("Pointer.html"), std::string(kCalculatorFile)}) {
+  std::uint64_t bytes = services_.files.ReadAll(InSetupFolder(kUninstallerFile)).content.size();
+  for (const char* name : kProgramFiles) {
     bytes += services_.files.ReadAll(InSetupFolder(name)).content.size();
   }
   const std::string calculator = std::string(kInstallFolder) + kCalculatorFile;
