@@ -7,12 +7,6 @@
 namespace ksv {
 namespace {
 
-constexpr const char* kAmountFormat = "$#,###########0.00";
-
-std::string Dollars(Money amount, const NumberLocale& locale) {
-  return FormatNumber(amount, kAmountFormat, locale);
-}
-
 std::string Dollars(double amount, const NumberLocale& locale) {
   const CheckedMoney money = M(amount);
   return money.ok() ? Dollars(money.value(), locale) : "";

@@ -8,10 +8,6 @@ namespace {
 // As the results panel shows its amounts.
 constexpr const char* kAmountFormat = "$#,###########0.00";
 
-std::string Dollars(Money amount, const NumberLocale& locale) {
-  return FormatNumber(amount, kAmountFormat, locale);
-}
-
 std::string ProfitPart(const Extreme& profit, const NumberLocale& locale) {
   if (profit.unlimited) return "largest profit unlimited";
   if (profit.amount.IsZero()) return "no profit";
@@ -25,6 +21,10 @@ std::string LossPart(const Extreme& loss, const NumberLocale& locale) {
 }
 
 }  // namespace
+
+std::string Dollars(Money amount, const NumberLocale& locale) {
+  return FormatNumber(amount, kAmountFormat, locale);
+}
 
 std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& locale) {
   if (prices.empty()) return "no break-even";

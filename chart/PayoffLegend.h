@@ -13,6 +13,9 @@ namespace ksv {
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale);
 
+// "$1,234.50", as the results panel shows its amounts.
+std::string Dollars(Money amount, const NumberLocale& locale);
+
 // "break-even $45.56", "break-evens $48.00 and $50.00", "no break-even".
 std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& locale);
 
