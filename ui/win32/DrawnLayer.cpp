@@ -49,6 +49,7 @@ void DrawnLayer::OpenTheme(int dpi) {
   // visual style may keep colours of its own.
   buttonTheme_ = HighContrastOn() ? UniqueTheme() : OpenButtonTheme(dpi);
   themeCaptionFont_ = ThemeCaptionFont(buttonTheme_.Get());
+  tips_.FitTo(dpi);
 }
 
 HFONT DrawnLayer::FontOf(const Control& control, int dpi) const {
@@ -99,7 +100,6 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
     item.cut = showing && !LabelFits(dc, at, text);
     SelectObject(dc, old);
     if (item.cut) {
-      tips_.FitTo(dpi);
       tips_.Set(window_, index, at, text);
     } else {
       tips_.Remove(window_, index);

@@ -3,6 +3,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include "ui/Geometry.h"
+
 namespace ksv::ui::win32 {
 namespace {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr int kMaxTipWidth = 480;
 
 int MaxTipWidth(int dpi) {
-  return MulDiv(kMaxTipWidth, dpi, 96);
+  return ScaleRounded(kMaxTipWidth, dpi, kDefaultDpi);
 }
 
 TOOLINFOW Tool(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {

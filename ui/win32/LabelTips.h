@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ui/Form.h"
 #include "ui/win32/Handles.h"
 
 namespace ksv::ui::win32 {
@@ -31,7 +32,7 @@ class LabelTips {
   UniqueHwnd tip_;
   std::set<UINT_PTR> tools_;
   bool tracking_ = false;
-  int dpi_ = 96;
+  int dpi_ = kDefaultDpi;
   // Beside the labels' tools, whose ids are their places in the drawn layer.
   static constexpr UINT_PTR kTrackedId = static_cast<UINT_PTR>(-1);
 };

@@ -113,6 +113,12 @@ bool Win32Host::IsFormWindow(HWND hwnd) const {
                      [hwnd](const auto& window) { return window->Hwnd() == hwnd; });
 }
 
+void Win32Host::ShowDefaultRingOf(HWND root) {
+  for (const auto& window : windows_) {
+    if (window->Hwnd() == root) window->ShowDefaultRing();
+  }
+}
+
 HWND Win32Host::HiddenOwner() {
   // An owned window has no taskbar button; its owner never shows.
   if (!hiddenOwner_) {
@@ -271,9 +277,9 @@ void Win32Host::Deliver(MSG& message) {
       handled = IsDialogMessageW(root, &message);
     }
     if (handled) {
-      for (const auto& window : windows_) {
-        if (window->Hwnd() == root) window->ShowDefaultRing();
-      }
+      // Wine's dialog manager takes the ring off the buttons as a key moves the focus; only a
+      // key does, so the mouse moves and paints that it also handles cost nothing here.
+      if (key) ShowDefaultRingOf(root);
       return;
     }
   }

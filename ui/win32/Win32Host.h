@@ -62,6 +62,7 @@ class Win32Host final : public Host {
 
  private:
   FormWindow* WindowOf(const Form& form) const;
+  void ShowDefaultRingOf(HWND root);
   bool IsFormWindow(HWND hwnd) const;
   HWND HiddenOwner();
   HWND MessageBoxOwner() const;

@@ -286,7 +286,12 @@ TEST_F(DrawnControlsTest, AOneLineLabelThatDoesNotFitEndsWithAnEllipsisAndATip) 
 TEST_F(DrawnControlsTest, ATipWrapsWithinTheSameWidthOnTheScreenAtEveryDpi) {
   (*this)["Amount"].SetText("$9,999,999,999,999,999,999,999,999,990.1");
   // As when the user drags the window onto a monitor of that DPI, and back.
-  for (const int dpi : {192, 144, 96}) {
+  // 480 pixels at 96 DPI.
+  const struct {
+    int dpi;
+    LRESULT width;
+  } cases[] = {{192, 960}, {144, 720}, {96, 480}};
+  for (const auto [dpi, width] : cases) {
     RECT place{};
     GetWindowRect(FormHwnd(), &place);
     SendMessageW(FormHwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
@@ -294,7 +299,7 @@ TEST_F(DrawnControlsTest, ATipWrapsWithinTheSameWidthOnTheScreenAtEveryDpi) {
     host_.ProcessPendingMessages();
     HWND tooltip = ksv::ui::win32::test::TooltipOf(FormHwnd());
     ASSERT_NE(tooltip, nullptr);
-    EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), 480 * dpi / 96) << dpi;
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETMAXTIPWIDTH, 0, 0), width) << dpi;
   }
 }
 
