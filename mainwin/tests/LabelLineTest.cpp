@@ -13,13 +13,14 @@
 
 #include "mainwin/tests/MainWindowTest.h"
 #include "ui/win32/AutomationNames.h"
-#include "ui/win32/Dpi.h"
+#include "ui/win32/tests/ControlsApart.h"
 
 namespace ksv {
 namespace {
 
 using ui::win32::GlobalAtomText;
 using ui::win32::kNameProperty;
+using ui::win32::test::MoveToDpi;
 
 struct LineCase {
   const wchar_t* window;
@@ -111,17 +112,6 @@ int InkBaseline(HWND form, const RECT& area) {
   const auto most = std::max_element(columnsEndingAt.begin(), columnsEndingAt.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; });
   return most == columnsEndingAt.end() ? -1 : most->first + 1;
-}
-
-// As when the user drags the window onto a monitor of that DPI: the size that Windows suggests
-// grows with it.
-void MoveToDpi(HWND form, int dpi) {
-  RECT place{};
-  GetWindowRect(form, &place);
-  const int now = ui::win32::WindowDpi(form);
-  place.right = place.left + MulDiv(place.right - place.left, dpi, now);
-  place.bottom = place.top + MulDiv(place.bottom - place.top, dpi, now);
-  SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
 }
 
 class LabelLineTest : public MainWindowTest, public ::testing::WithParamInterface<int> {

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "setup/SetupForms.h"
-#include "ui/win32/Win32Host.h"
+#include "setup/tests/ShownHelpForm.h"
 #include "ui/win32/tests/ControlsApart.h"
 
 namespace ksv::setup {
@@ -23,13 +22,8 @@ class HelpFormSizeTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(HelpFormSizeTest, InstallNeverCoversCancel) {
-  std::unique_ptr<ui::Form> help = MakeHelpForm(host_);
-  help->Load();
-  help->SetCaption("Kestrova Information");
-  (*help)["Text1"].SetText("Kestrova works out the profit of a trade.");
-  help->Show();
-  host_.ProcessPendingMessages();
-  HWND window = FindWindowW(L"KsvForm", L"Kestrova Information");
+  const test::ShownHelpForm help = test::ShowHelpForm(host_, "Kestrova Information");
+  HWND window = help.window;
   ASSERT_NE(window, nullptr);
   MoveToDpi(window, GetParam());
   SizeDownBelowLeast(window);

@@ -10,6 +10,7 @@
 
 #include "platform/win32/Utf8.h"
 #include "setup/SetupForms.h"
+#include "setup/tests/ShownHelpForm.h"
 #include "ui/win32/AutomationNames.h"
 #include "ui/win32/Win32Host.h"
 #include "ui/win32/tests/Readers.h"
@@ -51,13 +52,9 @@ class SetupFormsReadTest : public ::testing::Test {
 };
 
 TEST_F(SetupFormsReadTest, TheQuestionIsReadAndUsedFromTheKeyboard) {
-  std::unique_ptr<ui::Form> help = MakeHelpForm(host_);
-  help->Load();
-  help->SetCaption("Kestrova Setup");
-  (*help)["Text1"].SetText("Kestrova works out the profit of a trade.");
-  help->Show();
-  host_.ProcessPendingMessages();
-  HWND window = FindWindowW(L"KsvForm", L"Kestrova Setup");
+  const test::ShownHelpForm shown = test::ShowHelpForm(host_, "Kestrova Setup");
+  ui::Form* help = shown.form.get();
+  HWND window = shown.window;
   ASSERT_NE(window, nullptr);
   ExpectHolds(window, {{ROLE_SYSTEM_TEXT, L"What Kestrova does"}});
   // Install, the text, Cancel: Tab goes through all three, the read-only text included.

@@ -263,10 +263,6 @@ const std::vector<Case> kCases = {
      true},
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class PayoffCases : public testing::TestWithParam<Case> {};
 
 TEST_P(PayoffCases, BreakEvensAndExtremesAsWorkedByHand) {
@@ -338,10 +334,6 @@ const std::vector<PointCase> kPoints = {
      50.1001,
      -209.99},
 };
-
-void PrintTo(const PointCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class PayoffPoints : public testing::TestWithParam<PointCase> {};
 

@@ -64,8 +64,6 @@ inline std::optional<int> ButtonNamed(const std::wstring& name) {
   return std::nullopt;
 }
 
-// The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
-// buttons, so the style is what tells.
 // An option of a helper that answers message boxes: "--answer BUTTON" goes to `answers`, each
 // option that `texts` names to its string; false for a button or an option it does not know.
 inline bool TakeOption(const std::wstring& option, const std::wstring& value,
@@ -85,6 +83,8 @@ inline bool TakeOption(const std::wstring& option, const std::wstring& value,
   return false;
 }
 
+// The button drawn as the default. Wine's boxes answer DM_GETDEFID with IDOK whatever their
+// buttons, so the style is what tells.
 inline std::optional<int> DefaultButton(HWND box) {
   for (const Button& button : kButtons) {
     HWND control = GetDlgItem(box, button.id);
