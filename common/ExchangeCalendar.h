@@ -2,7 +2,8 @@
 // The New York Stock Exchange's trading days: Monday to Friday but its holidays, worked out by
 // their rules, and the days it closed unannounced since 1990. The rules are those in force
 // since 1998 (Martin Luther King, Jr. Day) and 2022 (Juneteenth); earlier years get today's
-// rules less those two, and no closure before 1990 is known here.
+// rules less those two, and no closure before 1990 is known here. For days of the years 1 to
+// 9999, as DayNumberFromDate gives them.
 
 #include <optional>
 #include <string_view>
