@@ -1,8 +1,6 @@
 #include "chart/AnalysisColumns.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "common/NumberFormat.h"
 #include "history/HistoryRecord.h"
 
 namespace ksv {
@@ -10,14 +8,13 @@ namespace {
 
 // A percent with two decimals and a period, as the other plain numbers of the file are.
 std::string PlainPercent(double fraction) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", fraction * 100);
-  return text;
+  return FormatNumber(fraction * 100, "0.00", NumberLocale{});
 }
 
+// Rounded to the cent once, from the value: scaling it by 100 first could round it up to a half.
 std::string PlainCents(double dollars) {
-  const CheckedMoney money = M(std::round(dollars * 100) / 100);
-  return money.ok() ? money.value().PlainText() : "";
+  if (!M(dollars).ok()) return "";
+  return FormatNumber(dollars, "0.##", NumberLocale{});
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 
 #include "calc/Transaction.h"
 #include "common/DateText.h"
+#include "common/ExchangeCalendar.h"
 
 namespace ksv {
 namespace {
-
-constexpr int kSaturday = 7;
-constexpr int kSunday = 1;
 
 double Dollars(Money amount) {
   return static_cast<double>(amount.Units()) / Money::kScale;
@@ -50,12 +48,6 @@ CalcInputs EndingOn(CalcInputs run, DayNumber day) {
 
 }  // namespace
 
-DayNumber LastTradingDayBefore(DayNumber day) {
-  DayNumber before = day - 1;
-  while (Weekday(before) == kSaturday || Weekday(before) == kSunday) --before;
-  return before;
-}
-
 std::optional<ExDividendCheck> CheckExDividend(const PayoffInput& input, const TradeDays& days,
                                                const AnalysisInputs& inputs,
                                                const CalcInputs& run) {
@@ -65,7 +57,7 @@ std::optional<ExDividendCheck> CheckExDividend(const PayoffInput& input, const T
   }
   if (inputs.exDate <= days.first || inputs.exDate > days.expiration) return std::nullopt;
   ExDividendCheck check;
-  check.lastDay = std::max(LastTradingDayBefore(inputs.exDate), days.first);
+  check.lastDay = std::max(PreviousTradingDay(inputs.exDate), days.first);
   check.dividend = Dollars(*inputs.dividend);
   const double untilLast = YearsBetween(days.first, check.lastDay);
   const double untilEx = YearsBetween(days.first, inputs.exDate);

@@ -18,7 +18,7 @@
 namespace ksv {
 
 struct ExDividendCheck {
-  DayNumber lastDay = 0;  // the last weekday before the ex-date
+  DayNumber lastDay = 0;  // the exchange's last trading day before the ex-date
   double chance = 0;      // that the call is exercised then
   double spot = 0;        // the stock's price the verdict is given at
   bool likely = false;    // there, the dividend is worth more than the time value
@@ -28,9 +28,6 @@ struct ExDividendCheck {
   CalcOutcome calledAway;             // the engine's run that ends that day
   CalcOutcome held;                   // and the one that ends at expiration
 };
-
-// The weekday before `day`.
-DayNumber LastTradingDayBefore(DayNumber day);
 
 // nullopt where there is nothing to check: another kind, no dividend, or an ex-date that is
 // not after the first trading day of the trade and on or before expiration.

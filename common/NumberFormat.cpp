@@ -1,10 +1,10 @@
 #include "common/NumberFormat.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,8 +92,50 @@ Decimal FromMoney(Money value) {
           std::to_string(magnitude % scale + scale).substr(1)};
 }
 
-// A floating value's decimal digits d.ddd and its power of ten, from std::to_chars: the
-// shortest digits that read back as the value, or as many as asked for, correctly rounded.
+// A floating value exactly, as std::to_chars writes it in fixed notation with every decimal a
+// binary fraction has: so that rounding to a pattern rounds the value itself, once, and never
+// a shorter decimal that only reads back as it (a single of 113813.046875 shows 113813.05 as
+// its shortest text, which would round up to 113813.1).
+template <class Floating>
+Decimal ExactDecimal(Floating value) {
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int fractionDigits = std::max(0, std::numeric_limits<Floating>::digits - exponent);
+  // The integer part has at most max_exponent10 + 1 digits; a sign and the point besides.
+  std::string buffer(
+      static_cast<size_t>(fractionDigits) + std::numeric_limits<Floating>::max_exponent10 + 4,
+      '\0');
+  char* const first = buffer.data();
+  const auto result =
+      std::to_chars(first, first + buffer.size(), value, std::chars_format::fixed, fractionDigits);
+  std::string_view text(first, static_cast<size_t>(result.ptr - first));
+  Decimal decimal;
+  decimal.negative = text.starts_with('-');
+  if (decimal.negative) text.remove_prefix(1);
+  const size_t point = text.find('.');
+  decimal.integer = std::string(text.substr(0, point));
+  if (point != std::string_view::npos) decimal.fraction = std::string(text.substr(point + 1));
+  return decimal;
+}
+
+// Rounds a string of decimal digits to its first `keep`, halves away from zero; true when the
+// carry ran through every digit and one more leads them.
+bool RoundDigits(std::string& digits, size_t keep) {
+  if (digits.size() <= keep) return false;
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return false;
+  size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i > 0) {
+    ++digits[i - 1];
+    return false;
+  }
+  digits.insert(digits.begin(), '1');
+  return true;
+}
+
+// A value's first significant digits d.ddd and its power of ten, rounded from its exact value.
 struct Scientific {
   bool negative = false;
   std::string digits;
@@ -101,24 +143,24 @@ struct Scientific {
 };
 
 template <class Floating>
-Scientific ToScientific(Floating value, int significantDigits = 0) {
-  std::array<char, 64> buffer;
-  char* const first = buffer.data();
-  char* const last = first + buffer.size();
-  const auto result =
-      significantDigits > 0
-          ? std::to_chars(first, last, value, std::chars_format::scientific, significantDigits - 1)
-          : std::to_chars(first, last, value, std::chars_format::scientific);
-  std::string_view text(first, static_cast<size_t>(result.ptr - first));
+Scientific ToScientific(Floating value, int significantDigits) {
+  const Decimal exact = ExactDecimal(value);
+  std::string digits = exact.integer + exact.fraction;
+  const size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
   Scientific scientific;
-  scientific.negative = text.starts_with('-');
-  if (scientific.negative) text.remove_prefix(1);
-  const size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (c != '.') scientific.digits += c;
+  scientific.negative = exact.negative;
+  if (lead == digits.size()) {
+    scientific.digits.assign(static_cast<size_t>(significantDigits), '0');
+    return scientific;
   }
-  std::from_chars(text.data() + e + 2, text.data() + text.size(), scientific.exponent);
-  if (text[e + 1] == '-') scientific.exponent = -scientific.exponent;
+  scientific.exponent = static_cast<int>(exact.integer.size()) - static_cast<int>(lead) - 1;
+  digits.erase(0, lead);
+  if (RoundDigits(digits, static_cast<size_t>(significantDigits))) {
+    digits.pop_back();
+    ++scientific.exponent;
+  }
+  digits.resize(static_cast<size_t>(significantDigits), '0');
+  scientific.digits = std::move(digits);
   return scientific;
 }
 
@@ -140,24 +182,15 @@ Decimal Place(const Scientific& scientific) {
   return decimal;
 }
 
-// Halves away from zero: on an exact decimal a next digit of 5 or more rounds the magnitude up.
+// Halves away from zero, on an exact decimal.
 void RoundTo(Decimal& decimal, int decimals) {
   const auto count = static_cast<size_t>(decimals);
   if (decimal.fraction.size() <= count) {
     decimal.fraction.append(count - decimal.fraction.size(), '0');
     return;
   }
-  const bool up = decimal.fraction[count] >= '5';
-  decimal.fraction.resize(count);
-  if (!up) return;
   std::string digits = decimal.integer + decimal.fraction;
-  size_t i = digits.size();
-  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-  if (i == 0) {
-    digits.insert(digits.begin(), '1');
-  } else {
-    ++digits[i - 1];
-  }
+  RoundDigits(digits, decimal.integer.size() + count);
   decimal.integer = digits.substr(0, digits.size() - count);
   decimal.fraction = digits.substr(digits.size() - count);
 }
@@ -213,7 +246,7 @@ template <class Floating>
 std::string FormatFloating(Floating value, std::string_view pattern, const NumberLocale& locale) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  return Render(Place(ToScientific(value)), ParsePattern(pattern), locale);
+  return Render(ExactDecimal(value), ParsePattern(pattern), locale);
 }
 
 // The general form of printf's %.<digits>G, shortened: no trailing zeros, nothing ahead of

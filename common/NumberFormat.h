@@ -3,7 +3,7 @@
 // significant, "." the decimal point, a "," between digit places asks for digit grouping
 // throughout the integer part, anything else is a literal. A negative value gets its minus
 // sign ahead of everything, literals included. The decimal point and grouping mark are the
-// locale's. Rounding to the pattern's decimals takes halves away from zero.
+// locale's. Every format rounds the value's exact binary value once, halves away from zero.
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,6 @@
 namespace ksv {
 
 std::string FormatNumber(Money value, std::string_view pattern, const NumberLocale& locale);
-// A single is formatted from the decimal it stands for (its shortest round-trip form).
 std::string FormatNumber(float value, std::string_view pattern, const NumberLocale& locale);
 std::string FormatNumber(double value, std::string_view pattern, const NumberLocale& locale);
 

@@ -1,8 +1,8 @@
 // Number formats. For amounts the whole text is predicted from the pattern's parts and exact
 // integer arithmetic (halves away from zero, the locale's point and grouping). For floating
-// values the text must have the pattern's shape and its digits must read back within half a
-// unit of the last decimal shown, exactly once there are decimals enough for the value's
-// shortest form. PlainNumber must match printf's %.15G (%.7G for a single), shortened.
+// values the text must have the pattern's shape and its digits must be printf's %.*f of the
+// value, an exact half taken away from zero. PlainNumber must match printf's %.15G (%.7G for a
+// single), shortened, an exact half taken away from zero as well.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -181,27 +181,32 @@ void CheckAmount(FuzzedDataProvider& input) {
   });
 }
 
-template <class Floating>
-Floating Read(const std::string& text) {
-  if constexpr (sizeof(Floating) == sizeof(float)) {
-    return std::strtof(text.c_str(), nullptr);
-  } else {
-    return std::strtod(text.c_str(), nullptr);
-  }
+// Whether the exact digits of a non-negative value, as printf's %.<precision><conversion>
+// writes them, stop after the one at `at` (the first printed digit is 0), and that one is a 5:
+// an exact half, which printf takes to the even neighbour.
+bool IsExactHalf(double magnitude, char conversion, size_t at) {
+  std::vector<char> buffer(1500);
+  const char format[] = {'%', '.', '1', '1', '0', '0', conversion, '\0'};
+  std::snprintf(buffer.data(), buffer.size(), format, magnitude);
+  std::string digits(buffer.data());
+  const size_t e = digits.find('e');
+  if (e != std::string::npos) digits.resize(e);
+  std::erase(digits, '.');
+  return at < digits.size() && digits[at] == '5' &&
+         digits.find_first_not_of('0', at + 1) == std::string::npos;
 }
 
-// Decimals that the value's shortest round-trip form has after the point.
+// The magnitude to hand printf so that an exact half rounds away from zero.
 template <class Floating>
-int ShortestDecimals(Floating value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-  const size_t e = text.find('e');
-  int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-  int digits = 0;
-  for (const char c : text.substr(0, e)) digits += c >= '0' && c <= '9' ? 1 : 0;
-  return std::max(0, digits - 1 - exponent);
+double AwayFromHalf(Floating magnitude, bool half) {
+  return half ? std::nextafter(magnitude, std::numeric_limits<Floating>::infinity()) : magnitude;
+}
+
+// Digits with neither leading zeros nor trailing decimal zeros, to compare two texts.
+std::string Trimmed(std::string integer, std::string decimals) {
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+  decimals.erase(decimals.find_last_not_of('0') + 1);
+  return integer + "." + decimals;
 }
 
 template <class Floating>
@@ -264,18 +269,20 @@ void CheckFloating(FuzzedDataProvider& input) {
   const bool nonZero = (integer + decimals).find_first_not_of('0') != std::string::npos;
   Require(minus == (value < 0 && nonZero), fail("sign"));
 
-  const Floating read = Read<Floating>((integer.empty() ? "0" : integer) + "." + decimals + "0");
   const Floating magnitude = std::fabs(value);
-  if (pattern.maxDecimals >= ShortestDecimals(value)) {
-    Require(read == magnitude, fail("not the value's shortest digits"));
-  } else {
-    // Rounding the shortest form to the decimals shown, and both conversions, each add a bit.
-    const long double lastPlace = std::pow(10.0L, -pattern.maxDecimals);
-    const Floating top = std::max(read, magnitude);
-    const long double ulp = std::nextafter(top, std::numeric_limits<Floating>::infinity()) - top;
-    const long double error = std::fabs(static_cast<long double>(read) - magnitude);
-    Require(error <= lastPlace / 2 * (1 + 1e-12L) + 2 * ulp, fail("digits too far from the value"));
-  }
+  std::vector<char> buffer(1500);
+  const size_t integerDigits = static_cast<size_t>(
+      std::snprintf(buffer.data(), buffer.size(), "%.0f", std::floor(magnitude)));
+  const bool half =
+      IsExactHalf(magnitude, 'f', integerDigits + static_cast<size_t>(pattern.maxDecimals));
+  std::snprintf(buffer.data(), buffer.size(), "%.*f", pattern.maxDecimals,
+                AwayFromHalf(magnitude, half));
+  const std::string expected(buffer.data());
+  const size_t expectedPoint = expected.find('.');
+  Require(Trimmed(integer, decimals) ==
+              Trimmed(expected.substr(0, expectedPoint),
+                      expectedPoint == std::string::npos ? "" : expected.substr(expectedPoint + 1)),
+          fail("not the value rounded once"));
 }
 
 void CheckPlain(FuzzedDataProvider& input) {
@@ -287,11 +294,15 @@ void CheckPlain(FuzzedDataProvider& input) {
     const float f = input.ConsumeFloatingPoint<float>();
     value = f;
     text = ksv::PlainNumber(f);
-    std::snprintf(buffer, sizeof buffer, "%.7G", std::fabs(value));
+    const float magnitude = std::fabs(f);
+    std::snprintf(buffer, sizeof buffer, "%.7G",
+                  AwayFromHalf(magnitude, std::isfinite(f) && IsExactHalf(magnitude, 'e', 7)));
   } else {
     value = input.ConsumeFloatingPoint<double>();
     text = ksv::PlainNumber(value);
-    std::snprintf(buffer, sizeof buffer, "%.15G", std::fabs(value));
+    const double magnitude = std::fabs(value);
+    std::snprintf(buffer, sizeof buffer, "%.15G",
+                  AwayFromHalf(magnitude, std::isfinite(value) && IsExactHalf(magnitude, 'e', 15)));
   }
   std::string expected = buffer;
   if (expected.starts_with("0.")) expected.erase(0, 1);

@@ -23,7 +23,8 @@ MainControls::MainControls(const ui::Form& form)
       mnuCommissions(form["mnuCommissions"]),
       mnuInstructions(form["mnuInstructions"]),
       mnuAbout(form["mnuAbout"]),
-      lblID(form[kDescriptionLabel]) {
+      lblID(form[kDescriptionLabel]),
+      lblDateNote(form["lblDateNote"]) {
   for (int i = 0; i < kBoxCount; ++i) boxes[i] = &form[kBoxNames[i].box];
   for (const OperationLayout& layout : kOperationLayouts) {
     kindButtons[layout.code - 1] = &form[layout.button];

@@ -35,6 +35,7 @@ struct MainControls {
   ui::Control& mnuInstructions;
   ui::Control& mnuAbout;
   ui::Control& lblID;
+  ui::Control& lblDateNote;  // why the expiration date is not the third Friday, or no trading day
   // The kinds' buttons, by OperationCode - 1, and what each operation switches and relabels.
   std::array<ui::Control*, 7> kindButtons;
   std::array<std::vector<ui::Control*>, kSwitchedCount> switched;

@@ -74,6 +74,7 @@ void MainForm::WireEvents() {
     text1HadFocus_ = false;
   };
   controls_.Text5.onChange = [this] { SharesChanged(); };
+  controls_.Text2.onChange = [this] { controls_.lblDateNote.SetText(DateNote()); };
 }
 
 void MainForm::Load() {

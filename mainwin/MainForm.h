@@ -60,6 +60,14 @@ class MainForm {
 
   void TodayClick();
   void SharesChanged();
+  // The note beside the pickers, for the expiration date in Text2.
+  std::string DateNote() const;
+
+  // The date the pickers last wrote, and why it is not the month's third Friday.
+  struct PickedExpiration {
+    std::string text;
+    std::string note;
+  };
 
   ui::Host& host_;
   platform::Services services_;
@@ -76,6 +84,7 @@ class MainForm {
   std::optional<size_t> chartedRecord_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
+  std::optional<PickedExpiration> picked_;
 };
 
 }  // namespace ksv

@@ -123,6 +123,12 @@ std::vector<ControlSpec> MainFormControls() {
   c.push_back(NameLabel("Label2", "Frame2", "", 120, 600, 2160));
   c.push_back(NameLabel("Label3", "Frame2", "Year", 3840, 240, 4440));
   c.push_back(NameLabel("Label4", "Frame2", "Month", 3720, 600, 4440));
+  // Why the expiration date is what it is, beside the button row, in the analysis's plain face.
+  ControlSpec dateNote =
+      Captioned(ControlKind::kLabel, "lblDateNote", "Frame2", "", {3840, 960, 1815, 480});
+  dateNote.font.bold = false;
+  dateNote.wordWrap = true;
+  c.push_back(std::move(dateNote));
   c.push_back(NameLabel("Label10", "Frame3", "Stock Symbol (optional)", 120, 240, 3600));
   c.push_back(NameLabel("Label5", "Frame3", "", 120, 600, 3600));
   c.push_back(NameLabel("Label6", "Frame3", "", 120, 960, 3600));

@@ -1,17 +1,9 @@
 // Choosing a kind of transaction relabels the window, shows what the kind uses and clears the
 // results; the option kinds bring up the expiration pickers.
 
-#include "common/DateText.h"
-#include "common/LeadingNumber.h"
 #include "mainwin/MainForm.h"
 
 namespace ksv {
-namespace {
-
-constexpr int kFriday = 6;  // Sunday is 1
-
-}  // namespace
-
 void MainForm::ClearNumbers() {
   for (const auto& [value, cleared] : controls_.clearedValues) value->SetText(std::string(cleared));
 }
@@ -65,24 +57,6 @@ void MainForm::BringUpPickers() {
     controls_.Combo2.SetListIndex(0);
   }
   CalcThirdFriday();
-}
-
-void MainForm::CalcThirdFriday() {
-  const ui::Control& years = controls_.Combo1;
-  const ui::Control& months = controls_.Combo2;
-  // Either picker may be chosen before the other has a selection.
-  if (years.ListIndex() < 0 || months.ListIndex() < 0) return;
-  const int year = static_cast<int>(LeadingNumber(years.Entries()[years.ListIndex()]));
-  const int month = months.ListIndex() + 1;
-  if (!IsValidDate({year, month, 1})) return;
-
-  int fridays = 0;
-  for (int day = 1; day <= 33; ++day) {
-    if (Weekday(DayNumberFromDate({year, month, day})) == kFriday && ++fridays == 3) {
-      controls_.Text2.SetText(FormatDateTwoDigitDay({year, month, day}, locale_.date));
-      return;
-    }
-  }
 }
 
 }  // namespace ksv

@@ -22,5 +22,15 @@ TEST(AnalysisColumns, AreTheInputsAndTheChancesAsPlainNumbers) {
             (std::vector<std::string>{"59.45", "4.25", "", "", ""}));
 }
 
+// 1.115 is stored as 1.11499999...; scaled by 100 it would round up to 111.5 first.
+TEST(AnalysisColumns, RoundTheCentsOnceFromTheValue) {
+  const AnalysisInputs inputs;
+  const std::pair<double, const char*> cases[] = {{1.115, "1.11"}, {-1.115, "-1.11"}, {2.5, "2.5"},
+                                                  {0.004, "0"},    {-0.004, "0"},     {12, "12"}};
+  for (const auto& [expected, text] : cases) {
+    EXPECT_EQ(AnalysisColumns(inputs, Chances{0.5, 0.5, expected})[4], text) << expected;
+  }
+}
+
 }  // namespace
 }  // namespace ksv

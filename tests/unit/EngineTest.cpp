@@ -245,6 +245,33 @@ TEST(EngineTest, LossesShowTheirSignAheadOfTheDollar) {
   EXPECT_EQ(TextOf(outcome, kStockROR), "-247.2 %");
 }
 
+// A year apart (M(A) = 1), 100 shares, no fees: each percentage is stored as a single whose
+// shortest text has eight digits and ends in 5, rounded once from the value it holds.
+TEST(EngineTest, PercentagesRoundTheSingleTheyAreStoredIn) {
+  struct Case {
+    const char* bought;
+    const char* sold;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {".46", "524", "113813.0 %"},     // 52,354 / 46 x 100 = 113813.04...: 113813.046875
+      {".11", "155.05", "140854.5 %"},  // 140854.5454...: 140854.546875
+      {".19", "308.60", "162321.0 %"},  // 162321.0526...: 162321.046875
+      {".22", "260.25", "118195.5 %"},  // 118195.4545...: 118195.453125
+  };
+  for (const Case& c : cases) {
+    Screen s = StockExample();
+    s.text1 = "Jan 2, 2003";
+    s.text2 = "Jan 2, 2004";
+    s.text3 = c.bought;
+    s.text4 = c.sold;
+    s.fees = {};
+    const CalcOutcome outcome = ComputeTransaction(s.Inputs());
+    EXPECT_EQ(outcome.end, RunEnd::kDone) << c.bought;
+    EXPECT_EQ(TextOf(outcome, kStockROR), c.percent) << c.bought << " " << c.sold;
+  }
+}
+
 TEST(EngineTest, DescriptionCountsUseThePlainNumberForm) {
   const std::pair<const char*, const char*> cases[] = {
       {"100", "Buy  100 XYZ"}, {"2.5", "Buy  2.5 XYZ"}, {".5", "Buy  .5 XYZ"}};

@@ -49,6 +49,57 @@ TEST(MainFormTest, AfterANewYearTheDefaultYearIsStillTheStartYear) {
   EXPECT_EQ(form["Text2"].Text(), "Feb 20, 2009");
 }
 
+struct PickedCase {
+  int yearIndex;  // from 2025
+  int monthIndex;
+  const char* text2;
+  const char* note;
+};
+
+// The exchange closed on the third Friday: the pickers give the Thursday the options expire on,
+// and the note says why.
+TEST(MainFormTest, ThePickersGiveTheThursdayBeforeAClosedThirdFriday) {
+  Started started({15360, 11520}, {2025, 1, 10});
+  ui::Form& form = started.mainForm.Form();
+  form["Option2"].UserClick();
+  const PickedCase cases[] = {
+      {0, 3, "Apr 17, 2025", "Good Friday: options expire on Thursday"},
+      {1, 5, "Jun 18, 2026", "Juneteenth: options expire on Thursday"},
+      {2, 5, "Jun 17, 2027", "Juneteenth: options expire on Thursday"},
+      {0, 4, "May 16, 2025", ""},
+  };
+  for (const PickedCase& c : cases) {
+    form["Combo1"].UserChoseEntry(c.yearIndex);
+    form["Combo2"].UserChoseEntry(c.monthIndex);
+    EXPECT_EQ(form["Text2"].Text(), c.text2);
+    EXPECT_EQ(form["lblDateNote"].Text(), c.note) << c.text2;
+  }
+}
+
+// A typed expiration date on which the exchange does not trade is noted, not refused; without
+// the pickers the second date is no expiration and gets no note.
+TEST(MainFormTest, ATypedExpirationWithoutTradingGetsANote) {
+  Started started({15360, 11520}, {2025, 1, 10});
+  ui::Form& form = started.mainForm.Form();
+  form["Option3"].UserClick();
+  const std::pair<const char*, const char*> cases[] = {
+      {"Apr 18, 2025", "Good Friday: no trading"},
+      {"Apr 19, 2025", "A Saturday: no trading"},
+      {"Jan 9, 2025", "Mourning for President Carter: no trading"},
+      {"Apr 17, 2025", ""},
+      {"not a date", ""},
+  };
+  for (const auto& [typed, note] : cases) {
+    form["Text2"].UserEditedText(typed);
+    EXPECT_EQ(form["lblDateNote"].Text(), note) << typed;
+  }
+  form["Text2"].UserEditedText("Apr 18, 2025");
+  form["Option1"].UserClick();
+  EXPECT_EQ(form["lblDateNote"].Text(), "");
+  form["Text2"].UserEditedText("Apr 18, 2025");
+  EXPECT_EQ(form["lblDateNote"].Text(), "");
+}
+
 // A commission form whose window the system will not make is said so once, and the main window
 // stays to go on with.
 TEST(MainFormTest, ACommissionFormThatCannotBeMadeLeavesTheMainWindow) {

@@ -48,12 +48,19 @@ struct FloatCase {
   std::string_view text;
 };
 
-TEST(NumberFormatTest, SinglesRoundTheirShortestDecimal) {
+TEST(NumberFormatTest, SinglesRoundTheirExactValueOnce) {
   const FloatCase cases[] = {
       {237.51726f, "#####0.0", "237.5"},
       {-237.51726f, "#####0.0", "-237.5"},
       {0.25f, "#####0.0", "0.3"},
-      {0.35f, "#####0.0", "0.4"},  // 0.3499999940... as stored, but it stands for 0.35
+      {0.35f, "#####0.0", "0.3"},  // stored as 0.3499999940...
+      // Shortest texts of eight digits that end in 5 stand for values on either side of it.
+      {113813.046875f, "#####0.0", "113813.0"},  // shortest 113813.05
+      {-113813.046875f, "#####0.0", "-113813.0"},
+      {168045.453125f, "#####0.0", "168045.5"},   // shortest 168045.45
+      {146578.953125f, "#####0.0", "146579.0"},   // shortest 146578.95
+      {140854.546875f, "#,###0.0", "140,854.5"},  // shortest 140854.55
+      {110831.25f, "#####0.0", "110831.3"},       // exactly half: away from zero
       {-0.04f, "#####0.0", "0.0"},
       {1234567.0f, "#####0.0", "1234567.0"},
       {1234567.0f, "#,###0.0", "1,234,567.0"},
@@ -63,7 +70,7 @@ TEST(NumberFormatTest, SinglesRoundTheirShortestDecimal) {
       {-2.5f, "#####0", "-3"},
       {0.4f, "#####0", "0"},
       {-0.4f, "#####0", "0"},
-      {1e20f, "#####0", "100000000000000000000"},
+      {1e20f, "#####0", "100000002004087734272"},  // the single nearest 1E+20
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.pattern, kEnglish), c.text) << c.value << " " << c.pattern;
@@ -79,6 +86,8 @@ struct DoubleCase {
 TEST(NumberFormatTest, PatternsAreInterpretedGenerally) {
   const DoubleCase cases[] = {
       {0.125, "0.00", "0.13"},
+      {0.15, "0.0", "0.1"},     // stored as 0.1499999999999999944...
+      {2.675, "0.00", "2.67"},  // stored as 2.67499999999999982236...
       {1e-7, "0.00", "0.00"},
       {1e21, "#,##0", "1,000,000,000,000,000,000,000"},
       {0.5, ".00", ".50"},
@@ -172,6 +181,9 @@ TEST(NumberFormatTest, PlainNumberOfASingleHasSevenDigits) {
       {-0.5f, "-.5"},
       {1e-5f, " 1E-05"},
       {static_cast<float>(365.0 / 30), " 12.16667"},
+      {12345685.0f, " 1.234569E+07"},  // exactly half: away from zero
+      {-12345685.0f, "-1.234569E+07"},
+      {113813.046875f, " 113813"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlainNumber(c.value), c.text) << c.value;
 }

@@ -188,12 +188,6 @@ TEST(CurveBefore, NotForAKindWithoutAnOption) {
   EXPECT_FALSE(CurveBeforeExpiration(stock, facts, kDays, Model(50, 0.3, 0.05)).has_value());
 }
 
-TEST(ExDividendCheck, TheLastTradingDayIsTheWeekdayBefore) {
-  EXPECT_EQ(LastTradingDayBefore(Day("Jan 12, 1998")), Day("Jan 9, 1998"));   // a Monday
-  EXPECT_EQ(LastTradingDayBefore(Day("Jan 14, 1998")), Day("Jan 13, 1998"));  // a Wednesday
-  EXPECT_EQ(LastTradingDayBefore(Day("Jan 11, 1998")), Day("Jan 9, 1998"));   // a Sunday
-}
-
 AnalysisInputs WithDividend(double spot, double dividend, const std::string& exDate) {
   AnalysisInputs inputs = Model(spot, 0.25, 0.05);
   inputs.dividend = Amount(dividend);
@@ -243,6 +237,20 @@ TEST(ExDividendCheck, TheLowestExercisePriceBoundsTheLatticesExerciseRegion) {
     } else {
       EXPECT_GT(american, stock - 50 + 0.001);
     }
+  }
+}
+
+// Martin Luther King, Jr. Day closed the exchange on Monday, Jan 19, 1998.
+TEST(ExDividendCheck, TheLastDayIsTheExchangesTradingDayBeforeTheExDate) {
+  const CalcInputs run = InputsOf(2, {"60", "", "10.50", "5", "50"}, kFees);
+  const std::pair<const char*, const char*> cases[] = {{"Jan 20, 1998", "Jan 16, 1998"},
+                                                       {"Jan 14, 1998", "Jan 13, 1998"},
+                                                       {"Jan 12, 1998", "Jan 9, 1998"}};
+  for (const auto& [exDate, lastDay] : cases) {
+    const std::optional<ExDividendCheck> check =
+        CheckExDividend(PayoffOf(run), kDays, WithDividend(60, 1, exDate), run);
+    ASSERT_TRUE(check.has_value()) << exDate;
+    EXPECT_EQ(check->lastDay, Day(lastDay)) << exDate;
   }
 }
 
