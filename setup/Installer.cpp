@@ -63,7 +63,7 @@ void Installer::Install() {
   host_.ProcessPendingMessages();
   RemoveInstalledFromSetupFolder();
   host_.ProcessPendingMessages();
-  MakeDesktopShortcut(services_.automation, kProgramName, kInstallFolder, kCalculatorFile);
+  MakeShortcut();
   waitForm_->Unload();
   StartCalculator();
   LeaveKillScript();
@@ -208,6 +208,16 @@ void Installer::ReportFilesNotInstalled() {
   for (const InstalledFile& copy : copies_) {
     if (copy.failure) list += "\r\n" + copy.name + ": " + *copy.failure;
   }
+  ReportNotInstalled(list);
+}
+
+void Installer::MakeShortcut() {
+  const Failure failure =
+      MakeDesktopShortcut(services_.automation, kProgramName, kInstallFolder, kCalculatorFile);
+  if (failure) ReportNotInstalled("\r\n" + std::string(kProgramName) + ".lnk: " + *failure);
+}
+
+void Installer::ReportNotInstalled(const std::string& list) {
   if (list.empty()) return;
   host_.ShowMessage(Message(std::string(kProgramName) +
                                 " was not installed completely. These files could not be "

@@ -53,6 +53,9 @@ class Installer {
   void InstallUninstaller();
   void InstallFile(const std::string& name, const std::string& to);
   void ReportFilesNotInstalled();
+  void MakeShortcut();
+  // One message for the files of `list`, each on a line of its own with its failure.
+  void ReportNotInstalled(const std::string& list);
   void RemoveInstalledFromSetupFolder();
   UninstallEntry Entry();
   void StartWithUserRights(const StartRequest& request);

@@ -33,21 +33,22 @@ std::uint32_t SizeInKb(std::uint64_t bytes) {
   return static_cast<std::uint32_t>(kb < kLargest ? kb : kLargest);
 }
 
-void MakeDesktopShortcut(Automation& automation, const std::string& name, const std::string& folder,
-                         const std::string& file) {
+Failure MakeDesktopShortcut(Automation& automation, const std::string& name,
+                            const std::string& folder, const std::string& file) {
   // Declared in this order, the shortcut object is released before the shell object.
   const std::unique_ptr<ScriptShell> shell = automation.CreateScriptShell();
-  if (!shell) return;
+  if (!shell) return std::nullopt;
   const std::optional<std::string> desktop = shell->SpecialFolder("Desktop");
-  if (!desktop) return;
+  if (!desktop) return std::nullopt;
   const std::unique_ptr<ShellShortcut> shortcut =
       shell->CreateShortcut(*desktop + "\\" + name + ".lnk");
-  if (!shortcut) return;
+  if (!shortcut) return std::nullopt;
   if (shortcut->SetProperty("Description", name) &&
       shortcut->SetProperty("TargetPath", folder + file) &&
       shortcut->SetProperty("WorkingDirectory", folder)) {
-    shortcut->Save();
+    return shortcut->Save();
   }
+  return std::nullopt;
 }
 
 }  // namespace ksv::setup

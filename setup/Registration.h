@@ -34,8 +34,9 @@ void RegisterUninstall(MachineRegistry& registry, const UninstallEntry& entry);
 std::uint32_t SizeInKb(std::uint64_t bytes);
 
 // name + ".lnk" on the current user's desktop, pointing at folder + file and working in
-// folder, which ends with "\". Any failing step skips the rest.
-void MakeDesktopShortcut(Automation& automation, const std::string& name, const std::string& folder,
-                         const std::string& file);
+// folder, which ends with "\". Any failing step skips the rest; only the save's failure, which
+// names the file, is returned.
+Failure MakeDesktopShortcut(Automation& automation, const std::string& name,
+                            const std::string& folder, const std::string& file);
 
 }  // namespace ksv::setup

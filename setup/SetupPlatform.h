@@ -50,8 +50,8 @@ class SetupFiles {
   // Writes `content` as a new file at `path` and holds it, never through what lay at `path`
   // or at `path` + ".new" before: deletes a stale ".new" when it is a plain file (a folder, a
   // link or a file held open there fails the placing, untouched), creates it anew (failing on
-  // anything still there), writes and closes it, renames it to `path`, then opens `path` again
-  // and checks that it is no link and holds exactly `content`. nullptr when any step fails.
+  // anything still there), writes it and renames it to `path` through one handle, then opens `path`
+  // again and checks that it is no link and holds exactly `content`. nullptr when any step fails.
   virtual std::unique_ptr<HeldFile> PlaceFile(const std::string& path,
                                               std::string_view content) = 0;
 };
@@ -94,7 +94,9 @@ class ShellShortcut {
  public:
   virtual ~ShellShortcut() = default;  // releases the object
   virtual bool SetProperty(std::string_view name, const std::string& value) = 0;
-  virtual bool Save() = 0;
+  // Writes the shortcut file, never through a link at its name: a link or a folder there stays
+  // as it is and fails the save. The failure names the file.
+  virtual Failure Save() = 0;
 };
 
 // The automation object "WScript.Shell".

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/NoFollow.h"
+#include "platform/win32/PrivateFolder.h"
 #include "platform/win32/Utf8.h"
 #include "setup/win32/Win32SetupServices.h"
 
@@ -102,19 +104,57 @@ class Dispatch {
 };
 
 constexpr WORD kGet = DISPATCH_PROPERTYGET | DISPATCH_METHOD;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr wchar_t kStagingPrefix[] = L"Kestrova-Shortcut-";
 
+// The shortcut object saves by name, following whatever lies there, and the desktop is the
+// user's to write: so the object saves into a folder of the installer's own, which nobody else
+// can write, and the installer puts what it saved on the desktop itself (PlaceShortcut).
 class Win32ShellShortcut final : public ShellShortcut {
  public:
-  explicit Win32ShellShortcut(Dispatch shortcut) : shortcut_(std::move(shortcut)) {}
+  Win32ShellShortcut(Dispatch shortcut, std::wstring staged, std::string path)
+      : shortcut_(std::move(shortcut)), staged_(std::move(staged)), path_(std::move(path)) {}
+  Win32ShellShortcut(const Win32ShellShortcut&) = delete;
+  Win32ShellShortcut& operator=(const Win32ShellShortcut&) = delete;
+  ~Win32ShellShortcut() override {
+    shortcut_.Reset();
+    ksv::win32::DeleteOwnFile(staged_);
+    RemoveDirectoryW(FolderOf(staged_).c_str());
+  }
 
   bool SetProperty(std::string_view name, const std::string& value) override {
     Variant text(value);
     return shortcut_.Call(ToUtf16(name).c_str(), DISPATCH_PROPERTYPUT, {&text}, nullptr);
   }
-  bool Save() override { return shortcut_.Call(L"Save", DISPATCH_METHOD, {}, nullptr); }
+
+  Failure Save() override {
+    if (!shortcut_.Call(L"Save", DISPATCH_METHOD, {}, nullptr)) {
+      return "The shell could not save the shortcut " + path_ + ".";
+    }
+    std::string content;
+    if (const DWORD error = ksv::win32::ReadOwnFile(staged_, content)) {
+      return FailureAt(error, ksv::win32::ToUtf8(staged_));
+    }
+    return FailureAt(PlaceShortcut(ToUtf16(path_), content), path_);
+  }
 
  private:
+  static std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L'\\'));
+  }
+
+  // A shortcut of the user's own at the name is replaced; a link or a folder there stays.
+  static DWORD PlaceShortcut(const std::wstring& path, std::string_view content) {
+    // Looked at and let go before the new file takes the name, which replaces the name itself
+    // whatever lies there by then.
+    const DWORD there = ksv::win32::OpenOwnFile(path, 0, kShareAll).error;
+    if (there != ERROR_SUCCESS && there != ERROR_FILE_NOT_FOUND) return there;
+    return ksv::win32::PutNewFile(path, content);
+  }
+
   Dispatch shortcut_;
+  std::wstring staged_;
+  std::string path_;
 };
 
 // Holds the thread's COM initialisation for as long as the shell object lives.
@@ -150,10 +190,16 @@ class Win32ScriptShell final : public ScriptShell {
   }
 
   std::unique_ptr<ShellShortcut> CreateShortcut(const std::string& path) override {
-    Variant file(path);
+    const std::wstring folder = ksv::win32::MakePrivateFolder(kStagingPrefix);
+    if (folder.empty()) return nullptr;
+    const std::wstring staged = folder + ToUtf16(path.substr(path.find_last_of('\\') + 1));
+    Variant file(ksv::win32::ToUtf8(staged));
     Dispatch shortcut = shell_.Object(L"CreateShortcut", DISPATCH_METHOD, {&file});
-    if (!shortcut) return nullptr;
-    return std::make_unique<Win32ShellShortcut>(std::move(shortcut));
+    if (!shortcut) {
+      RemoveDirectoryW(folder.c_str());
+      return nullptr;
+    }
+    return std::make_unique<Win32ShellShortcut>(std::move(shortcut), staged, path);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/win32/ModulePath.h"
+#include "platform/win32/NoFollow.h"
 #include "platform/win32/SamePath.h"
 #include "platform/win32/Utf8.h"
 #include "setup/win32/Win32SetupServices.h"
@@ -33,6 +34,14 @@ DWORD Attributes(const std::string& path) {
 }
 
 }  // namespace
+
+Failure FailureAt(unsigned long error, const std::string& path) {
+  if (error == ERROR_SUCCESS) return std::nullopt;
+  if (error == ksv::win32::kNotOwnFile || error == ksv::win32::kFolderInTheWay) {
+    return path + " is a link or a folder, not a file of its own, and was left as it is.";
+  }
+  return platform::SystemErrorText(error);
+}
 
 std::string Win32SetupFiles::OwnPath() {
   return ToUtf8(ksv::win32::ModulePath());
@@ -72,19 +81,21 @@ Failure Win32SetupFiles::MakeFolder(const std::string& path) {
 }
 
 Failure Win32SetupFiles::CopyOver(const std::string& from, const std::string& to) {
-  if (CopyFileW(ToUtf16(from).c_str(), ToUtf16(to).c_str(), FALSE)) return std::nullopt;
-  return LastFailure();
+  const ksv::win32::Copied copied = ksv::win32::CopyOwnFile(ToUtf16(from), ToUtf16(to));
+  return FailureAt(copied.error, copied.atSource ? from : to);
 }
 
 Failure Win32SetupFiles::Delete(const std::string& path) {
-  if (DeleteFileW(ToUtf16(path).c_str())) return std::nullopt;
-  return LastFailure();
+  return FailureAt(ksv::win32::DeleteOwnFile(ToUtf16(path)), path);
 }
 
 bool Win32SetupFiles::IsOrdinaryFile(const std::string& path) {
+  // A link is no file of the setup folder's own: what it leads to is not shown.
   const DWORD attributes = Attributes(path);
   return attributes != INVALID_FILE_ATTRIBUTES &&
-         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+         !(attributes &
+           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
+         ksv::win32::OpenOwnFile(ToUtf16(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE).file;
 }
 
 bool Win32SetupFiles::SameFolder(const std::string& a, const std::string& b) {

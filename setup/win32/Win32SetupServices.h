@@ -9,6 +9,10 @@
 
 namespace ksv::setup::win32 {
 
+// What the installer says of a step on `path` that ended with the error code `error`
+// (nullopt for ERROR_SUCCESS): a link or a folder in the way is named, left as it is.
+Failure FailureAt(unsigned long error, const std::string& path);
+
 class Win32SetupFiles final : public SetupFiles {
  public:
   std::string OwnPath() override;

@@ -62,10 +62,10 @@ class FakeShortcut final : public ShellShortcut {
     saved_.properties[std::string(name)] = value;
     return true;
   }
-  bool Save() override {
-    if (automation_.failAt == "Save") return false;
+  Failure Save() override {
+    if (automation_.failAt == "Save") return "A link is in the way of " + saved_.path + ".";
     automation_.saved.push_back(saved_);
-    return true;
+    return std::nullopt;
   }
 
  private:

@@ -335,6 +335,19 @@ TEST_F(InstallerTest, WithoutTheShellObjectTheRestCompletesSilently) {
   EXPECT_EQ(system_.starter.started.size(), 2u);
 }
 
+// The shortcut is the last file the installation makes: its failure has a message of its own.
+TEST_F(InstallerTest, AShortcutThatCannotBeSavedIsNamedAndTheRestCompletes) {
+  system_.automation.failAt = "Save";
+  Press("Command1");
+  Run();
+  ASSERT_EQ(Titles(), std::vector<std::string>{"Small problem"});
+  EXPECT_EQ(host_.Messages()[0].box.text,
+            "Kestrova was not installed completely. These files could not be installed:\r\n"
+            "Kestrova.lnk: A link is in the way of C:\\Users\\Trader\\Desktop\\Kestrova.lnk.");
+  for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) ExpectInstalled(name, kInstall);
+  EXPECT_EQ(system_.starter.started.size(), 2u);
+}
+
 TEST_F(InstallerTest, AnInstallerThatGetsNoInputEndsAsIfCancelled) {
   const FakeDisk before = system_.disk;
   Run();  // nothing queued: the system ends the program while the description is shown

@@ -43,15 +43,22 @@ TEST(RegistrationTest, TheSizeCountsStartedKilobytes) {
   for (const auto& [bytes, kb] : cases) EXPECT_EQ(SizeInKb(bytes), kb) << bytes;
 }
 
-// Each failing step of the shortcut skips the rest, says nothing, and releases what it made.
+// Each failing step of the shortcut skips the rest and releases what it made; only a failing
+// save, the one step that touches a file, is told, with the failure that names the file.
 TEST(RegistrationTest, AShortcutStepThatFailsSkipsTheRest) {
   for (const char* failing : {"create", "SpecialFolders", "CreateShortcut", "Description",
                               "TargetPath", "WorkingDirectory", "Save"}) {
     FakeAutomation automation;
     automation.failAt = failing;
-    MakeDesktopShortcut(automation, "Kestrova", "C:\\Program Files\\Kestrova\\", "KSV.exe");
+    const Failure failure =
+        MakeDesktopShortcut(automation, "Kestrova", "C:\\Program Files\\Kestrova\\", "KSV.exe");
     EXPECT_TRUE(automation.saved.empty()) << failing;
     EXPECT_EQ(automation.live, 0) << failing;
+    EXPECT_EQ(failure,
+              std::string(failing) == "Save"
+                  ? Failure("A link is in the way of C:\\Users\\Trader\\Desktop\\Kestrova.lnk.")
+                  : std::nullopt)
+        << failing;
   }
 }
 

@@ -43,11 +43,6 @@ std::wstring ModulePath() {
   return ksv::win32::ModulePath();
 }
 
-std::wstring WindowsTempFolder() {
-  const auto windows = WindowsFolder();
-  return windows ? *windows + L"\\Temp\\" : std::wstring();
-}
-
 bool SamePath(const std::wstring& a, const std::wstring& b) {
   return ksv::win32::SamePath(a, b);
 }

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/win32/NoFollow.h"
 #include "platform/win32/Utf8.h"
 #include "ui/win32/Handles.h"
 #include "uninstall/win32/Win32Uninstall.h"
@@ -22,29 +23,19 @@ std::wstring ReachedPath(const std::wstring& path) {
                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return {};
   const UniqueHandle file(opened);
-  std::wstring reached(GetFinalPathNameByHandleW(file.Get(), nullptr, 0, FILE_NAME_NORMALIZED),
-                       L'\0');
-  if (reached.empty()) return {};
-  reached.resize(GetFinalPathNameByHandleW(
-      file.Get(), reached.data(), static_cast<DWORD>(reached.size()), FILE_NAME_NORMALIZED));
-  if (reached.starts_with(LR"(\\?\UNC\)")) return LR"(\\)" + reached.substr(8);
-  if (reached.starts_with(LR"(\\?\)")) return reached.substr(4);
-  return reached;
+  return ksv::win32::ReachedPath(file.Get());
 }
 
 // A symbolic link, a junction or any other reparse point, at the item or at a folder above it:
 // deleting through it could reach what it leads to, which is not ours. Wine reports a link to a
 // file as the file itself, so where the path leads tells too.
-bool IsLink(const std::wstring& path, DWORD attributes) {
+bool IsLink(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
     return true;
   }
   const std::wstring reached = ReachedPath(path);
   return !reached.empty() && !SamePath(reached, path);
-}
-
-bool IsLink(const std::wstring& path) {
-  return IsLink(path, GetFileAttributesW(path.c_str()));
 }
 
 Attempt FromError(DWORD error) {
@@ -62,25 +53,30 @@ Attempt FromError(DWORD error) {
   }
 }
 
+// A link in the way is left as it is, and a folder under one of our file names is not ours.
+Attempt FromFileError(DWORD error) {
+  if (error == ERROR_SUCCESS) return Attempt::kDone;
+  if (error == ksv::win32::kNotOwnFile) return Attempt::kLink;
+  if (error == ksv::win32::kFolderInTheWay) return Attempt::kFailed;
+  return FromError(error);
+}
+
+// Checked and deleted through one handle, so that nothing put in its place meanwhile goes
+// instead; an installation copied from a read-only medium keeps that attribute, which goes too.
 Attempt TryDeleteFile(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return FromError(GetLastError());
-  if (IsLink(path, attributes)) return Attempt::kLink;
-  // A folder under one of our file names is not ours.
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Attempt::kFailed;
-  // An installation copied from a read-only medium keeps that attribute.
-  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-  if (readOnly) SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  if (DeleteFileW(path.c_str())) return Attempt::kDone;
-  const Attempt attempt = FromError(GetLastError());
-  if (readOnly && attempt != Attempt::kAbsent) SetFileAttributesW(path.c_str(), attributes);
-  return attempt;
+  return FromFileError(ksv::win32::DeleteOwnFile(path));
 }
 
 Attempt TryRemoveFolder(const std::wstring& path) {
   if (IsLink(path)) return Attempt::kLink;
-  if (RemoveDirectoryW(path.c_str())) return Attempt::kDone;
-  const DWORD error = GetLastError();
+  const ksv::win32::Opened folder = ksv::win32::OpenNoFollow(
+      path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  if (!folder.file) return FromError(folder.error);
+  if (const DWORD error = ksv::win32::CheckOwnFolder(folder.file.Get(), path)) {
+    return error == ksv::win32::kNotOwnFile ? Attempt::kLink : Attempt::kFailed;
+  }
+  const DWORD error = ksv::win32::DeleteThrough(folder.file.Get());
+  if (error == ERROR_SUCCESS) return Attempt::kDone;
   return error == ERROR_DIR_NOT_EMPTY ? Attempt::kNotEmpty : FromError(error);
 }
 

@@ -12,13 +12,12 @@
 // exists under that name is never used.
 
 #include <windows.h>
-// After windows.h, which they build on.
-#include <ntsecapi.h>
-#include <sddl.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/win32/NoFollow.h"
+#include "platform/win32/PrivateFolder.h"
 #include "platform/win32/Utf8.h"
 #include "ui/win32/Handles.h"
 #include "uninstall/Command.h"
@@ -31,40 +30,6 @@ using ui::win32::UniqueHandle;
 
 constexpr wchar_t kFolderPrefix[] = L"Kestrova-";
 constexpr wchar_t kCopyName[] = L"KestrovaRemove-Helper.exe";
-// Full control for the built-in Administrators and for SYSTEM, inherited by what is made
-// inside; nothing inherited from above ("P").
-constexpr wchar_t kAdministratorsOnly[] = L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
-constexpr size_t kRandomBytes = 16;
-
-// 128 random bits as hexadecimal digits; empty when the system gives none.
-std::wstring RandomName() {
-  unsigned char bytes[kRandomBytes] = {};
-  if (!RtlGenRandom(bytes, sizeof bytes)) return {};
-  constexpr wchar_t kDigits[] = L"0123456789abcdef";
-  std::wstring name;
-  for (const unsigned char byte : bytes) {
-    name += kDigits[byte >> 4];
-    name += kDigits[byte & 0xF];
-  }
-  return name;
-}
-
-// A new folder for the helper, with "\"; empty when it could not be made as it must be.
-std::wstring MakeHelperFolder() {
-  const std::wstring temp = WindowsTempFolder();
-  const std::wstring random = RandomName();
-  if (temp.empty() || random.empty()) return {};
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsOnly, SDDL_REVISION_1,
-                                                            &descriptor, nullptr)) {
-    return {};
-  }
-  SECURITY_ATTRIBUTES security{sizeof security, descriptor, FALSE};
-  const std::wstring folder = temp + kFolderPrefix + random;
-  const bool made = CreateDirectoryW(folder.c_str(), &security);
-  LocalFree(descriptor);
-  return made ? folder + L"\\" : std::wstring();
-}
 
 std::wstring FolderOf(const std::wstring& path) {
   const size_t slash = path.find_last_of(L'\\');
@@ -94,7 +59,8 @@ bool IsHelperCopy(const std::wstring& self) {
   const std::wstring name = NameOf(self);
   const std::wstring folder = Above(self);
   return StartsWith(name, kCopyName) && name.size() == std::wstring_view(kCopyName).size() &&
-         StartsWith(NameOf(folder), kFolderPrefix) && SamePath(Above(folder), WindowsTempFolder());
+         StartsWith(NameOf(folder), kFolderPrefix) &&
+         SamePath(Above(folder), ksv::win32::WindowsTempFolder());
 }
 
 // The helper deletes the installed file only after the installed file's own process.
@@ -146,13 +112,13 @@ bool StartHelper(const std::wstring& program, HANDLE process) {
 }
 
 bool StartHelperCopy(const std::wstring& installed) {
-  const std::wstring folder = MakeHelperFolder();
+  const std::wstring folder = ksv::win32::MakePrivateFolder(kFolderPrefix);
   if (folder.empty()) return false;
   const std::wstring copy = folder + kCopyName;
-  if (CopyFileW(installed.c_str(), copy.c_str(), TRUE)) {
+  if (ksv::win32::CopyOwnFile(installed, copy).error == ERROR_SUCCESS) {
     const UniqueHandle self = InheritableSelf();
     if (self && StartHelper(copy, self.Get())) return true;
-    DeleteFileW(copy.c_str());
+    ksv::win32::DeleteOwnFile(copy);
   }
   RemoveDirectoryW(folder.c_str());
   return false;

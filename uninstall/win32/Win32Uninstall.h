@@ -21,9 +21,6 @@ int Run(const Command& command);
 
 std::optional<SystemFolders> QuerySystemFolders();
 std::wstring ModulePath();
-// The Windows folder's own Temp, with "\": only administrators can make folders there that
-// nobody else can write.
-std::wstring WindowsTempFolder();
 // Two paths of the same file, whatever their case or short names.
 bool SamePath(const std::wstring& a, const std::wstring& b);
 
