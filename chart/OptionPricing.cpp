@@ -12,16 +12,34 @@ namespace {
 constexpr int kCoarseSteps = 101;
 constexpr int kFineSteps = 201;
 
-bool DividendBy(const Market& market, double years) {
-  return market.dividend && market.dividend->years > 0 && market.dividend->years <= years &&
-         market.dividend->amount != 0;
+// The cash dividends that go ex after the valuation date and by `years`, in the order they go
+// ex. A dividend is paid out of the stock, so together they cannot be worth more today than
+// the stock is, as a rate below zero would otherwise make large ones: each is held to what the
+// stock is worth less the dividends before it.
+std::vector<CashDividend> PaidBy(const Market& market, double years) {
+  std::vector<CashDividend> paid;
+  for (const CashDividend& dividend : market.dividends) {
+    if (dividend.years > 0 && dividend.years <= years && dividend.amount != 0) {
+      paid.push_back(dividend);
+    }
+  }
+  std::sort(paid.begin(), paid.end(),
+            [](const CashDividend& a, const CashDividend& b) { return a.years < b.years; });
+  double left = market.spot;
+  for (CashDividend& dividend : paid) {
+    dividend.amount = std::min(dividend.amount, left * std::exp(market.rate * dividend.years));
+    left -= dividend.amount * std::exp(-market.rate * dividend.years);
+  }
+  return paid;
 }
 
-// A dividend is paid out of the stock, so it cannot be worth more today than the stock is,
-// as a rate below zero would otherwise make a large one.
-double PaidDividend(const Market& market) {
-  return std::min(market.dividend->amount,
-                  market.spot * std::exp(market.rate * market.dividend->years));
+// What the dividends of `paid` still to come at `t` are worth then.
+double ToCome(const std::vector<CashDividend>& paid, double rate, double t) {
+  double sum = 0;
+  for (const CashDividend& dividend : paid) {
+    if (t < dividend.years) sum += dividend.amount * std::exp(-rate * (dividend.years - t));
+  }
+  return sum;
 }
 
 double Intrinsic(OptionRight right, double stock, double strike) {
@@ -69,13 +87,7 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   const double up = growth * Inversion(d1, steps) / rise;
   const double down = (growth - rise * up) / (1 - rise);
   const double discount = std::exp(-market.rate * dt);
-  const bool dividend = DividendBy(market, terms.years);
-  // What the dividend still to come adds to the escrowed stock at step i.
-  auto toCome = [&](int i) {
-    const double t = i * dt;
-    if (!dividend || t >= market.dividend->years) return 0.0;
-    return PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
-  };
+  const std::vector<CashDividend> paid = PaidBy(market, terms.years);
   const double ratio = up / down;
   std::vector<double> values(static_cast<size_t>(steps) + 1);
   double stock = escrowed * std::pow(down, steps);
@@ -84,7 +96,7 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   }
   for (int row = steps - 1; row >= 0; --row) {
     stock = escrowed * std::pow(down, row);
-    const double added = toCome(row);
+    const double added = ToCome(paid, market.rate, row * dt);
     for (int j = 0; j <= row; ++j, stock *= ratio) {
       const size_t at = static_cast<size_t>(j);
       const double held = discount * (rise * values[at + 1] + (1 - rise) * values[at]);
@@ -94,18 +106,16 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   return values[0];
 }
 
-// Without volatility the stock follows its forward, the dividend's drop included: the best of
+// Without volatility the stock follows its forward, the dividends' drops included: the best of
 // exercising at each step of the finer lattice, discounted.
 double Deterministic(const OptionTerms& terms, const Market& market) {
   const double escrowed = std::max(EscrowedSpot(market, terms.years), 0.0);
-  const bool dividend = DividendBy(market, terms.years);
+  const std::vector<CashDividend> paid = PaidBy(market, terms.years);
   double best = 0;
   for (int i = 0; i <= kFineSteps; ++i) {
     const double t = terms.years * i / kFineSteps;
-    double stock = escrowed * std::exp((market.rate - market.yield) * t);
-    if (dividend && t < market.dividend->years) {
-      stock += PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
-    }
+    const double stock = escrowed * std::exp((market.rate - market.yield) * t) +
+                         ToCome(paid, market.rate, t);
     best = std::max(best, std::exp(-market.rate * t) * Intrinsic(terms.right, stock, terms.strike));
   }
   return best;
@@ -118,8 +128,7 @@ double NormalCdf(double x) {
 }
 
 double EscrowedSpot(const Market& market, double years) {
-  if (!DividendBy(market, years)) return market.spot;
-  return market.spot - PaidDividend(market) * std::exp(-market.rate * market.dividend->years);
+  return market.spot - ToCome(PaidBy(market, years), market.rate, 0);
 }
 
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility) {

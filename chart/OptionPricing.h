@@ -1,13 +1,14 @@
 #pragma once
 // What an option is worth under the lognormal model: Black-Scholes-Merton for European
 // exercise, and a binomial lattice for American exercise, each with a continuous dividend
-// yield and at most one cash dividend. The cash dividend is escrowed: the volatility belongs to
-// the stock less the dividend's present value while the dividend is still to come, so the
-// lattice recombines and the European price stays in closed form. Time is in years of 365
+// yield and a list of cash dividends. The cash dividends are escrowed: the volatility belongs
+// to the stock less the present value of every dividend still to come before expiration, so
+// the lattice recombines and the European price stays in closed form. Time is in years of 365
 // calendar days; rates and yields are continuously compounded, a year.
 
 #include <cstdint>
-#include <optional>
+#include <cstddef>
+#include <vector>
 
 namespace ksv {
 
@@ -18,11 +19,16 @@ struct CashDividend {
   double amount = 0;  // a share
 };
 
+// The most cash dividends a market carries: three years of a quarterly payer.
+inline constexpr size_t kMostCashDividends = 12;
+
 struct Market {
   double spot = 0;   // the stock's price at the valuation date
   double rate = 0;   // the risk-free rate
   double yield = 0;  // the continuous dividend yield
-  std::optional<CashDividend> dividend;
+  // In any order; those that go ex before the valuation date or after expiration, or pay
+  // nothing, count for nothing.
+  std::vector<CashDividend> dividends;
 };
 
 struct OptionTerms {
@@ -33,8 +39,8 @@ struct OptionTerms {
 
 double NormalCdf(double x);
 
-// The spot less the present value of a cash dividend that goes ex by expiration: the escrowed
-// stock, whose price the volatility moves.
+// The spot less the present value of the cash dividends that go ex by expiration: the
+// escrowed stock, whose price the volatility moves.
 double EscrowedSpot(const Market& market, double years);
 
 // The closed form; at expiration, or with no volatility, what is owed on the forward.

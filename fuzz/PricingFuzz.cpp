@@ -30,18 +30,18 @@ Case AnyCase(FuzzedDataProvider& data) {
   c.market.rate = data.ConsumeFloatingPointInRange<double>(-0.05, 0.5);
   c.market.yield = data.ConsumeFloatingPointInRange<double>(0, 0.2);
   if (data.ConsumeBool()) {
-    c.market.dividend =
+    c.market.dividends.push_back(
         ksv::CashDividend{data.ConsumeFloatingPointInRange<double>(-0.1, c.terms.years * 1.2 + 0.1),
-                          data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)};
+                          data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)});
   }
   return c;
 }
 
 std::string Described(const Case& c, double volatility) {
-  const std::string dividend = c.market.dividend
-                                   ? " dividend " + std::to_string(c.market.dividend->amount) +
-                                         " at " + std::to_string(c.market.dividend->years)
-                                   : "";
+  std::string dividend;
+  for (const ksv::CashDividend& d : c.market.dividends) {
+    dividend += " dividend " + std::to_string(d.amount) + " at " + std::to_string(d.years);
+  }
   return std::string(c.terms.right == ksv::OptionRight::kCall ? "call" : "put") + dividend +
          " yield " + std::to_string(c.market.yield) + " spot " + std::to_string(c.market.spot) +
          " strike " + std::to_string(c.terms.strike) + " years " + std::to_string(c.terms.years) +

@@ -68,7 +68,7 @@ const std::vector<RoundTrip> kRoundTrips = {
     {"CallWithoutDividend", {kCall, 65, 0.25}, {60, 0.08, 0, {}}, 0.30},
     {"PutWithYield", {kPut, 95, 0.5}, {100, 0.10, 0.05, {}}, 0.20},
     {"AmericanPut", {kPut, 40, 1}, {36, 0.06, 0, {}}, 0.20},
-    {"CallBeforeADividend", {kCall, 50, 0.25}, {52, 0.05, 0, CashDividend{0.1, 1.5}}, 0.25},
+    {"CallBeforeADividend", {kCall, 50, 0.25}, {52, 0.05, 0, {CashDividend{0.1, 1.5}}}, 0.25},
     {"DeepInTheMoneyCall", {kCall, 20, 0.5}, {50, 0.05, 0, {}}, 0.40},
     {"FarOutOfTheMoneyPut", {kPut, 30, 0.1}, {50, 0.03, 0, {}}, 0.60},
     {"LowVolatility", {kCall, 100, 1}, {100, 0.02, 0, {}}, 0.02},
@@ -116,17 +116,17 @@ TEST(AmericanPrice, ACallIsWorthMoreOnlyWhereADividendComesFirst) {
   const OptionTerms call{kCall, 50, 0.5};
   const Market plain{55, 0.05, 0, {}};
   EXPECT_NEAR(AmericanPrice(call, plain, 0.3), EuropeanPrice(call, plain, 0.3), 0.0002);
-  const Market dividend{55, 0.05, 0, CashDividend{0.25, 3}};
+  const Market dividend{55, 0.05, 0, {CashDividend{0.25, 3}}};
   EXPECT_GT(AmericanPrice(call, dividend, 0.3), EuropeanPrice(call, dividend, 0.3) + 0.05);
   // A dividend that goes ex after expiration changes nothing.
-  const Market later{55, 0.05, 0, CashDividend{0.75, 3}};
+  const Market later{55, 0.05, 0, {CashDividend{0.75, 3}}};
   EXPECT_DOUBLE_EQ(AmericanPrice(call, later, 0.3), AmericanPrice(call, plain, 0.3));
 }
 
 // Below a zero rate a dividend near the stock's price would be worth more than the stock
 // today; it is held to the stock's worth, so that no call is priced above its stock.
 TEST(AmericanPrice, ADividendWorthMoreThanTheStockIsHeldToTheStock) {
-  const Market market{100, -0.05, 0, CashDividend{1, 99}};
+  const Market market{100, -0.05, 0, {CashDividend{1, 99}}};
   for (const double volatility : {0.0, 0.3, 5.0}) {
     const double call = AmericanPrice({kCall, 10, 2}, market, volatility);
     EXPECT_LE(call, 100) << volatility;
@@ -135,9 +135,23 @@ TEST(AmericanPrice, ADividendWorthMoreThanTheStockIsHeldToTheStock) {
   EXPECT_NEAR(EscrowedSpot(market, 2), 0, 1e-9);
 }
 
+// Every dividend between the valuation date and expiration is escrowed, in whatever order it is
+// listed; one that went ex before or goes ex after counts for nothing.
+TEST(EscrowedSpot, TakesThePresentValueOfEveryDividendStillToCome) {
+  const Market market{100, 0.05, 0,
+                      {{0.6, 1}, {-0.1, 5}, {0.1, 1}, {1.2, 5}, {0.35, 1.25}}};
+  const double escrowed =
+      100 - std::exp(-0.05 * 0.1) - 1.25 * std::exp(-0.05 * 0.35) - std::exp(-0.05 * 0.6);
+  EXPECT_NEAR(EscrowedSpot(market, 1), escrowed, 1e-12);
+  Market sorted = market;
+  sorted.dividends = {{0.1, 1}, {0.35, 1.25}, {0.6, 1}};
+  const OptionTerms call{kCall, 95, 1};
+  EXPECT_DOUBLE_EQ(AmericanPrice(call, market, 0.3), AmericanPrice(call, sorted, 0.3));
+}
+
 // European call less put is the escrowed stock less the strike's present value.
 TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
-  const Market market{52, 0.05, 0, CashDividend{0.1, 1.5}};
+  const Market market{52, 0.05, 0, {CashDividend{0.1, 1.5}}};
   const double escrowed = 52 - 1.5 * std::exp(-0.05 * 0.1);
   const double call = EuropeanPrice({kCall, 50, 0.25}, market, 0.25);
   const double put = EuropeanPrice({kPut, 50, 0.25}, market, 0.25);
@@ -147,7 +161,7 @@ TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
 // The chance of ending above a price is how fast the undiscounted call falls with its strike,
 // N(d2); the call is the discounted mean above the strike less the strike times that chance.
 TEST(Chances, AgreeWithTheCallsClosedForm) {
-  const Market market{60, 0.08, 0.01, CashDividend{0.1, 0.8}};
+  const Market market{60, 0.08, 0.01, {CashDividend{0.1, 0.8}}};
   const double years = 0.25;
   const double volatility = 0.30;
   const double growth = std::exp(0.08 * years);
