@@ -46,10 +46,17 @@ double EscrowedSpot(const Market& market, double years);
 // The closed form; at expiration, or with no volatility, what is owed on the forward.
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility);
 
-// The lattice: a binomial tree whose last step is priced by the closed form, run at two step
-// counts and extrapolated (twice the finer less the coarser), which is right to a ten-thousandth
-// on the published cases with a few hundred nodes a row.
-double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility);
+// The steps of the coarser of the two lattices that AmericanPrice extrapolates.
+inline constexpr int kAmericanSteps = 500;
+
+// The lattice: a tree on the escrowed stock with a step at every ex-date, so that exercise the
+// moment before each dividend is priced wherever the ex-date falls, and the step before
+// expiration priced by the closed form. It is run on `steps` steps and on a finer lattice of a
+// quarter of each step and half the spacing, then extrapolated as their errors, in proportion
+// to the step, say: four thirds of the finer less a third of the coarser. Fewer steps price
+// faster and rougher.
+double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
+                     int steps = kAmericanSteps);
 
 // The chance that the stock ends above `price` at `years`: N(d2) under the risk-neutral drift.
 double ChanceAbove(const Market& market, double years, double volatility, double price);

@@ -29,7 +29,8 @@ Case AnyCase(FuzzedDataProvider& data) {
   c.terms.years = data.ConsumeFloatingPointInRange<double>(0, 3);
   c.market.rate = data.ConsumeFloatingPointInRange<double>(-0.05, 0.5);
   c.market.yield = data.ConsumeFloatingPointInRange<double>(0, 0.2);
-  if (data.ConsumeBool()) {
+  const size_t dividends = data.ConsumeIntegralInRange<size_t>(0, ksv::kMostCashDividends);
+  for (size_t i = 0; i < dividends; ++i) {
     c.market.dividends.push_back(
         ksv::CashDividend{data.ConsumeFloatingPointInRange<double>(-0.1, c.terms.years * 1.2 + 0.1),
                           data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)});
