@@ -1,6 +1,6 @@
 #pragma once
 // What an option is worth under the lognormal model: Black-Scholes-Merton for European
-// exercise, and a binomial lattice for American exercise, each with a continuous dividend
+// exercise, and a trinomial lattice for American exercise, each with a continuous dividend
 // yield and a list of cash dividends. The cash dividends are escrowed: the volatility belongs
 // to the stock less the present value of every dividend still to come before expiration, so
 // the lattice recombines and the European price stays in closed form. Time is in years of 365

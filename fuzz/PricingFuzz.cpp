@@ -2,6 +2,9 @@
 // is a finite number between what exercise brings and what the option can at most be worth,
 // it rises with the volatility, and a solved volatility gives its price back; a price no
 // volatility gives is told as such. libFuzzer's timeout catches a solver that does not end.
+// It explores spots and strikes to $1,000,000, lives to three years, rates from -5 % to 50 %,
+// yields to 20 % and up to twelve cash dividends, each to 99 % of the spot, ex anywhere from
+// before the valuation date to after expiration.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
