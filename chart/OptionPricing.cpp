@@ -215,8 +215,8 @@ double AmericanPrice(const OptionTerms& terms, const Market& market, double vola
   }
   // The finer lattice quarters each step and halves the spacing, so that it holds every node
   // of the coarser: their errors, in proportion to the step, then shrink alike.
-  const double fine = Lattice(terms, market, volatility, steps, 4);
-  const double coarse = Lattice(terms, market, volatility, steps, 1);
+  const double fine = Lattice(terms, market, volatility, std::max(steps, 1), 4);
+  const double coarse = Lattice(terms, market, volatility, std::max(steps, 1), 1);
   return std::max({(4 * fine - coarse) / 3, european, now});
 }
 

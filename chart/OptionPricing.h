@@ -19,7 +19,8 @@ struct CashDividend {
   double amount = 0;  // a share
 };
 
-// The most cash dividends a market carries: three years of a quarterly payer.
+// The most cash dividends a market is given: three years of a quarterly payer. The pricing
+// itself takes any number.
 inline constexpr size_t kMostCashDividends = 12;
 
 struct Market {
