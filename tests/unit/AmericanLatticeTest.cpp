@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ std::string Named(const Case& c) {
     name += " $" + std::to_string(d.amount) + " day " + std::to_string(d.day);
   }
   return name;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << Named(c);
 }
 
 Market MarketOf(const Case& c) {
