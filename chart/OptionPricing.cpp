@@ -79,13 +79,16 @@ std::vector<double> StepTimes(const std::vector<CashDividend>& paid, double year
 // dividend, as exercise the moment before it goes ex takes it), at their value then.
 std::vector<double> ToComeAtSteps(const std::vector<CashDividend>& paid, double rate,
                                   const std::vector<double>& times) {
+  // Each dividend's present value today, summed from the last back, grown to each step.
+  std::vector<double> fromHere(paid.size() + 1);
+  for (size_t d = paid.size(); d-- > 0;) {
+    fromHere[d] = fromHere[d + 1] + paid[d].amount * std::exp(-rate * paid[d].years);
+  }
   std::vector<double> toCome(times.size());
   size_t next = 0;  // the first dividend not yet gone ex at step i
   for (size_t i = 0; i < times.size(); ++i) {
     while (next < paid.size() && paid[next].years < times[i]) ++next;
-    for (size_t d = next; d < paid.size(); ++d) {
-      toCome[i] += paid[d].amount * std::exp(-rate * (paid[d].years - times[i]));
-    }
+    toCome[i] = fromHere[next] * std::exp(rate * times[i]);
   }
   return toCome;
 }
