@@ -141,7 +141,7 @@ int main() {
   const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(CoveredCall());
   const double facts = MedianMs([&] { ksv::FindFacts(curve); });
   const ksv::OptionTerms call{ksv::OptionRight::kCall, 50, 30 / 365.0};
-  const ksv::Market market{48, 0.05, 0, ksv::CashDividend{21 / 365.0, 1}};
+  const ksv::Market market{48, 0.05, 0, {ksv::CashDividend{21 / 365.0, 1}}};
   const double implied = MedianMs([&] { ksv::SolveImpliedVolatility(call, market, 2.5); });
   const double analysis = MedianMs([&] { window["Command3"].UserClick(); });
 

@@ -105,7 +105,8 @@ std::optional<PositionOption> OptionOf(int16_t operationCode) {
 Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot) {
   Market market{spot, inputs.rate, 0, {}};
   if (inputs.dividend && inputs.exDate > day) {
-    market.dividend = CashDividend{YearsBetween(day, inputs.exDate), Dollars(*inputs.dividend)};
+    market.dividends.push_back(
+        CashDividend{YearsBetween(day, inputs.exDate), Dollars(*inputs.dividend)});
   }
   return market;
 }

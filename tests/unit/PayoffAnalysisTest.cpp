@@ -230,7 +230,7 @@ TEST(ExDividendCheck, TheLowestExercisePriceBoundsTheLatticesExerciseRegion) {
   const double dividendThen = 1.5 * std::exp(-0.05 * 3 / 365.0);
   for (double factor : {0.99, 1.01}) {
     const double stock = *check->lowestPrice * factor;
-    const Market eve{stock, 0.05, 0, CashDividend{1e-9, dividendThen}};
+    const Market eve{stock, 0.05, 0, {CashDividend{1e-9, dividendThen}}};
     const double american = AmericanPrice(terms, eve, inputs.volatility);
     if (factor > 1) {
       EXPECT_NEAR(american, stock - 50, 1e-6);
