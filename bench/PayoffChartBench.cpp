@@ -106,8 +106,7 @@ int main() {
   chart.Show();
   chart.Form()->SetState(ksv::ui::WindowState::kMaximized);
   ksv::ui::Form& window = *chart.Form();
-  window["txtDividend"].SetText("1");
-  window["txtExDate"].SetText("Jan 26, 1998");
+  window["txtDividends"].SetText("Jan 26, 1998  1");
   window["Command3"].UserClick();
   Drain();
 

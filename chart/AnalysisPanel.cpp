@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/AnalysisColumns.h"
+#include "chart/DividendIncome.h"
 #include "chart/ExDividendCheck.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/RateFile.h"
@@ -11,25 +12,49 @@
 namespace ksv {
 namespace {
 
-// In twips. Two rows of three labelled boxes, then the figures, one line each but for the
-// two that tell the ex-dividend check, which may wrap.
+// In twips. The boxes in two columns of three rows, the tall box of dividends beside them,
+// then the figures, one line each but for the three that may wrap.
 constexpr int kRowHeight = 315;
 constexpr int kRowGap = 60;
+constexpr int kRows = 3;
 constexpr int kLabelWidth = 1500;
+constexpr int kDividendsLabelWidth = 1200;
 constexpr int kLabelGap = 60;
 constexpr int kFigureGap = 120;
 constexpr int kFigureLine = 240;
 constexpr int kWideFigure = 2 * kFigureLine;
-constexpr int kColumns = 3;
+constexpr int kBoxColumns = 2;
+constexpr int kLeastBox = 600;
 
 int FigureHeight(size_t figure) {
-  return figure >= static_cast<size_t>(Figure::kExDividend) ? kWideFigure : kFigureLine;
+  return figure >= static_cast<size_t>(Figure::kWithDividends) ? kWideFigure : kFigureLine;
 }
 
 int FiguresHeight() {
   int height = 0;
   for (size_t i = 0; i < kFigureCount; ++i) height += FigureHeight(i);
   return height;
+}
+
+int BoxesHeight() {
+  return kRows * kRowHeight + (kRows - 1) * kRowGap;
+}
+
+// Where the n-th line that holds something begins and how long it is.
+std::pair<int, int> LineOf(const std::string& text, int number) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    size_t last = end;
+    while (last > start && (text[last - 1] == '\r' || text[last - 1] == ' ')) --last;
+    size_t first = start;
+    while (first < last && text[first] == ' ') ++first;
+    if (first < last && --number == 0) {
+      return {static_cast<int>(first), static_cast<int>(last - first)};
+    }
+    start = end + 1;
+  }
+  return {0, static_cast<int>(text.size())};
 }
 
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
@@ -45,8 +70,14 @@ AnalysisPanel::AnalysisPanel(ui::Host& host, platform::Files& files,
 std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
   std::vector<ui::ControlSpec> specs;
   for (const AnalysisBoxName& name : kAnalysisBoxes) {
-    specs.push_back(ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, {}));
-    specs.push_back(ui::Box(ui::ControlKind::kTextBox, name.box, "", {}));
+    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, {});
+    ui::ControlSpec box = ui::Box(ui::ControlKind::kTextBox, name.box, "", {});
+    if (&name == &NameOf(AnalysisBox::kDividends)) {
+      label.wordWrap = true;
+      box.multiLine = true;
+    }
+    specs.push_back(std::move(label));
+    specs.push_back(std::move(box));
   }
   for (const char* name : kFigureLabels) {
     ui::ControlSpec figure;
@@ -60,7 +91,7 @@ std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
 }
 
 int AnalysisPanel::Height() {
-  return 2 * kRowHeight + kRowGap + kFigureGap + FiguresHeight();
+  return BoxesHeight() + kFigureGap + FiguresHeight();
 }
 
 void AnalysisPanel::Attach(ui::Form& form) {
@@ -71,18 +102,27 @@ void AnalysisPanel::Attach(ui::Form& form) {
 void AnalysisPanel::Layout(int left, int top, int width) {
   if (!form_) return;
   ui::Form& form = *form_;
-  const int column = std::max(width / kColumns, kLabelWidth + kLabelGap);
+  const int column = std::max(width * 3 / 10, kLabelWidth + kLabelGap + kLeastBox);
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
-    const int x = left + static_cast<int>(i % kColumns) * column;
-    const int y = top + static_cast<int>(i / kColumns) * (kRowHeight + kRowGap);
     ui::Control& label = form[kAnalysisBoxes[i].label];
     ui::Control& box = form[kAnalysisBoxes[i].box];
+    if (i == static_cast<size_t>(AnalysisBox::kDividends)) {
+      const int x = left + kBoxColumns * column;
+      label.Move(x, top + kRowGap);
+      label.Resize(kDividendsLabelWidth, BoxesHeight() - kRowGap);
+      box.Move(x + kDividendsLabelWidth + kLabelGap, top);
+      box.Resize(std::max(left + width - x - kDividendsLabelWidth - kLabelGap, kLeastBox),
+                 BoxesHeight());
+      continue;
+    }
+    const int x = left + static_cast<int>(i % kBoxColumns) * column;
+    const int y = top + static_cast<int>(i / kBoxColumns) * (kRowHeight + kRowGap);
     label.Move(x, y + kRowGap);
     label.Resize(kLabelWidth, kRowHeight - kRowGap);
     box.Move(x + kLabelWidth + kLabelGap, y);
     box.Resize(std::max(column - kLabelWidth - 2 * kLabelGap, 0), kRowHeight);
   }
-  int y = top + 2 * kRowHeight + kRowGap + kFigureGap;
+  int y = top + BoxesHeight() + kFigureGap;
   for (size_t i = 0; i < kFigureCount; ++i) {
     ui::Control& figure = form[kFigureLabels[i]];
     figure.Move(left, y);
@@ -104,10 +144,11 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
-  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  const bool strike = StrikeInAnalysis(input.operationCode);
+  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
-    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
     if (const auto* ready = std::get_if<AnalysisInputs>(&solved)) Analyze(*ready);
   }
   Show();
@@ -116,8 +157,27 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
 void AnalysisPanel::Stop() {
   trade_.reset();
   figures_ = {};
+  analysed_.reset();
   texts_ = {};
   Show();
+}
+
+// Every figure but the implied volatility's, which tells why the others are missing.
+void AnalysisPanel::ClearFigures() {
+  figures_ = {};
+  analysed_.reset();
+  texts_ = {texts_[static_cast<size_t>(Figure::kImpliedVolatility)]};
+}
+
+// The box gets the focus; in the list of dividends, the one at fault is selected.
+void AnalysisPanel::Tell(const AnalysisMessage& message) {
+  host_.ShowMessage({message.text, message.title});
+  ui::Control& box = (*form_)[NameOf(message.box).box];
+  box.SetFocus();
+  if (message.line > 0) {
+    const auto [start, length] = LineOf(box.Text(), message.line);
+    box.Select(start, length);
+  }
 }
 
 bool AnalysisPanel::Apply() {
@@ -130,19 +190,25 @@ bool AnalysisPanel::Apply() {
   if (TextOf(boxes_, AnalysisBox::kVolatility) == filledVolatility_) {
     TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = kStandInVolatility;
   }
-  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  const bool strike = StrikeInAnalysis(trade_->input.operationCode);
+  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
-    Solve(*inputs);
-    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    // Where no volatility gives the price, the figure says why once; the box stays empty for
+    // one to be typed, and the expiration curve stays alone.
+    if (!Solve(*inputs)) {
+      ClearFigures();
+      Show();
+      (*form_)[NameOf(AnalysisBox::kVolatility).box].SetFocus();
+      return false;
+    }
+    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
   }
   if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
     boxes_ = typed;
     filledVolatility_ = filled;
-    figures_ = {};
-    texts_ = {texts_[static_cast<size_t>(Figure::kImpliedVolatility)]};
+    ClearFigures();
     Show();
-    host_.ShowMessage({message->text, message->title});
-    (*form_)[NameOf(message->box).box].SetFocus();
+    Tell(*message);
     return false;
   }
   Analyze(std::get<AnalysisInputs>(read));
@@ -152,22 +218,47 @@ bool AnalysisPanel::Apply() {
 }
 
 // The implied volatility of the option price typed, with the other inputs as they are; the
-// box takes it unless the user typed a volatility of his own.
-void AnalysisPanel::Solve(const AnalysisInputs& inputs) {
+// box takes it unless the user typed a volatility of his own. False when the box was to take
+// it and none fits: the box is then empty.
+bool AnalysisPanel::Solve(const AnalysisInputs& inputs) {
   const Trade& t = *trade_;
-  const ImpliedVolatility solved = TradeVolatility(t.input, t.days, inputs);
+  const ImpliedVolatility solved = TradeVolatility(AnalysedInput(inputs), t.days, inputs);
   texts_[static_cast<size_t>(Figure::kImpliedVolatility)] =
       ImpliedVolatilityText(solved, t.input.operationCode, t.input.values.q, locale_.number);
   std::string& box = TextOf(boxes_, AnalysisBox::kVolatility);
-  if (box != filledVolatility_) return;
-  box = solved.outcome == ImpliedVolatility::Outcome::kFound
-            ? VolatilityBoxText(solved.volatility, locale_.number)
-            : "";
+  if (box != filledVolatility_) return true;
+  const bool found = solved.outcome == ImpliedVolatility::Outcome::kFound;
+  box = found ? VolatilityBoxText(solved.volatility, locale_.number) : "";
   filledVolatility_ = box;
+  return found;
+}
+
+// The run as the analysis prices it: the naked call's strike typed here, and the dividends the
+// shares receive by the end date in the stock leg.
+PayoffInput AnalysisPanel::AnalysedInput(const AnalysisInputs& inputs) const {
+  const Trade& t = *trade_;
+  PayoffInput input = t.input;
+  if (inputs.strike) input.values.k = *inputs.strike;
+  const CheckedMoney received =
+      DividendsReceived(input, inputs.dividends, t.days.first, t.days.expiration);
+  if (received.ok()) input.dividends = received.value();
+  return input;
 }
 
 void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
-  const Trade& t = *trade_;
+  const Trade& given = *trade_;
+  Trade t = given;
+  t.input = AnalysedInput(inputs);
+  analysed_.reset();
+  if (t.input.dividends != given.input.dividends || t.input.values.k != given.input.values.k) {
+    if (std::optional<PayoffCurve> curve = PayoffCurve::For(t.input)) {
+      if (std::optional<PayoffFacts> facts = FindFacts(*curve)) {
+        analysed_ = Expiration{*curve, *facts};
+        t.curve = *curve;
+        t.facts = *facts;
+      }
+    }
+  }
   CalcInputs run;
   run.texts = t.input.texts;
   run.operationCode = t.input.operationCode;
@@ -176,6 +267,8 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
   run.dates = &locale_.date;
   figures_.before = CurveBeforeExpiration(t.input, t.facts, t.days, inputs);
   figures_.chances = ChancesAtExpiration(t.curve, t.input, t.days, inputs);
+  figures_.withDividends = WithDividends(given.input, inputs.dividends, t.days.first,
+                                         t.days.expiration);
   figures_.exDividend = CheckExDividend(t.input, t.days, inputs, run);
   WriteFigures(figures_, t.input.operationCode, t.input.values.n, locale_, texts_);
   if (onAnalysed) onAnalysed(AnalysisColumns(inputs, figures_.chances));
@@ -199,6 +292,9 @@ AnalysisTexts AnalysisPanel::BoxTexts() const {
 
 void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
+  const bool strike = trade_ && StrikeInAnalysis(trade_->input.operationCode);
+  (*form_)[NameOf(AnalysisBox::kStrike).label].SetVisible(strike);
+  (*form_)[NameOf(AnalysisBox::kStrike).box].SetVisible(strike);
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
 }

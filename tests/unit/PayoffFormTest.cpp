@@ -171,7 +171,14 @@ TEST_F(PayoffFormTest, ThePictureFillsTheWindowAboveTheLegendTheAnalysisAndTheBu
   EXPECT_EQ(form["picChart"].Bounds(), (ui::Rect{120, 120, 8760, analysisTop - 600 - 240}));
   EXPECT_EQ(form["lblLegend"].Bounds(), (ui::Rect{120, analysisTop - 600, 8760, 480}));
   EXPECT_EQ(form["txtStockPrice"].Bounds().top, analysisTop);
-  EXPECT_EQ(form["txtDividend"].Bounds().top, analysisTop + 375);
+  EXPECT_EQ(form["txtValueDate"].Bounds().top, analysisTop + 375);
+  // The dividends' box stands beside the others, as tall as their three rows.
+  EXPECT_EQ(form["txtDividends"].Bounds().top, analysisTop);
+  EXPECT_EQ(form["txtDividends"].Bounds().height, 3 * 315 + 2 * 60);
+  EXPECT_GT(form["txtDividends"].Bounds().left,
+            form["txtVolatility"].Bounds().left + form["txtVolatility"].Bounds().width);
+  EXPECT_LE(form["txtDividends"].Bounds().left + form["txtDividends"].Bounds().width, 120 + 8760);
+  EXPECT_TRUE(form["txtDividends"].Spec().multiLine);
   EXPECT_LT(form["lblCalledAway"].Bounds().top + form["lblCalledAway"].Bounds().height, 6255);
   for (const char* button : {"Command1", "Command2", "Command3"}) {
     EXPECT_EQ(form[button].Bounds().top, 6255) << button;
@@ -201,9 +208,11 @@ TEST_F(PayoffFormTest, ARunFillsTheAnalysisBoxes) {
   chart.Show();
   ui::Form& form = Window();
   const std::vector<std::pair<const char*, const char*>> boxes = {
-      {"txtStockPrice", "48"}, {"txtVolatility", "59.45"}, {"txtRate", "5"},
-      {"txtDividend", ""},     {"txtExDate", ""},          {"txtValueDate", "Jan 5, 1998"}};
+      {"txtStockPrice", "48"}, {"txtVolatility", "59.45"},        {"txtRate", "5"},
+      {"txtDividends", ""},    {"txtValueDate", "Jan 5, 1998"}, {"txtStrike", ""}};
   for (const auto& [name, text] : boxes) EXPECT_EQ(form[name].Text(), text) << name;
+  EXPECT_FALSE(form["txtStrike"].Visible());
+  EXPECT_FALSE(form["lblStrike"].Visible());
 }
 
 bool DrawsTheCurveBefore(const ui::Form& form) {
@@ -253,8 +262,7 @@ TEST_F(PayoffFormTest, ADividendBeforeExpirationBringsTheExDividendCheck) {
   chart.Show();
   ui::Form& form = Window();
   EXPECT_EQ(form["lblExDividend"].Text(), "");
-  form["txtDividend"].UserEditedText("1");
-  form["txtExDate"].UserEditedText("Jan 26, 1998");
+  form["txtDividends"].UserEditedText("Jan 26, 1998  1");
   form["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
   EXPECT_EQ(form["lblExDividend"].Text().rfind("Early exercise on Jan 23, 1998, before the $1.00 "
