@@ -150,6 +150,9 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
     Solve(*inputs);
     const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
     if (const auto* ready = std::get_if<AnalysisInputs>(&solved)) Analyze(*ready);
+  } else {
+    // What the analysis waits for, in place of its figures: a run asks nothing of its own.
+    texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = std::get<AnalysisMessage>(read).text;
   }
   Show();
 }
