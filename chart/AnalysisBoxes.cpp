@@ -21,8 +21,8 @@ struct Reader {
   const std::string& Text(AnalysisBox box) const { return texts[static_cast<size_t>(box)]; }
   std::string Caption(AnalysisBox box) const { return NameOf(box).caption; }
 
-  bool Fail(AnalysisBox box, std::string text, const char* title = kInputError, int line = 0) {
-    if (!message) message = AnalysisMessage{std::move(text), title, box, line};
+  bool Fail(AnalysisBox box, std::string text, const char* title = kInputError) {
+    if (!message) message = AnalysisMessage{std::move(text), title, box};
     return false;
   }
   bool Required(AnalysisBox box) {
@@ -70,6 +70,18 @@ AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
   return texts;
 }
 
+std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const AnalysisTexts& texts,
+                                                                      std::optional<Money> spot,
+                                                                      const DateLocale& dates) {
+  auto read =
+      ReadDividendList(texts[static_cast<size_t>(AnalysisBox::kDividends)], spot, dates);
+  if (const auto* error = std::get_if<DividendError>(&read)) {
+    return AnalysisMessage{"Dividend " + std::to_string(error->number) + ": " + error->text,
+                           kInputError, AnalysisBox::kDividends, error->number};
+  }
+  return std::get<std::vector<Dividend>>(std::move(read));
+}
+
 bool StrikeInAnalysis(int16_t operationCode) {
   return operationCode == 5;
 }
@@ -100,13 +112,11 @@ std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTe
                                 "more than 0 and at most 1,000,000,000");
     if (typed) inputs.strike = *MoneyOf(*typed);
   }
-  const auto dividends = ReadDividendList(r.Text(AnalysisBox::kDividends),
-                                          spot ? MoneyOf(*spot) : std::nullopt, dates);
-  if (const auto* error = std::get_if<DividendError>(&dividends)) {
-    r.Fail(AnalysisBox::kDividends, "Dividend " + std::to_string(error->number) + ": " + error->text,
-           kInputError, error->number);
+  auto dividends = ReadDividendsBox(texts, spot ? MoneyOf(*spot) : std::nullopt, dates);
+  if (auto* message = std::get_if<AnalysisMessage>(&dividends)) {
+    if (!r.message) r.message = std::move(*message);
   } else {
-    inputs.dividends = std::get<std::vector<Dividend>>(dividends);
+    inputs.dividends = std::get<std::vector<Dividend>>(std::move(dividends));
   }
   if (r.message) return *r.message;
   return inputs;

@@ -60,6 +60,12 @@ bool StrikeInAnalysis(int16_t operationCode);
 inline constexpr const char* kStandInVolatility = "20";
 AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate);
 
+// The box of dividends alone, each below `spot` where it is known (the one a trade of shares
+// alone reads).
+std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const AnalysisTexts& texts,
+                                                                      std::optional<Money> spot,
+                                                                      const DateLocale& dates);
+
 // The boxes' texts read against the trade's days: the inputs, or the message for the first box
 // in the order above that cannot be used; the strike is read where `strike` says so.
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,

@@ -135,12 +135,18 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
                           const PayoffFacts& facts) {
   Stop();
   const std::optional<TradeDays> days = TradeDaysOf(input, locale_.date);
-  if (!OptionOf(input.operationCode) || !days) {
+  const bool option = OptionOf(input.operationCode).has_value();
+  if (!days || (!option && !HoldsShares(input.operationCode))) {
     texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kNoOption;
     Show();
     return;
   }
   trade_ = Trade{input, curve, facts, *days};
+  if (!option) {
+    texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kSharesAlone;
+    Show();
+    return;
+  }
   if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
@@ -185,6 +191,7 @@ void AnalysisPanel::Tell(const AnalysisMessage& message) {
 
 bool AnalysisPanel::Apply() {
   if (!trade_ || !form_) return true;
+  if (!OptionOf(trade_->input.operationCode)) return ApplyDividends();
   const AnalysisTexts typed = BoxTexts();
   const std::string filled = filledVolatility_;
   boxes_ = typed;
@@ -248,12 +255,34 @@ PayoffInput AnalysisPanel::AnalysedInput(const AnalysisInputs& inputs) const {
   return input;
 }
 
-void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
-  const Trade& given = *trade_;
-  Trade t = given;
+// Shares alone have nothing to price: only the dividends they receive are read and counted.
+bool AnalysisPanel::ApplyDividends() {
+  boxes_ = BoxTexts();
+  const auto read = ReadDividendsBox(boxes_, trade_->input.values.p3, locale_.date);
+  figures_ = {};
+  if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
+    ClearFigures();
+    Show();
+    Tell(*message);
+    return false;
+  }
+  AnalysisInputs inputs;
+  inputs.dividends = std::get<std::vector<Dividend>>(read);
+  AsAnalysed(inputs);
+  figures_.withDividends = WithDividends(trade_->input, inputs.dividends, trade_->days.first,
+                                         trade_->days.expiration);
+  WriteFigures(figures_, trade_->input.operationCode, Money(), locale_, texts_);
+  Show();
+  return true;
+}
+
+// The trade as the analysis sees it; its curve and facts are the analysis's own where they
+// differ from the run's.
+AnalysisPanel::Trade AnalysisPanel::AsAnalysed(const AnalysisInputs& inputs) {
+  Trade t = *trade_;
   t.input = AnalysedInput(inputs);
   analysed_.reset();
-  if (t.input.dividends != given.input.dividends || t.input.values.k != given.input.values.k) {
+  if (t.input.dividends != trade_->input.dividends || t.input.values.k != trade_->input.values.k) {
     if (std::optional<PayoffCurve> curve = PayoffCurve::For(t.input)) {
       if (std::optional<PayoffFacts> facts = FindFacts(*curve)) {
         analysed_ = Expiration{*curve, *facts};
@@ -262,6 +291,12 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
       }
     }
   }
+  return t;
+}
+
+void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
+  const Trade& given = *trade_;
+  const Trade t = AsAnalysed(inputs);
   CalcInputs run;
   run.texts = t.input.texts;
   run.operationCode = t.input.operationCode;
@@ -295,9 +330,16 @@ AnalysisTexts AnalysisPanel::BoxTexts() const {
 
 void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
-  const bool strike = trade_ && StrikeInAnalysis(trade_->input.operationCode);
-  (*form_)[NameOf(AnalysisBox::kStrike).label].SetVisible(strike);
-  (*form_)[NameOf(AnalysisBox::kStrike).box].SetVisible(strike);
+  // The naked call alone has a strike here; shares alone have only their dividends.
+  const bool option = !trade_ || OptionOf(trade_->input.operationCode);
+  for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
+    const auto box = static_cast<AnalysisBox>(i);
+    const bool shown = box == AnalysisBox::kStrike
+                           ? trade_ && StrikeInAnalysis(trade_->input.operationCode)
+                           : option || box == AnalysisBox::kDividends;
+    (*form_)[kAnalysisBoxes[i].label].SetVisible(shown);
+    (*form_)[kAnalysisBoxes[i].box].SetVisible(shown);
+  }
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
 }

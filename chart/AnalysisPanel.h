@@ -63,6 +63,8 @@ class AnalysisPanel {
   AnalysisTexts BoxTexts() const;
   bool Solve(const AnalysisInputs& inputs);
   void Analyze(const AnalysisInputs& inputs);
+  bool ApplyDividends();
+  Trade AsAnalysed(const AnalysisInputs& inputs);
   PayoffInput AnalysedInput(const AnalysisInputs& inputs) const;
   void ClearFigures();
   void Tell(const AnalysisMessage& message);

@@ -134,7 +134,7 @@ std::string WithDividendsText(const ResultsWithDividends& with, int16_t code,
   for (const Dividend& dividend : with.counted) counted.push_back(dividend.exDate);
   const bool shares = code == 1;
   std::string text =
-      std::string("With dividends, ") + (shares ? "stock " : "total ") +
+      std::string("With dividends, ") + (shares ? "profit " : "total ") +
       ResultText({ResultLabel::kTotalTransactionProfit, with.total}, n) + ", annualized " +
       ResultText({ResultLabel::kTotalProfit, with.annualized}, n) + ", " +
       ResultText({ResultLabel::kTotalROR, with.percent}, n) + ": the " +

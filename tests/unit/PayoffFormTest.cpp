@@ -457,6 +457,50 @@ TEST_F(PayoffFormTest, FourDividendsCountInTheCurveAndTheFigures) {
             "dividends");
 }
 
+// Shares alone have nothing to price: the window asks only for their dividends, and counts
+// them in the curve and the stock's results. 100 shares Jan 5 to Feb 4, 1998 at 50 and 60, SF
+// 10 (M(A) = 12.1667): T = 980.00; with the 0.40 ex Jan 26, D = M(0.40 x 100) = 40.00, so
+// T + D = 1,020.00, annualized 1,020.00 x 12.1667 = 12,410.034, over 5,000 + 2 x 10 = 5,020.00:
+// 247.21 %. The 0.40 ex Feb 5, after the sale, is not counted.
+TEST_F(PayoffFormTest, SharesAloneCountTheirDividends) {
+  CalcInputs in;
+  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "50", "60", "100", "", "", "XYZ", ""};
+  in.operationCode = 1;
+  in.fees = {Amount(10), {}, {}, {}, {}};
+  in.numbers = &kEnglish.number;
+  in.dates = &kEnglish.date;
+  const CalcOutcome run = ComputeTransaction(in);
+  ASSERT_EQ(run.end, RunEnd::kDone);
+  chart.Chart({1, run.values, in.fees, "Buy/Sell Stock", in.texts});
+  chart.Show();
+  ui::Form& form = Window();
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(), kSharesAlone);
+  EXPECT_TRUE(form["txtDividends"].Visible());
+  for (const char* hidden : {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate",
+                             "txtStrike", "lblVolatility"}) {
+    EXPECT_FALSE(form[hidden].Visible()) << hidden;
+  }
+  const std::string before = form["lblLegend"].Text();
+  form["txtDividends"].UserEditedText("Jan 26, 1998  0.40\r\nFeb 5, 1998  0.40");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(form["lblWithDividends"].Text(),
+            "With dividends, profit $1,020.00, annualized $12,410.03, 247.2 %: the $40.00 dividend "
+            "ex Jan 26, 1998; not counted: Feb 5, 1998 (ex after the sale)");
+  // At every sale price 40.00 more: the break-even 50 + (20 - 40) / 100, the loss at 0 less.
+  EXPECT_EQ(before, "Buy/Sell Stock: largest profit unlimited, largest loss $5,020.00, break-even "
+                    "$50.20");
+  EXPECT_EQ(form["lblLegend"].Text(),
+            "Buy/Sell Stock, with $40.00 of dividends: largest profit unlimited, largest loss "
+            "$4,980.00, break-even $49.80");
+  form["txtDividends"].UserEditedText("Jan 26, 1998  50");
+  form["Command3"].UserClick();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text,
+            "Dividend 1: the dividends up to this one must total less than the stock price");
+  EXPECT_EQ(form["lblLegend"].Text(), before);
+}
+
 // A wrong dividend is named by its line, which is selected in the box.
 TEST_F(PayoffFormTest, AWrongDividendIsNamedAndSelected) {
   chart.Chart(CoveredCall());
