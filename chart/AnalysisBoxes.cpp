@@ -77,7 +77,7 @@ std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const Anal
       ReadDividendList(texts[static_cast<size_t>(AnalysisBox::kDividends)], spot, dates);
   if (const auto* error = std::get_if<DividendError>(&read)) {
     return AnalysisMessage{"Dividend " + std::to_string(error->number) + ": " + error->text,
-                           kInputError, AnalysisBox::kDividends, error->number};
+                           kInputError, AnalysisBox::kDividends, error->start, error->length};
   }
   return std::get<std::vector<Dividend>>(std::move(read));
 }

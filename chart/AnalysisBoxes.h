@@ -48,7 +48,9 @@ struct AnalysisMessage {
   std::string text;
   std::string title;
   AnalysisBox box;  // the one to correct
-  int line = 0;     // in the box of dividends, the one to correct among those typed, from 1
+  // In the box of dividends, the line of the one to correct, to be selected.
+  size_t start = 0;
+  size_t length = 0;
 };
 
 // Whether the kind's strike is typed in the analysis: the naked call's.

@@ -40,23 +40,6 @@ int BoxesHeight() {
   return kRows * kRowHeight + (kRows - 1) * kRowGap;
 }
 
-// Where the n-th line that holds something begins and how long it is.
-std::pair<int, int> LineOf(const std::string& text, int number) {
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    size_t last = end;
-    while (last > start && (text[last - 1] == '\r' || text[last - 1] == ' ')) --last;
-    size_t first = start;
-    while (first < last && text[first] == ' ') ++first;
-    if (first < last && --number == 0) {
-      return {static_cast<int>(first), static_cast<int>(last - first)};
-    }
-    start = end + 1;
-  }
-  return {0, static_cast<int>(text.size())};
-}
-
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
   return texts[static_cast<size_t>(box)];
 }
@@ -183,9 +166,8 @@ void AnalysisPanel::Tell(const AnalysisMessage& message) {
   host_.ShowMessage({message.text, message.title});
   ui::Control& box = (*form_)[NameOf(message.box).box];
   box.SetFocus();
-  if (message.line > 0) {
-    const auto [start, length] = LineOf(box.Text(), message.line);
-    box.Select(start, length);
+  if (message.length > 0) {
+    box.Select(static_cast<int>(message.start), static_cast<int>(message.length));
   }
 }
 

@@ -85,14 +85,18 @@ std::variant<std::vector<Dividend>, DividendError> ReadDividendList(std::string_
                                                                     const DateLocale& dates) {
   Reader reader{spot, dates, {}, Money()};
   int number = 0;
-  while (!text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = Trimmed(text.substr(0, end));
-    text.remove_prefix(std::min(end + 1, text.size()));
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = Trimmed(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
     if (line.empty()) continue;
     ++number;
     std::string wrong = reader.Add(line);
-    if (!wrong.empty()) return DividendError{number, std::move(wrong)};
+    if (!wrong.empty()) {
+      return DividendError{number, std::move(wrong), static_cast<size_t>(line.data() - text.data()),
+                           line.size()};
+    }
   }
   std::stable_sort(reader.read.begin(), reader.read.end(),
                    [](const Dividend& a, const Dividend& b) { return a.exDate < b.exDate; });

@@ -28,6 +28,8 @@ inline constexpr size_t kMostDividends = 12;
 struct DividendError {
   int number = 0;  // the dividend's place, from 1
   std::string text;
+  size_t start = 0;   // where its line's text begins in the box's, blanks around it left out
+  size_t length = 0;  // and how long it is
 };
 
 // Ascending by ex-date, those of one day in the order typed; a dividend of 0 counts for

@@ -1,5 +1,5 @@
 // The list of dividends the chart's analysis reads: whatever the box holds, the reading either
-// names a dividend among the lines that hold something, or gives at most twelve dividends of
+// names a dividend among the lines that hold something, and where its line stands, or gives at most twelve dividends of
 // more than nothing, ascending by ex-date, together below the stock's price; and that list,
 // written back one a line as the box shows dates and amounts, reads as itself. The first byte
 // is the stock's price in dollars (0: none read).
@@ -21,6 +21,10 @@ namespace {
 using ksv::fuzz::Require;
 using ksv::fuzz::Shown;
 
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 int LinesWithText(std::string_view text) {
   int lines = 0;
   bool seen = false;
@@ -28,7 +32,7 @@ int LinesWithText(std::string_view text) {
     if (c == '\n') {
       lines += seen;
       seen = false;
-    } else if (c != ' ' && c != '\t' && c != '\r') {
+    } else if (!Blank(c)) {
       seen = true;
     }
   }
@@ -55,7 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   const auto read = ksv::ReadDividendList(text, spot, locale.date);
   if (const auto* error = std::get_if<ksv::DividendError>(&read)) {
-    Require(error->number >= 1 && error->number <= LinesWithText(text) && !error->text.empty(),
+    // The line it names is where it says, a whole line of the box without its blanks.
+    const bool inside = error->length > 0 && error->start + error->length <= text.size();
+    const bool whole = inside && !Blank(text[error->start]) &&
+                       !Blank(text[error->start + error->length - 1]) &&
+                       (error->start == 0 || Blank(text[error->start - 1]));
+    Require(error->number >= 1 && error->number <= LinesWithText(text) && !error->text.empty() &&
+                whole,
             [&] { return Shown(text) + " names dividend " + std::to_string(error->number); });
     return 0;
   }

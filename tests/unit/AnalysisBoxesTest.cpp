@@ -120,7 +120,9 @@ TEST(AnalysisBoxes, TheFirstBadBoxIsToldAndADividendByItsLine) {
   ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(line));
   EXPECT_EQ(std::get<AnalysisMessage>(line).text, "Dividend 2: Invalid ex-dividend date");
   EXPECT_EQ(std::get<AnalysisMessage>(line).box, AnalysisBox::kDividends);
-  EXPECT_EQ(std::get<AnalysisMessage>(line).line, 2);
+  // The wrong line, to be selected: after the first line, its line end and an empty line.
+  EXPECT_EQ(std::get<AnalysisMessage>(line).start, 22u);
+  EXPECT_EQ(std::get<AnalysisMessage>(line).length, 15u);
 }
 
 }  // namespace

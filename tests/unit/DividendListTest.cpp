@@ -83,6 +83,16 @@ TEST(DividendList, NamesTheDividendItStopsAt) {
   }
 }
 
+// The wrong line is found in the box's text, without the blanks around it.
+TEST(DividendList, TellsWhereTheWrongLineStands) {
+  const auto read =
+      ReadDividendList("Mar 15, 2027 0.52\r\n\r\n   Feb 30, 2027 0.52  \r\n", Amount(50),
+                       kEnglish.date);
+  ASSERT_TRUE(std::holds_alternative<DividendError>(read));
+  EXPECT_EQ(std::get<DividendError>(read).start, 24u);
+  EXPECT_EQ(std::get<DividendError>(read).length, 17u);
+}
+
 TEST(DividendList, TwelveAreTakenAndWithoutAStockPriceAnyTotal) {
   const auto twelve = ReadDividendList(Quarterly(12), Amount(50), kEnglish.date);
   ASSERT_TRUE(std::holds_alternative<std::vector<Dividend>>(twelve));

@@ -406,14 +406,20 @@ TEST_F(PayoffFormTest, TheNakedCallsStrikeIsTypedInTheAnalysis) {
 
 // A covered call held for a year through four dividends, and a fifth that goes ex after
 // expiration.
-CalcInputs YearOfCoveredCall() {
+CalcInputs EnglishRun(int16_t code, const std::array<std::string, kBoxCount>& texts,
+                      const Commissions& fees) {
   CalcInputs in;
-  in.texts = {"Jan 5, 1998", "Jan 15, 1999", "52", "", "", "4.00", "5", "XYZ", "50"};
-  in.operationCode = 7;
-  in.fees = {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
+  in.texts = texts;
+  in.operationCode = code;
+  in.fees = fees;
   in.numbers = &kEnglish.number;
   in.dates = &kEnglish.date;
   return in;
+}
+
+CalcInputs YearOfCoveredCall() {
+  return EnglishRun(7, {"Jan 5, 1998", "Jan 15, 1999", "52", "", "", "4.00", "5", "XYZ", "50"},
+                    {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)});
 }
 
 constexpr const char* kFourDividends =
@@ -463,12 +469,9 @@ TEST_F(PayoffFormTest, FourDividendsCountInTheCurveAndTheFigures) {
 // T + D = 1,020.00, annualized 1,020.00 x 12.1667 = 12,410.034, over 5,000 + 2 x 10 = 5,020.00:
 // 247.21 %. The 0.40 ex Feb 5, after the sale, is not counted.
 TEST_F(PayoffFormTest, SharesAloneCountTheirDividends) {
-  CalcInputs in;
-  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "50", "60", "100", "", "", "XYZ", ""};
-  in.operationCode = 1;
-  in.fees = {Amount(10), {}, {}, {}, {}};
-  in.numbers = &kEnglish.number;
-  in.dates = &kEnglish.date;
+  const CalcInputs in = EnglishRun(
+      1, {"Jan 5, 1998", "Feb 4, 1998", "50", "60", "100", "", "", "XYZ", ""},
+      {Amount(10), {}, {}, {}, {}});
   const CalcOutcome run = ComputeTransaction(in);
   ASSERT_EQ(run.end, RunEnd::kDone);
   chart.Chart({1, run.values, in.fees, "Buy/Sell Stock", in.texts});
