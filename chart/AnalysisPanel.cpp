@@ -58,6 +58,9 @@ std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
     if (&name == &NameOf(AnalysisBox::kDividends)) {
       label.wordWrap = true;
       box.multiLine = true;
+      // Its lines are few and the figures name every dividend read: it scrolls with its caret
+      // and the wheel, without a bar of its own.
+      box.scrollBar = false;
     }
     specs.push_back(std::move(label));
     specs.push_back(std::move(box));

@@ -67,7 +67,8 @@ class TextBox final : public NativeControl {
     DWORD style = WS_TABSTOP | AlignStyle(spec.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                   (startsGroup ? WS_GROUP : 0);
     // Without ES_AUTOHSCROLL a multi-line box wraps its lines.
-    style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
+    style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | (spec.scrollBar ? WS_VSCROLL : 0)
+                            : ES_AUTOHSCROLL;
     if (spec.readOnly) style |= ES_READONLY;
     return {L"EDIT", style, WS_EX_CLIENTEDGE};
   }
