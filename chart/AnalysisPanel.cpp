@@ -129,6 +129,7 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   }
   trade_ = Trade{input, curve, facts, *days};
   if (!option) {
+    boxes_ = {};
     texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kSharesAlone;
     Show();
     return;
@@ -244,7 +245,6 @@ PayoffInput AnalysisPanel::AnalysedInput(const AnalysisInputs& inputs) const {
 bool AnalysisPanel::ApplyDividends() {
   boxes_ = BoxTexts();
   const auto read = ReadDividendsBox(boxes_, trade_->input.values.p3, locale_.date);
-  figures_ = {};
   if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
     ClearFigures();
     Show();
