@@ -149,6 +149,49 @@ TEST(EscrowedSpot, TakesThePresentValueOfEveryDividendStillToCome) {
   EXPECT_DOUBLE_EQ(AmericanPrice(call, market, 0.3), AmericanPrice(call, sorted, 0.3));
 }
 
+// Hull, "Options, Futures, and Other Derivatives", the European call on a stock that pays
+// $0.50 in two months and in five (S 40, K 40, r 9 %, 30 %, six months): $3.67, the closed form
+// on the stock less both dividends' present value.
+TEST(EuropeanPrice, HullsCallWithTwoDividends) {
+  const Market market{40, 0.09, 0, {{2 / 12.0, 0.5}, {5 / 12.0, 0.5}}};
+  EXPECT_NEAR(EuropeanPrice({kCall, 40, 0.5}, market, 0.30), 3.67, 0.005);
+}
+
+// The closed form with four dividends, written out: the stock less their present values, in
+// Black-Scholes. Where no dividend is worth exercising for (each less than the interest on the
+// strike until the next, or until expiration), the lattice's American call is the same.
+TEST(EuropeanPrice, SeveralDividendsAreTheClosedFormOnTheEscrowedStock) {
+  const double rate = 0.05, volatility = 0.25, years = 1, strike = 48;
+  const Market market{50, rate, 0, {{0.1, 0.2}, {0.35, 0.2}, {0.6, 0.2}, {0.85, 0.2}}};
+  double escrowed = 50;
+  for (const CashDividend& d : market.dividends) escrowed -= d.amount * std::exp(-rate * d.years);
+  const double spread = volatility * std::sqrt(years);
+  const double d1 = (std::log(escrowed / strike) + (rate + volatility * volatility / 2) * years) /
+                    spread;
+  const double call =
+      escrowed * NormalCdf(d1) - strike * std::exp(-rate * years) * NormalCdf(d1 - spread);
+  const OptionTerms terms{kCall, strike, years};
+  EXPECT_NEAR(EuropeanPrice(terms, market, volatility), call, 1e-12);
+  EXPECT_NEAR(AmericanPrice(terms, market, volatility), call, 0.001);
+}
+
+// A call before a dividend larger than what is left of its stock, at a rate of 50 %, whose
+// lattice price fell as the volatility rose: exercised the moment before the dividend, it is
+// worth the same at every volatility.
+TEST(AmericanPrice, ThePriceBeforeAHugeDividendDoesNotFallAsTheVolatilityRises) {
+  const OptionTerms call{kCall, 500000, 3};
+  const Market market{761328, 0.498, 0, {{0.08, 503598}}};
+  const double early = (EscrowedSpot(market, 3) +
+                        (503598 - 500000) * std::exp(-0.498 * 0.08));
+  double last = 0;
+  for (double volatility = 0.05; volatility <= 5; volatility += 0.05) {
+    const double price = AmericanPrice(call, market, volatility);
+    EXPECT_GE(price, last - 1e-6) << volatility;
+    EXPECT_GE(price, early - 1e-6) << volatility;
+    last = price;
+  }
+}
+
 // European call less put is the escrowed stock less the strike's present value.
 TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
   const Market market{52, 0.05, 0, {CashDividend{0.1, 1.5}}};
