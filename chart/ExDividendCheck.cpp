@@ -25,18 +25,23 @@ struct After {
   std::vector<CashDividend> later;
   double volatility;
 
-  double Held(double stock) const {
+  double Held(double stock, int steps = kAmericanSteps) const {
     const Market market{stock - dividendNow, rate, 0, later};
     return later.empty() ? EuropeanPrice(terms, market, volatility)
-                         : AmericanPrice(terms, market, volatility);
+                         : AmericanPrice(terms, market, volatility, steps);
   }
 };
+
+// The lattice's steps while the lowest price of exercise is searched for, dozens of prices
+// each: that price only gives the chance, which came out the same to a millionth as on the
+// full lattice for a year's call with $3.00 going ex before $0.20.
+constexpr int kSearchSteps = 100;
 
 // The lowest stock price at which exercise brings more than holding; exercise minus holding
 // only grows with the price, since the call rises by less than the stock.
 std::optional<double> LowestExercisePrice(const After& after) {
   const double strike = after.terms.strike;
-  auto gain = [&](double stock) { return stock - strike - after.Held(stock); };
+  auto gain = [&](double stock) { return stock - strike - after.Held(stock, kSearchSteps); };
   double high = std::max(strike, 1.0) * 2;
   for (int i = 0; gain(high) <= 0; ++i, high *= 2) {
     if (i == 40) return std::nullopt;
