@@ -504,6 +504,42 @@ TEST_F(PayoffFormTest, SharesAloneCountTheirDividends) {
   EXPECT_EQ(form["lblLegend"].Text(), before);
 }
 
+// Deep in the money a dollar outweighs the time value left, a nickel does not: the second
+// dividend is the verdict, and the window says which of the two it is. One that goes ex only
+// after expiration is named, not counted, and leaves nothing to check.
+TEST_F(PayoffFormTest, TheVerdictNamesItsDividendAndOneAfterExpirationIsNotCounted) {
+  const CalcInputs in =
+      EnglishRun(2, {"Jan 5, 1998", "Feb 4, 1998", "60", "", "", "10.50", "5", "XYZ", "50"},
+                 {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)});
+  const CalcOutcome run = ComputeTransaction(in);
+  ASSERT_EQ(run.end, RunEnd::kDone);
+  chart.Chart({2, run.values, in.fees, "Sell call on stock you own", in.texts});
+  chart.Show();
+  ui::Form& form = Window();
+  form["txtVolatility"].UserEditedText("25");
+  form["txtDividends"].UserEditedText("Jan 12, 1998  0.05\r\nJan 26, 1998  1");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  const std::string verdict = form["lblExDividend"].Text();
+  EXPECT_EQ(verdict.rfind("Early exercise on Jan 23, 1998, before the $1.00 dividend: likely", 0),
+            0u)
+      << verdict;
+  EXPECT_NE(verdict.find("(dividend 2 of 2; unlikely before the earlier ones)"),
+            std::string::npos)
+      << verdict;
+  // Called away before the second, the shares kept the first: 100 x 0.05 x 5.
+  EXPECT_NE(form["lblCalledAway"].Text().find("plus the $25.00 dividend; held to expiration"),
+            std::string::npos)
+      << form["lblCalledAway"].Text();
+
+  form["txtDividends"].UserEditedText("Feb 20, 1998  0.50");
+  form["Command3"].UserClick();
+  EXPECT_EQ(form["lblWithDividends"].Text(),
+            "No dividend counted: Feb 20, 1998 (ex after expiration)");
+  EXPECT_EQ(form["lblExDividend"].Text(), "");
+  EXPECT_EQ(form["lblCalledAway"].Text(), "");
+}
+
 // A wrong dividend is named by its line, which is selected in the box.
 TEST_F(PayoffFormTest, AWrongDividendIsNamedAndSelected) {
   chart.Chart(CoveredCall());
