@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "chart/DividendList.h"
 #include "common/DateText.h"
 #include "common/LeadingNumber.h"
 
@@ -63,12 +64,32 @@ AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
   texts[static_cast<size_t>(AnalysisBox::kVolatility)] = kStandInVolatility;
   texts[static_cast<size_t>(AnalysisBox::kRate)] = rate;
   texts[static_cast<size_t>(AnalysisBox::kValueDate)] = input.texts[static_cast<int>(Box::kText1)];
+  if (StrikeInAnalysis(input.operationCode) && input.values.k > Money()) {
+    texts[static_cast<size_t>(AnalysisBox::kStrike)] = input.values.k.PlainText();
+  }
   return texts;
+}
+
+std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const AnalysisTexts& texts,
+                                                                      std::optional<Money> spot,
+                                                                      const DateLocale& dates) {
+  auto read =
+      ReadDividendList(texts[static_cast<size_t>(AnalysisBox::kDividends)], spot, dates);
+  if (const auto* error = std::get_if<DividendError>(&read)) {
+    return AnalysisMessage{"Dividend " + std::to_string(error->number) + ": " + error->text,
+                           kInputError, AnalysisBox::kDividends, error->start, error->length};
+  }
+  return std::get<std::vector<Dividend>>(std::move(read));
+}
+
+bool StrikeInAnalysis(int16_t operationCode) {
+  return operationCode == 5;
 }
 
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
-                                                                const DateLocale& dates) {
+                                                                const DateLocale& dates,
+                                                                bool strike) {
   Reader r{texts, days, dates, std::nullopt};
   AnalysisInputs inputs;
   const auto spot = r.Number(AnalysisBox::kStockPrice, 0.0001, kLargestDollars,
@@ -78,18 +99,6 @@ std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTe
   if (volatility) inputs.volatility = *volatility / 100;
   const auto rate = r.Number(AnalysisBox::kRate, -10, 100, "between -10 and 100");
   if (rate) inputs.rate = *rate / 100;
-  if (!r.Text(AnalysisBox::kDividend).empty()) {
-    const auto dividend = r.Number(AnalysisBox::kDividend, 0, kLargestDollars, "0 or more");
-    if (dividend && spot && *dividend >= *spot) {
-      r.Fail(AnalysisBox::kDividend, r.Caption(AnalysisBox::kDividend) + " must be less than " +
-                                         r.Caption(AnalysisBox::kStockPrice));
-    } else if (dividend && *dividend > 0) {
-      inputs.dividend = MoneyOf(*dividend);
-      if (const auto exDate = r.Date(AnalysisBox::kExDate)) inputs.exDate = *exDate;
-    }
-  } else if (!r.Text(AnalysisBox::kExDate).empty()) {
-    if (r.Date(AnalysisBox::kExDate)) r.Required(AnalysisBox::kDividend);
-  }
   if (const auto day = r.Date(AnalysisBox::kValueDate)) {
     if (*day < days.first || *day > days.expiration) {
       r.Fail(AnalysisBox::kValueDate,
@@ -97,6 +106,17 @@ std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTe
                  " must lie between the trade's first date and its expiration date");
     }
     inputs.valuationDay = *day;
+  }
+  if (strike) {
+    const auto typed = r.Number(AnalysisBox::kStrike, 0.0001, kLargestDollars,
+                                "more than 0 and at most 1,000,000,000");
+    if (typed) inputs.strike = *MoneyOf(*typed);
+  }
+  auto dividends = ReadDividendsBox(texts, spot ? MoneyOf(*spot) : std::nullopt, dates);
+  if (auto* message = std::get_if<AnalysisMessage>(&dividends)) {
+    if (!r.message) r.message = std::move(*message);
+  } else {
+    inputs.dividends = std::get<std::vector<Dividend>>(std::move(dividends));
   }
   if (r.message) return *r.message;
   return inputs;

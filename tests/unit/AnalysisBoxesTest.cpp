@@ -18,8 +18,8 @@ DayNumber Day(const std::string& text) {
 
 const TradeDays kDays{Day("Jan 5, 1998"), Day("Feb 4, 1998")};
 
-// Stock price, volatility, rate, dividend, ex-date, valuation date.
-const AnalysisTexts kGood = {"48", "25", "5", "0.50", "Jan 26, 1998", "Jan 5, 1998"};
+// Stock price, volatility, rate, valuation date, strike, dividends.
+const AnalysisTexts kGood = {"48", "25", "5", "Jan 5, 1998", "", "Jan 26, 1998  0.50"};
 
 TEST(AnalysisBoxes, ReadAsTypedInPercentAndDollars) {
   const auto read = ReadAnalysisBoxes(kGood, kDays, kEnglish.date);
@@ -28,21 +28,31 @@ TEST(AnalysisBoxes, ReadAsTypedInPercentAndDollars) {
   EXPECT_EQ(in.spot, M(48.0).value());
   EXPECT_DOUBLE_EQ(in.volatility, 0.25);
   EXPECT_DOUBLE_EQ(in.rate, 0.05);
-  ASSERT_TRUE(in.dividend.has_value());
-  EXPECT_EQ(*in.dividend, M(0.5).value());
-  EXPECT_EQ(in.exDate, Day("Jan 26, 1998"));
+  EXPECT_EQ(in.dividends, (std::vector<Dividend>{{Day("Jan 26, 1998"), M(0.5).value()}}));
   EXPECT_EQ(in.valuationDay, kDays.first);
+  EXPECT_FALSE(in.strike.has_value());
 }
 
-TEST(AnalysisBoxes, TheDividendIsOptionalAndZeroIsNone) {
-  for (const std::string& dividend : {std::string(), std::string("0")}) {
+TEST(AnalysisBoxes, TheDividendsAreOptionalAndZeroIsNone) {
+  for (const std::string& dividends : {std::string(), std::string("Jan 26, 1998 0")}) {
     AnalysisTexts texts = kGood;
-    texts[3] = dividend;
-    texts[4] = "";
+    texts[static_cast<size_t>(AnalysisBox::kDividends)] = dividends;
     const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
-    ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read)) << dividend;
-    EXPECT_FALSE(std::get<AnalysisInputs>(read).dividend.has_value());
+    ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read)) << dividends;
+    EXPECT_TRUE(std::get<AnalysisInputs>(read).dividends.empty());
   }
+}
+
+// The naked call's strike, read only where the kind has it in the analysis.
+TEST(AnalysisBoxes, TheStrikeIsReadForTheNakedCallAlone) {
+  EXPECT_TRUE(StrikeInAnalysis(5));
+  EXPECT_FALSE(StrikeInAnalysis(2));
+  AnalysisTexts texts = kGood;
+  texts[static_cast<size_t>(AnalysisBox::kStrike)] = "55";
+  const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date, true);
+  ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
+  EXPECT_EQ(std::get<AnalysisInputs>(read).strike, M(55.0).value());
+  EXPECT_FALSE(std::get<AnalysisInputs>(ReadAnalysisBoxes(texts, kDays, kEnglish.date)).strike);
 }
 
 struct Bad {
@@ -65,10 +75,12 @@ const std::vector<Bad> kBad = {
     {AnalysisBox::kRate, "", "Interest rate (%) is required.", "Sorry"},
     {AnalysisBox::kRate, "-11", "Interest rate (%) must be between -10 and 100", "Input error"},
     {AnalysisBox::kRate, "1e3", "Interest rate (%) must be between -10 and 100", "Input error"},
-    {AnalysisBox::kDividend, "-1", "Dividend a share must be 0 or more", "Input error"},
-    {AnalysisBox::kDividend, "48", "Dividend a share must be less than Stock price", "Input error"},
-    {AnalysisBox::kExDate, "", "Ex-dividend date is required.", "Sorry"},
-    {AnalysisBox::kExDate, "Feb 30, 1998", "Invalid Ex-dividend date", "Input error"},
+    {AnalysisBox::kStrike, "", "Strike price is required.", "Sorry"},
+    {AnalysisBox::kStrike, "0", "Strike price must be more than 0 and at most 1,000,000,000",
+     "Input error"},
+    {AnalysisBox::kDividends, "Jan 26, 1998  48",
+     "Dividend 1: the dividends up to this one must total less than the stock price",
+     "Input error"},
     {AnalysisBox::kValueDate, "", "Valuation date is required.", "Sorry"},
     {AnalysisBox::kValueDate, "soon", "Invalid Valuation date", "Input error"},
     {AnalysisBox::kValueDate, "Jan 4, 1998",
@@ -82,8 +94,9 @@ const std::vector<Bad> kBad = {
 TEST(AnalysisBoxes, EachBadInputNamesItsBox) {
   for (const Bad& bad : kBad) {
     AnalysisTexts texts = kGood;
+    texts[static_cast<size_t>(AnalysisBox::kStrike)] = "50";
     texts[static_cast<size_t>(bad.box)] = bad.text;
-    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
+    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date, true);
     ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(read)) << bad.message;
     const AnalysisMessage& message = std::get<AnalysisMessage>(read);
     EXPECT_EQ(message.text, bad.message);
@@ -92,20 +105,24 @@ TEST(AnalysisBoxes, EachBadInputNamesItsBox) {
   }
 }
 
-// An ex-date without its dividend asks for the dividend; the first bad box in the window's
-// order is the one told.
-TEST(AnalysisBoxes, AnExDateWantsItsDividendAndTheFirstBadBoxIsTold) {
+// The first bad box in the window's order is the one told, and a bad dividend names its line
+// among those that hold something.
+TEST(AnalysisBoxes, TheFirstBadBoxIsToldAndADividendByItsLine) {
   AnalysisTexts texts = kGood;
-  texts[3] = "";
-  const auto alone = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
-  ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(alone));
-  EXPECT_EQ(std::get<AnalysisMessage>(alone).text, "Dividend a share is required.");
-  texts = kGood;
   texts[1] = "0";
-  texts[5] = "";
+  texts[3] = "";
   const auto two = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
   ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(two));
   EXPECT_EQ(std::get<AnalysisMessage>(two).box, AnalysisBox::kVolatility);
+  texts = kGood;
+  texts[static_cast<size_t>(AnalysisBox::kDividends)] = "Jan 26, 1998  0.50\r\n\r\nFeb 30, 1998  1";
+  const auto line = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
+  ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(line));
+  EXPECT_EQ(std::get<AnalysisMessage>(line).text, "Dividend 2: Invalid ex-dividend date");
+  EXPECT_EQ(std::get<AnalysisMessage>(line).box, AnalysisBox::kDividends);
+  // The wrong line, to be selected: after the first line, its line end and an empty line.
+  EXPECT_EQ(std::get<AnalysisMessage>(line).start, 22u);
+  EXPECT_EQ(std::get<AnalysisMessage>(line).length, 15u);
 }
 
 }  // namespace
