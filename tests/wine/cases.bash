@@ -41,6 +41,8 @@ cases_run_one() {
     echo 1 >"$folder/status"
     return
   }
+  # Should the case end its shell, its display and Wine server end with it.
+  trap 'wineserver -k 2>/dev/null; kill "$ksv_xvfb_pid" 2>/dev/null' EXIT
   ksv_xvfb_start || {
     echo "FAIL ${name#case_}: no display"
     echo 1 >"$folder/status"
