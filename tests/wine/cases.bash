@@ -5,8 +5,9 @@
 # its status is that of the run.
 #
 # A case adds the checks that failed to the array problems and its report to out, as it runs.
-# The script may define prefix_paths, which sets what it derives from WINEPREFIX: it runs in
-# each case's copy before the case. A case's copy is deleted once it passed and kept (its path
+# What the script set to a place in its prepared prefix (a variable, or an element of an
+# array, whose value starts with that prefix's path) names the same place in the case's copy
+# while the case runs: a case needs no more than the script's own variables. A case's copy is deleted once it passed and kept (its path
 # printed) when it failed. KSV_VERBOSE=1 prints the report of a passing case too.
 #
 # KSV_WINE_JOBS cases run at once (the number of processors unless set), counted over every
@@ -31,6 +32,30 @@ cases_take_slot() {
   done
 }
 
+# cases_move_paths FROM TO: every variable of the shell, or element of an indexed array, that
+# names FROM or a place in it names the same place in TO.
+cases_move_paths() {
+  # Its own names start with cases_, which it passes over, as it would any of this file's.
+  local cases_from=$1 cases_to=$2 cases_name cases_index cases_value
+  for cases_name in $(compgen -v); do
+    [[ $cases_name == cases_* || $cases_name == WINEPREFIX ]] && continue
+    case $(declare -p "$cases_name" 2>/dev/null) in
+      "declare -a"*)
+        local -n cases_array=$cases_name
+        for cases_index in "${!cases_array[@]}"; do
+          cases_value=${cases_array[cases_index]}
+          [[ $cases_value == "$cases_from" || $cases_value == "$cases_from"/* ]] &&
+            cases_array[cases_index]=$cases_to${cases_value#"$cases_from"}
+        done
+        unset -n cases_array ;;
+      "declare -"[-x]*" $cases_name="*)
+        cases_value=${!cases_name}
+        [[ $cases_value == "$cases_from" || $cases_value == "$cases_from"/* ]] &&
+          printf -v "$cases_name" '%s' "$cases_to${cases_value#"$cases_from"}" ;;
+    esac
+  done
+}
+
 # cases_run_one NAME FOLDER: the case NAME in the prefix FOLDER/prefix, its lines in
 # FOLDER/report, what it added to timings in FOLDER/timings, its result in FOLDER/status.
 cases_run_one() {
@@ -48,7 +73,7 @@ cases_run_one() {
     echo 1 >"$folder/status"
     return
   }
-  declare -F prefix_paths >/dev/null && prefix_paths
+  cases_move_paths "$cases_template" "$WINEPREFIX"
   problems=()
   out=""
   timings=()
