@@ -54,10 +54,16 @@ struct AnalysisMessage {
 inline constexpr const char* kStandInVolatility = "20";
 AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate);
 
+// The interest rates that the rate box takes, in percent.
+inline constexpr double kLowestRate = -10;
+inline constexpr double kHighestRate = 100;
+inline constexpr const char* kRateRange = "between -10 and 100";
+
 // The boxes' texts read against the trade's days: the inputs, or the message for the first box
-// in the order above that cannot be used.
+// in the order above that cannot be used. Each number box holds a number and nothing else
+// (StrictNumber), a percent sign after it where its caption says "(%)".
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
-                                                                const DateLocale& dates);
+                                                                const Locale& locale);
 
 }  // namespace ksv

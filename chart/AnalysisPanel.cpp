@@ -104,10 +104,10 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
-  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
-    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_);
     if (const auto* ready = std::get_if<AnalysisInputs>(&solved)) Analyze(*ready);
   }
   Show();
@@ -130,10 +130,10 @@ bool AnalysisPanel::Apply() {
   if (TextOf(boxes_, AnalysisBox::kVolatility) == filledVolatility_) {
     TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = kStandInVolatility;
   }
-  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
-    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_);
   }
   if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
     boxes_ = typed;
@@ -142,7 +142,10 @@ bool AnalysisPanel::Apply() {
     texts_ = {texts_[static_cast<size_t>(Figure::kImpliedVolatility)]};
     Show();
     host_.ShowMessage({message->text, message->title});
-    (*form_)[NameOf(message->box).box].SetFocus();
+    // Back to the box to correct, its text selected to type over.
+    ui::Control& box = (*form_)[NameOf(message->box).box];
+    box.SetFocus();
+    box.Select(0, static_cast<int>(box.Text().size()));
     return false;
   }
   Analyze(std::get<AnalysisInputs>(read));

@@ -234,6 +234,35 @@ TEST_F(PayoffFormTest, ABadBoxIsToldAndTheExpirationCurveStays) {
             "Implied volatility 59.5 %, from the call price $2.50");
 }
 
+// A number box holds a number and nothing else: the message names the box, which takes the focus
+// back with its text selected to type over, and no rate of it is kept.
+TEST_F(PayoffFormTest, ABoxThatHoldsMoreThanANumberIsToldAndNothingIsKept) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  const std::pair<const char*, std::string> cases[] = {
+      {"txtStockPrice", "52abc"}, {"txtVolatility", "30 30"},   {"txtRate", "abc"},
+      {"txtRate", "4,25"},        {"txtDividend", "0.50 0.50"},
+  };
+  size_t told = 0;
+  for (const auto& [name, text] : cases) {
+    ui::Control& box = form[name];
+    const std::string good = box.Text();
+    box.UserEditedText(text);
+    form["Command3"].UserClick();
+    ASSERT_EQ(host.Messages().size(), ++told) << text;
+    const std::string caption = form[std::string("lbl") + (name + 3)].Text();
+    EXPECT_EQ(host.Messages().back().box.text, caption + " must be a number.") << text;
+    EXPECT_EQ(host.Messages().back().box.title, "Input error") << text;
+    EXPECT_EQ(form.ActiveControl(), &box) << text;
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.SelStart(), 0) << text;
+    EXPECT_EQ(box.SelLength(), static_cast<int>(text.size())) << text;
+    EXPECT_FALSE(files.Exists(folder.path + "KSVRATE.INI")) << text;
+    box.UserEditedText(good);
+  }
+}
+
 // A volatility of the user's own stays; the implied one is still told. At 30 % the chance of a
 // profit is N(d2) at the exact break-even 45.5625: d2 = (ln(48 / 45.5625) + (0.05 - 0.045)
 // 30 / 365) / (0.3 sqrt(30 / 365)) = 0.611.
