@@ -101,7 +101,7 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
     return;
   }
   trade_ = Trade{input, curve, facts, *days};
-  if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
+  if (!savedRate_) savedRate_ = LoadRateText(files_, place_, locale_.number, host_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
   const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_);
