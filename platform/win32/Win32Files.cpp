@@ -5,18 +5,11 @@
 #include <algorithm>
 
 #include "common/FileExists.h"
-#include "platform/win32/SamePath.h"
+#include "platform/win32/NoFollow.h"
 #include "platform/win32/Utf8.h"
 
 namespace ksv::platform {
 namespace {
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 std::string LastErrorText() {
   return SystemErrorText(GetLastError());
@@ -42,101 +35,46 @@ ReadResult ReadUpTo(HANDLE file, std::uint64_t limit) {
   return result;
 }
 
-// Where opening the handle really led, links followed.
-std::wstring ReachedPath(HANDLE file) {
-  std::wstring reached(GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-  if (reached.empty()) return {};
-  reached.resize(GetFinalPathNameByHandleW(file, reached.data(), static_cast<DWORD>(reached.size()),
-                                           FILE_NAME_NORMALIZED));
-  return reached.starts_with(LR"(\\?\)") ? reached.substr(4) : reached;
-}
-
-// A file of its own at `path`: no folder, no link or other reparse point, and no second name.
-// Wine shows a link to a file as the file itself, so where the handle leads tells too.
-bool IsPlainFile(HANDLE file, const std::wstring& path) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  return GetFileInformationByHandle(file, &information) &&
-         !(information.dwFileAttributes &
-           (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) &&
-         information.nNumberOfLinks == 1 && win32::SamePath(ReachedPath(file), path);
-}
-
-HANDLE CreateNew(const std::wstring& path) {
-  // CREATE_NEW fails on anything at the name, a dangling link included, and with the reparse
-  // point flag it never goes through one.
-  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-}
-
-// A temporary file that an earlier run left (it ended before its commit) is deleted through the
-// handle that checked it. Anything else at the name is left as it was and named: a folder, a
-// file with a second name, and a link, which is never deleted through, since Wine would delete
-// what it leads to.
-Failure RemoveLeftOver(const std::wstring& path) {
-  const UniqueHandle file(
-      CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  const DWORD openError = file.get() == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-  // Not found after CREATE_NEW found something: a link to nothing.
-  if (openError != ERROR_SUCCESS && openError != ERROR_FILE_NOT_FOUND &&
-      openError != ERROR_PATH_NOT_FOUND) {
-    return SystemErrorText(openError) + " (" + win32::ToUtf8(path) + ")";
+// Why a temporary file could not be made at `path`, for the message that names it.
+std::string ReplaceRefused(DWORD error, const std::wstring& path) {
+  // Not found, yet CREATE_NEW found something there: a link that leads nowhere.
+  if (error == win32::kNotOwnFile || error == win32::kFolderInTheWay ||
+      error == ERROR_FILE_EXISTS) {
+    return NotOwnFileText(win32::ToUtf8(path));
   }
-  FILE_DISPOSITION_INFO disposition{TRUE};
-  if (openError == ERROR_SUCCESS && IsPlainFile(file.get(), path)) {
-    if (SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition,
-                                   sizeof disposition)) {
-      return std::nullopt;
-    }
-    return LastErrorText() + " (" + win32::ToUtf8(path) + ")";
-  }
-  return NotOwnFileText(win32::ToUtf8(path));
+  return SystemErrorText(error) + " (" + win32::ToUtf8(path) + ")";
 }
 
+// The temporary file is written, named and, when it is not committed, deleted through the
+// handle that made it, never through its name, where something else may lie by then.
 class Win32FileWriter final : public FileWriter {
  public:
-  Win32FileWriter(std::wstring target, std::wstring temporary, HANDLE file)
-      : target_(std::move(target)), temporary_(std::move(temporary)), file_(file) {}
+  Win32FileWriter(std::wstring target, win32::FileHandle file)
+      : target_(std::move(target)), file_(std::move(file)) {}
 
   ~Win32FileWriter() override {
-    if (committed_) return;
-    if (!file_) {
-      // Closed for a commit that failed: what lies at the name now goes only if it is a file of
-      // its own.
-      RemoveLeftOver(temporary_);
-      return;
-    }
-    // Through the handle that made it, never through the name.
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    SetFileInformationByHandle(file_.get(), FileDispositionInfo, &disposition, sizeof disposition);
+    if (!committed_) win32::DeleteThrough(file_.Get());
   }
 
   Failure Write(std::string_view bytes) override {
-    DWORD written = 0;
-    if (!WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                   nullptr) ||
-        written != bytes.size()) {
-      return LastErrorText();
-    }
+    if (const DWORD error = win32::WriteThrough(file_.Get(), bytes)) return SystemErrorText(error);
     return std::nullopt;
   }
 
   Failure Commit() override {
-    if (!FlushFileBuffers(file_.get())) return LastErrorText();
-    file_.reset();
+    if (!FlushFileBuffers(file_.Get())) return LastErrorText();
     // One step: the old file stays whole until the new one takes its name.
-    if (!MoveFileExW(temporary_.c_str(), target_.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return LastErrorText();
+    if (const DWORD error = win32::RenameThrough(file_.Get(), target_)) {
+      return SystemErrorText(error);
     }
     committed_ = true;
+    file_.Close();
     return std::nullopt;
   }
 
  private:
   std::wstring target_;
-  std::wstring temporary_;
-  UniqueHandle file_;
+  win32::FileHandle file_;
   bool committed_ = false;
 };
 
@@ -147,10 +85,11 @@ bool Win32Files::Exists(const std::string& path) {
 }
 
 ReadResult Win32Files::ReadAll(const std::string& path, std::uint64_t limit) {
-  UniqueHandle file(CreateFileW(win32::ToUtf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return {false, {}, LastErrorText()};
-  return ReadUpTo(file.get(), limit);
+  const win32::FileHandle file(CreateFileW(win32::ToUtf16(path).c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return {false, {}, LastErrorText()};
+  return ReadUpTo(file.Get(), limit);
 }
 
 ReadResult Win32Files::ReadAnsiText(const std::string& path, std::uint64_t limit) {
@@ -166,20 +105,18 @@ ReadResult Win32Files::ReadAnsiText(const std::string& path, std::uint64_t limit
 
 std::unique_ptr<FileWriter> Win32Files::BeginReplace(const std::string& path, std::string& error) {
   std::wstring target = win32::ToUtf16(path);
-  std::wstring temporary = target + L".new";
-  HANDLE file = CreateNew(temporary);
-  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
-    if (Failure refused = RemoveLeftOver(temporary)) {
-      error = *refused;
-      return nullptr;
-    }
-    file = CreateNew(temporary);
-  }
-  if (file == INVALID_HANDLE_VALUE) {
-    error = LastErrorText();
+  const std::wstring temporary = target + L".new";
+  // What an earlier run left there goes when it is a file of its own; anything else stays.
+  if (const DWORD left = win32::DeleteOwnFile(temporary); left && left != ERROR_FILE_NOT_FOUND) {
+    error = ReplaceRefused(left, temporary);
     return nullptr;
   }
-  return std::make_unique<Win32FileWriter>(std::move(target), std::move(temporary), file);
+  win32::Opened made = win32::CreateOwnFile(temporary, GENERIC_WRITE);
+  if (!made.file) {
+    error = ReplaceRefused(made.error, temporary);
+    return nullptr;
+  }
+  return std::make_unique<Win32FileWriter>(std::move(target), std::move(made.file));
 }
 
 Failure Win32Files::MakeFolder(const std::string& path) {
