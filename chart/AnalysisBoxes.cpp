@@ -5,17 +5,22 @@
 
 #include "chart/DividendList.h"
 #include "common/DateText.h"
-#include "common/LeadingNumber.h"
+#include "common/StrictNumber.h"
 
 namespace ksv {
 namespace {
 
 constexpr const char* kInputError = "Input error";
 
+NumberUnit UnitOf(AnalysisBox box) {
+  return box == AnalysisBox::kVolatility || box == AnalysisBox::kRate ? NumberUnit::kPercent
+                                                                      : NumberUnit::kPlain;
+}
+
 struct Reader {
   const AnalysisTexts& texts;
   const TradeDays& days;
-  const DateLocale& dates;
+  const Locale& locale;
   std::optional<AnalysisMessage> message;
 
   const std::string& Text(AnalysisBox box) const { return texts[static_cast<size_t>(box)]; }
@@ -28,10 +33,15 @@ struct Reader {
   bool Required(AnalysisBox box) {
     return !Text(box).empty() || Fail(box, Caption(box) + " is required.", "Sorry");
   }
-  // The number at the front of the box, from low to high.
+  // The box's number, from low to high; the box holds that and nothing else.
   std::optional<double> Number(AnalysisBox box, double low, double high, const std::string& range) {
     if (!Required(box)) return std::nullopt;
-    const double value = LeadingNumber(Text(box));
+    const std::optional<double> number = StrictNumber(Text(box), locale.number, UnitOf(box));
+    if (!number) {
+      Fail(box, Caption(box) + " must be a number.");
+      return std::nullopt;
+    }
+    const double value = *number;
     if (!(value >= low && value <= high)) {
       Fail(box, Caption(box) + " must be " + range);
       return std::nullopt;
@@ -40,7 +50,7 @@ struct Reader {
   }
   std::optional<DayNumber> Date(AnalysisBox box) {
     if (!Required(box)) return std::nullopt;
-    const std::optional<DayNumber> day = ParseDateText(Text(box), dates);
+    const std::optional<DayNumber> day = ParseDateText(Text(box), locale.date);
     if (!day) Fail(box, "Invalid " + Caption(box));
     return day;
   }
@@ -88,16 +98,16 @@ bool StrikeInAnalysis(int16_t operationCode) {
 
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
-                                                                const DateLocale& dates,
+                                                                const Locale& locale,
                                                                 bool strike) {
-  Reader r{texts, days, dates, std::nullopt};
+  Reader r{texts, days, locale, std::nullopt};
   AnalysisInputs inputs;
   const auto spot = r.Number(AnalysisBox::kStockPrice, 0.0001, kLargestDollars,
                              "more than 0 and at most 1,000,000,000");
   if (spot) inputs.spot = *MoneyOf(*spot);
   const auto volatility = r.Number(AnalysisBox::kVolatility, 0.01, 500, "between 0.01 and 500");
   if (volatility) inputs.volatility = *volatility / 100;
-  const auto rate = r.Number(AnalysisBox::kRate, -10, 100, "between -10 and 100");
+  const auto rate = r.Number(AnalysisBox::kRate, kLowestRate, kHighestRate, kRateRange);
   if (rate) inputs.rate = *rate / 100;
   if (const auto day = r.Date(AnalysisBox::kValueDate)) {
     if (*day < days.first || *day > days.expiration) {
@@ -112,7 +122,7 @@ std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTe
                                 "more than 0 and at most 1,000,000,000");
     if (typed) inputs.strike = *MoneyOf(*typed);
   }
-  auto dividends = ReadDividendsBox(texts, spot ? MoneyOf(*spot) : std::nullopt, dates);
+  auto dividends = ReadDividendsBox(texts, spot ? MoneyOf(*spot) : std::nullopt, locale.date);
   if (auto* message = std::get_if<AnalysisMessage>(&dividends)) {
     if (!r.message) r.message = std::move(*message);
   } else {

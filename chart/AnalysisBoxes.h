@@ -62,6 +62,11 @@ bool StrikeInAnalysis(int16_t operationCode);
 inline constexpr const char* kStandInVolatility = "20";
 AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate);
 
+// The interest rates that the rate box takes, in percent.
+inline constexpr double kLowestRate = -10;
+inline constexpr double kHighestRate = 100;
+inline constexpr const char* kRateRange = "between -10 and 100";
+
 // The box of dividends alone, each below `spot` where it is known (the one a trade of shares
 // alone reads).
 std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const AnalysisTexts& texts,
@@ -69,10 +74,12 @@ std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const Anal
                                                                       const DateLocale& dates);
 
 // The boxes' texts read against the trade's days: the inputs, or the message for the first box
-// in the order above that cannot be used; the strike is read where `strike` says so.
+// in the order above that cannot be used; the strike is read where `strike` says so. Each
+// number box holds a number and nothing else (StrictNumber), a percent sign after it where its
+// caption says "(%)".
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
-                                                                const DateLocale& dates,
+                                                                const Locale& locale,
                                                                 bool strike = false);
 
 }  // namespace ksv

@@ -134,14 +134,14 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
     Show();
     return;
   }
-  if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
+  if (!savedRate_) savedRate_ = LoadRateText(files_, place_, locale_.number, host_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
   const bool strike = StrikeInAnalysis(input.operationCode);
-  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
+  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
-    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
+    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
     if (const auto* ready = std::get_if<AnalysisInputs>(&solved)) Analyze(*ready);
   } else {
     // What the analysis waits for, in place of its figures: a run asks nothing of its own.
@@ -170,8 +170,12 @@ void AnalysisPanel::Tell(const AnalysisMessage& message) {
   host_.ShowMessage({message.text, message.title});
   ui::Control& box = (*form_)[NameOf(message.box).box];
   box.SetFocus();
+  // Back to the box to correct: the wrong line where one is named, else its whole text, selected
+  // to type over.
   if (message.length > 0) {
     box.Select(static_cast<int>(message.start), static_cast<int>(message.length));
+  } else {
+    box.Select(0, static_cast<int>(box.Text().size()));
   }
 }
 
@@ -187,7 +191,7 @@ bool AnalysisPanel::Apply() {
     TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = kStandInVolatility;
   }
   const bool strike = StrikeInAnalysis(trade_->input.operationCode);
-  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
+  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     // Where no volatility gives the price, the figure says why once; the box stays empty for
     // one to be typed, and the expiration curve stays alone.
@@ -197,7 +201,7 @@ bool AnalysisPanel::Apply() {
       (*form_)[NameOf(AnalysisBox::kVolatility).box].SetFocus();
       return false;
     }
-    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date, strike);
+    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   }
   if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
     boxes_ = typed;

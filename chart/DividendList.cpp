@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/DateText.h"
-#include "common/LeadingNumber.h"
+#include "common/StrictNumber.h"
 
 namespace ksv {
 namespace {
@@ -19,18 +19,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-bool Digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// A number in front, as "0.52", ".52" or "-1": a "$0.52" or a word would read as 0 and drop
-// the dividend unseen.
-bool StartsAsNumber(std::string_view word) {
-  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
-  if (!word.empty() && word.front() == '.') word.remove_prefix(1);
-  return !word.empty() && Digit(word.front());
 }
 
 struct Line {
@@ -61,8 +49,11 @@ struct Reader {
     if (line.date.empty()) return "type its ex-date, then its amount a share (Mar 15, 2027  0.52)";
     const std::optional<DayNumber> day = ParseDateText(line.date, dates);
     if (!day) return "Invalid ex-dividend date";
-    if (!StartsAsNumber(line.amount)) return "its amount a share must be a number, as 0.52";
-    const double amount = LeadingNumber(line.amount);
+    // A number and nothing else: "$0.52", "0.52abc" or a word would otherwise read as a
+    // number in front, or as 0, and change or drop the dividend unseen.
+    const std::optional<double> number = StrictNumber(line.amount, NumberLocale{});
+    if (!number) return "its amount a share must be a number, as 0.52";
+    const double amount = *number;
     if (!(amount >= 0 && amount <= kLargestAmount)) {
       return "its amount a share must be 0 or more and at most 1,000,000,000";
     }

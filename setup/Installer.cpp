@@ -76,7 +76,7 @@ bool Installer::ConfirmInstall() {
   // Here a hidden or system file is no description to show.
   const std::string guide = InSetupFolder(kGuideFile);
   if (services_.setupFiles.IsOrdinaryFile(guide)) {
-    platform::ReadResult read = services_.files.ReadAnsiText(guide);
+    platform::ReadResult read = services_.files.ReadAnsiText(guide, platform::kGuideReadLimit);
     if (read.ok) return ConfirmWithDescription(std::move(read.content));
   }
   return AskToInstall();
@@ -235,15 +235,18 @@ void Installer::RemoveInstalledFromSetupFolder() {
 }
 
 bool Installer::SameContent(const std::string& a, const std::string& b) {
-  const platform::ReadResult left = services_.files.ReadAll(a);
-  const platform::ReadResult right = services_.files.ReadAll(b);
+  const platform::ReadResult left = services_.files.ReadAll(a, platform::kProgramReadLimit);
+  const platform::ReadResult right = services_.files.ReadAll(b, platform::kProgramReadLimit);
   return left.ok && right.ok && left.content == right.content;
 }
 
 UninstallEntry Installer::Entry() {
-  std::uint64_t bytes = services_.files.ReadAll(InSetupFolder(kUninstallerFile)).content.size();
+  const auto size = [this](const char* name) {
+    return services_.files.ReadAll(InSetupFolder(name), platform::kProgramReadLimit).content.size();
+  };
+  std::uint64_t bytes = size(kUninstallerFile);
   for (const char* name : kProgramFiles) {
-    bytes += services_.files.ReadAll(InSetupFolder(name)).content.size();
+    bytes += size(name);
   }
   const std::string calculator = std::string(kInstallFolder) + kCalculatorFile;
   return {kProgramName,

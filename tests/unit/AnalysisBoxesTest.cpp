@@ -22,7 +22,7 @@ const TradeDays kDays{Day("Jan 5, 1998"), Day("Feb 4, 1998")};
 const AnalysisTexts kGood = {"48", "25", "5", "Jan 5, 1998", "", "Jan 26, 1998  0.50"};
 
 TEST(AnalysisBoxes, ReadAsTypedInPercentAndDollars) {
-  const auto read = ReadAnalysisBoxes(kGood, kDays, kEnglish.date);
+  const auto read = ReadAnalysisBoxes(kGood, kDays, kEnglish);
   ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
   const AnalysisInputs& in = std::get<AnalysisInputs>(read);
   EXPECT_EQ(in.spot, M(48.0).value());
@@ -37,7 +37,7 @@ TEST(AnalysisBoxes, TheDividendsAreOptionalAndZeroIsNone) {
   for (const std::string& dividends : {std::string(), std::string("Jan 26, 1998 0")}) {
     AnalysisTexts texts = kGood;
     texts[static_cast<size_t>(AnalysisBox::kDividends)] = dividends;
-    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
+    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish);
     ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read)) << dividends;
     EXPECT_TRUE(std::get<AnalysisInputs>(read).dividends.empty());
   }
@@ -49,10 +49,10 @@ TEST(AnalysisBoxes, TheStrikeIsReadForTheNakedCallAlone) {
   EXPECT_FALSE(StrikeInAnalysis(2));
   AnalysisTexts texts = kGood;
   texts[static_cast<size_t>(AnalysisBox::kStrike)] = "55";
-  const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date, true);
+  const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish, true);
   ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
   EXPECT_EQ(std::get<AnalysisInputs>(read).strike, M(55.0).value());
-  EXPECT_FALSE(std::get<AnalysisInputs>(ReadAnalysisBoxes(texts, kDays, kEnglish.date)).strike);
+  EXPECT_FALSE(std::get<AnalysisInputs>(ReadAnalysisBoxes(texts, kDays, kEnglish)).strike);
 }
 
 struct Bad {
@@ -67,14 +67,24 @@ const std::vector<Bad> kBad = {
     {AnalysisBox::kStockPrice, "", "Stock price is required.", "Sorry"},
     {AnalysisBox::kStockPrice, "0", "Stock price must be more than 0 and at most 1,000,000,000",
      "Input error"},
-    {AnalysisBox::kStockPrice, "abc", "Stock price must be more than 0 and at most 1,000,000,000",
-     "Input error"},
+    {AnalysisBox::kStockPrice, "abc", "Stock price must be a number.", "Input error"},
+    {AnalysisBox::kStockPrice, "52abc", "Stock price must be a number.", "Input error"},
+    {AnalysisBox::kStockPrice, "1,000", "Stock price must be a number.", "Input error"},
+    {AnalysisBox::kStockPrice, "48%", "Stock price must be a number.", "Input error"},
+    {AnalysisBox::kStockPrice, "$48", "Stock price must be a number.", "Input error"},
     {AnalysisBox::kVolatility, "", "Volatility (%) is required.", "Sorry"},
     {AnalysisBox::kVolatility, "0", "Volatility (%) must be between 0.01 and 500", "Input error"},
     {AnalysisBox::kVolatility, "501", "Volatility (%) must be between 0.01 and 500", "Input error"},
+    {AnalysisBox::kVolatility, "25%%", "Volatility (%) must be a number.", "Input error"},
+    {AnalysisBox::kVolatility, "%", "Volatility (%) must be a number.", "Input error"},
     {AnalysisBox::kRate, "", "Interest rate (%) is required.", "Sorry"},
     {AnalysisBox::kRate, "-11", "Interest rate (%) must be between -10 and 100", "Input error"},
-    {AnalysisBox::kRate, "1e3", "Interest rate (%) must be between -10 and 100", "Input error"},
+    {AnalysisBox::kRate, "101", "Interest rate (%) must be between -10 and 100", "Input error"},
+    {AnalysisBox::kRate, "abc", "Interest rate (%) must be a number.", "Input error"},
+    {AnalysisBox::kRate, "52abc", "Interest rate (%) must be a number.", "Input error"},
+    {AnalysisBox::kRate, "1e3", "Interest rate (%) must be a number.", "Input error"},
+    {AnalysisBox::kRate, "nan", "Interest rate (%) must be a number.", "Input error"},
+    {AnalysisBox::kRate, "5 5", "Interest rate (%) must be a number.", "Input error"},
     {AnalysisBox::kStrike, "", "Strike price is required.", "Sorry"},
     {AnalysisBox::kStrike, "0", "Strike price must be more than 0 and at most 1,000,000,000",
      "Input error"},
@@ -96,7 +106,7 @@ TEST(AnalysisBoxes, EachBadInputNamesItsBox) {
     AnalysisTexts texts = kGood;
     texts[static_cast<size_t>(AnalysisBox::kStrike)] = "50";
     texts[static_cast<size_t>(bad.box)] = bad.text;
-    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish.date, true);
+    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish, true);
     ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(read)) << bad.message;
     const AnalysisMessage& message = std::get<AnalysisMessage>(read);
     EXPECT_EQ(message.text, bad.message);
@@ -105,18 +115,44 @@ TEST(AnalysisBoxes, EachBadInputNamesItsBox) {
   }
 }
 
+// Blanks around a number, and a percent sign after one in a percent box, are no fault.
+TEST(AnalysisBoxes, BlanksAndAPercentSignInAPercentBoxAreFine) {
+  const AnalysisTexts texts = {" 48 ", "25 %", " 5% ", "Jan 5, 1998", "", "Jan 26, 1998  0.50 "};
+  const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish);
+  ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
+  const AnalysisInputs& in = std::get<AnalysisInputs>(read);
+  EXPECT_EQ(in.spot, M(48.0).value());
+  EXPECT_DOUBLE_EQ(in.volatility, 0.25);
+  EXPECT_DOUBLE_EQ(in.rate, 0.05);
+  EXPECT_EQ(in.dividends, (std::vector<Dividend>{{Day("Jan 26, 1998"), M(0.5).value()}}));
+}
+
+// Where the locale writes a decimal comma, as the volatility box is filled, it reads as one.
+TEST(AnalysisBoxes, TheLocalesDecimalPointReadsAsOne) {
+  Locale german = kEnglish;
+  german.number.decimalPoint = ",";
+  german.number.groupSeparator = ".";
+  AnalysisTexts texts = kGood;
+  texts[1] = "25,5";
+  texts[2] = "4.25";
+  const auto read = ReadAnalysisBoxes(texts, kDays, german);
+  ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
+  EXPECT_DOUBLE_EQ(std::get<AnalysisInputs>(read).volatility, 0.255);
+  EXPECT_DOUBLE_EQ(std::get<AnalysisInputs>(read).rate, 0.0425);
+}
+
 // The first bad box in the window's order is the one told, and a bad dividend names its line
 // among those that hold something.
 TEST(AnalysisBoxes, TheFirstBadBoxIsToldAndADividendByItsLine) {
   AnalysisTexts texts = kGood;
   texts[1] = "0";
   texts[3] = "";
-  const auto two = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
+  const auto two = ReadAnalysisBoxes(texts, kDays, kEnglish);
   ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(two));
   EXPECT_EQ(std::get<AnalysisMessage>(two).box, AnalysisBox::kVolatility);
   texts = kGood;
   texts[static_cast<size_t>(AnalysisBox::kDividends)] = "Jan 26, 1998  0.50\r\n\r\nFeb 30, 1998  1";
-  const auto line = ReadAnalysisBoxes(texts, kDays, kEnglish.date);
+  const auto line = ReadAnalysisBoxes(texts, kDays, kEnglish);
   ASSERT_TRUE(std::holds_alternative<AnalysisMessage>(line));
   EXPECT_EQ(std::get<AnalysisMessage>(line).text, "Dividend 2: Invalid ex-dividend date");
   EXPECT_EQ(std::get<AnalysisMessage>(line).box, AnalysisBox::kDividends);

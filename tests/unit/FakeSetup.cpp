@@ -100,10 +100,10 @@ std::vector<std::string> FakeDisk::Names(const std::string& folder) const {
   return names;
 }
 
-platform::ReadResult FakeDisk::ReadAll(const std::string& path) {
+platform::ReadResult FakeDisk::ReadAll(const std::string& path, std::uint64_t limit) {
   const auto it = files.find(path);
   if (it == files.end()) return {false, {}, kNotFound};
-  return {true, it->second.content, {}};
+  return platform::WithinLimit(it->second.content, limit);
 }
 
 std::unique_ptr<platform::FileWriter> FakeDisk::BeginReplace(const std::string& path,

@@ -49,8 +49,10 @@ class FakeDisk final : public platform::Files, public SetupFiles {
 
   // platform::Files
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  platform::ReadResult ReadAll(const std::string& path) override;
-  platform::ReadResult ReadAnsiText(const std::string& path) override { return ReadAll(path); }
+  platform::ReadResult ReadAll(const std::string& path, std::uint64_t limit) override;
+  platform::ReadResult ReadAnsiText(const std::string& path, std::uint64_t limit) override {
+    return ReadAll(path, limit);
+  }
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string& path,
                                                      std::string& error) override;
 

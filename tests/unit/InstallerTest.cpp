@@ -186,6 +186,17 @@ TEST_F(InstallerTest, WithoutADescriptionTheQuestionAsks) {
   EXPECT_TRUE(system_.starter.started.empty());
 }
 
+// A KSV.txt larger than any guide is not read into the description: the question asks instead.
+TEST_F(InstallerTest, AGuideTooLargeToReadIsNoDescription) {
+  system_.disk.Put(In(kSetup, "KSV.txt"),
+                   "What Kestrova Does\r\n" + std::string(platform::kGuideReadLimit, 'x'));
+  host_.QueueAnswer(ui::Answer::kNo);
+  Run();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Preparing to install Kestrova"}));
+  EXPECT_EQ(host_.FindForm("HelpForm"), nullptr);
+  EXPECT_TRUE(system_.starter.started.empty());
+}
+
 TEST_F(InstallerTest, YesWithoutTheGuideInstallsTheRestAndSaysWhatIsMissing) {
   system_.disk.files.erase(In(kSetup, "KSV.txt"));
   host_.QueueAnswer(ui::Answer::kYes);

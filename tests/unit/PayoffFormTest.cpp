@@ -244,6 +244,59 @@ TEST_F(PayoffFormTest, ABadBoxIsToldAndTheExpirationCurveStays) {
             "Implied volatility 59.5 %, from the call price $2.50");
 }
 
+// A number box holds a number and nothing else: the message names the box, which takes the focus
+// back with its text selected to type over, and no rate of it is kept.
+TEST_F(PayoffFormTest, ABoxThatHoldsMoreThanANumberIsToldAndNothingIsKept) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  const std::pair<const char*, std::string> cases[] = {
+      {"txtStockPrice", "52abc"}, {"txtVolatility", "30 30"},   {"txtRate", "abc"},
+      {"txtRate", "4,25"},
+  };
+  size_t told = 0;
+  for (const auto& [name, text] : cases) {
+    ui::Control& box = form[name];
+    const std::string good = box.Text();
+    box.UserEditedText(text);
+    form["Command3"].UserClick();
+    ASSERT_EQ(host.Messages().size(), ++told) << text;
+    const std::string caption = form[std::string("lbl") + (name + 3)].Text();
+    EXPECT_EQ(host.Messages().back().box.text, caption + " must be a number.") << text;
+    EXPECT_EQ(host.Messages().back().box.title, "Input error") << text;
+    EXPECT_EQ(form.ActiveControl(), &box) << text;
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.SelStart(), 0) << text;
+    EXPECT_EQ(box.SelLength(), static_cast<int>(text.size())) << text;
+    EXPECT_FALSE(files.Exists(folder.path + "KSVRATE.INI")) << text;
+    box.UserEditedText(good);
+  }
+}
+
+// A rate file far larger than the rate it keeps is not read: the chart opens with the default
+// rate and says so once, and the file stays as it was until the user keeps a rate of their own.
+TEST_F(PayoffFormTest, ARateFileTooLargeGivesTheDefaultRateAndIsLeftAsItIs) {
+  const std::string big(1 << 20, '1');
+  {
+    std::string error;
+    auto writer = files.BeginReplace(folder.path + "KSVRATE.INI", error);
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE(writer->Write(big));
+    ASSERT_FALSE(writer->Commit());
+  }
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text,
+            "The rate file KSVRATE.INI is too large to hold a rate (more than 64 KB). The interest "
+            "rate is 5 %, the default; the file was left as it is.");
+  EXPECT_EQ(Window()["txtRate"].Text(), "5");
+  EXPECT_EQ(Window()["lblChanceProfit"].Text(), "Chance of a profit at expiration: 59.7 %");
+  Window()["Command3"].UserClick();
+  EXPECT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(files.ReadAll(folder.path + "KSVRATE.INI", big.size()).content, big);
+}
+
 // A volatility of the user's own stays; the implied one is still told. At 30 % the chance of a
 // profit is N(d2) at the exact break-even 45.5625: d2 = (ln(48 / 45.5625) + (0.05 - 0.045)
 // 30 / 365) / (0.3 sqrt(30 / 365)) = 0.611.
@@ -301,7 +354,8 @@ TEST_F(PayoffFormTest, TheRateIsKeptInAFileOfItsOwn) {
   Window()["txtRate"].UserEditedText("4.25");
   Window()["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
-  const platform::ReadResult kept = files.ReadAll(folder.path + "KSVRATE.INI");
+  const platform::ReadResult kept =
+      files.ReadAll(folder.path + "KSVRATE.INI", platform::kSettingsReadLimit);
   ASSERT_TRUE(kept.ok);
   EXPECT_EQ(kept.content, "4.25\r\n");
   EXPECT_FALSE(files.Exists(folder.path + "KSV.INI"));
@@ -331,8 +385,9 @@ TEST_F(PayoffFormTest, AnInstalledCalculatorKeepsTheRateInTheUsersFolder) {
   Window()["txtRate"].UserEditedText("4.25");
   Window()["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
-  EXPECT_EQ(files.ReadAll(own + "KSVRATE.INI").content, "4.25\r\n");
-  EXPECT_EQ(files.ReadAll(installed + "KSVRATE.INI").content, "3.5\r\n");
+  EXPECT_EQ(files.ReadAll(own + "KSVRATE.INI", platform::kSettingsReadLimit).content, "4.25\r\n");
+  EXPECT_EQ(files.ReadAll(installed + "KSVRATE.INI", platform::kSettingsReadLimit).content,
+            "3.5\r\n");
 }
 
 // Below the least the call is worth at any volatility, the figure says so once, without a

@@ -260,7 +260,7 @@ std::optional<ksv::CurveBefore> BeforeOf(HWND payoffForm, const ksv::PayoffInput
   for (size_t i = 0; i < texts.size(); ++i) {
     texts[i] = TextOf(payoffForm, ksv::kAnalysisBoxes[i].box);
   }
-  const auto read = ksv::ReadAnalysisBoxes(texts, *days, english.date,
+  const auto read = ksv::ReadAnalysisBoxes(texts, *days, english,
                                            ksv::StrikeInAnalysis(input.operationCode));
   const auto* inputs = std::get_if<ksv::AnalysisInputs>(&read);
   if (!inputs) return std::nullopt;
