@@ -7,6 +7,8 @@ namespace {
 
 constexpr char kNotFound[] = "The system cannot find the file specified.";
 constexpr char kNoPath[] = "The system cannot find the path specified.";
+constexpr char kInUse[] =
+    "The process cannot access the file because it is being used by another process.";
 
 std::string FolderOf(const std::string& path) {
   return path.substr(0, path.find_last_of('\\'));
@@ -116,6 +118,7 @@ std::unique_ptr<platform::FileWriter> FakeDisk::BeginReplace(const std::string& 
 }
 
 Failure FakeDisk::MakeFolder(const std::string& path) {
+  if (onMakeFolder) onMakeFolder(path);
   if (makeFolderFailure) return makeFolderFailure;
   if (!FolderExists(FolderOf(path))) return kNoPath;
   folders.insert(path);
@@ -134,6 +137,20 @@ Failure FakeDisk::CopyOver(const std::string& from, const std::string& to) {
 
 Failure FakeDisk::Delete(const std::string& path) {
   if (files.erase(path) == 0) return kNotFound;
+  return std::nullopt;
+}
+
+// A file that another program holds cannot be replaced now, only at a restart.
+Failure FakeDisk::MoveOver(const std::string& from, const std::string& to) {
+  if (!Exists(from)) return kNotFound;
+  if (heldByOthers.count(to)) return kInUse;
+  files[to] = files[from];
+  files.erase(from);
+  return std::nullopt;
+}
+
+Failure FakeDisk::ReplaceAtRestart(const std::string& from, const std::string& to) {
+  atRestart.emplace_back(from, to);
   return std::nullopt;
 }
 
