@@ -125,11 +125,7 @@ bool Measure(const char* mark, const std::wstring& file) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the Linux side
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
-  std::wstring otherFile;
-  if (arguments.size() >= 2 && arguments[0] == L"--against") {
-    otherFile = arguments[1];
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
-  }
+  const std::wstring otherFile = ksv::bench::TakeAgainst(arguments);
   const std::wstring ksvFile =
       arguments.empty() ? ksv::bench::BuildFolder() + L"\\apps\\ksv\\KSV.exe" : arguments[0];
   bool measured = true;

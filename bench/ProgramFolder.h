@@ -8,8 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace ksv::bench {
+
+// The leading "--against OTHER" of a benchmark that runs another build's KSV.exe beside this
+// one's: OTHER, taken off the arguments; empty without it.
+inline std::wstring TakeAgainst(std::vector<std::wstring>& arguments) {
+  if (arguments.size() < 2 || arguments[0] != L"--against") return {};
+  std::wstring other = arguments[1];
+  arguments.erase(arguments.begin(), arguments.begin() + 2);
+  return other;
+}
 
 // build/win32, where this benchmark runs from build/win32/bench.
 inline std::wstring BuildFolder() {

@@ -62,11 +62,7 @@ void Print(const char* mark, const Starts& ksv, const Starts& reference) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the Linux side
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
-  std::wstring otherFile;
-  if (arguments.size() >= 2 && arguments[0] == L"--against") {
-    otherFile = arguments[1];
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
-  }
+  const std::wstring otherFile = ksv::bench::TakeAgainst(arguments);
   const std::wstring build = ksv::bench::BuildFolder();
   const std::wstring ksvFile = arguments.size() > 0 ? arguments[0] : build + L"\\apps\\ksv\\KSV.exe";
   const std::wstring referenceFile =
