@@ -40,7 +40,8 @@ ui::MessageBoxSpec Message(std::string text, std::string title) {
 
 }  // namespace
 
-Installer::Installer(ui::Host& host, SetupServices services) : host_(host), services_(services) {}
+Installer::Installer(ui::Host& host, SetupServices services, int killTries)
+    : host_(host), services_(services), killTries_(killTries) {}
 
 Installer::~Installer() = default;
 
@@ -312,7 +313,7 @@ void Installer::LeaveKillScript() {
   std::optional<std::string> name = BatchSafeName(NameOf(self));
   if (!name) name = BatchSafeName(services_.setupFiles.ShortName(self));
   // Whatever already lies in the setup folder under these names is no file of this run.
-  killScript_ = services_.setupFiles.PlaceFile(InSetupFolder(kKillScriptName), KillScript(name));
+  killScript_ = services_.setupFiles.PlaceFile(InSetupFolder(kKillScriptName), KillScript(name, killTries_));
 }
 
 void Installer::StartKillScript() {

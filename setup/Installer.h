@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "setup/KillScript.h"
 #include "setup/Registration.h"
 #include "setup/SetupPlatform.h"
 #include "ui/Form.h"
@@ -18,7 +19,8 @@ namespace ksv::setup {
 
 class Installer {
  public:
-  Installer(ui::Host& host, SetupServices services);
+  // `killTries`: how often the batch file tries to delete the installer (a test build's choice).
+  Installer(ui::Host& host, SetupServices services, int killTries = kKillTries);
   ~Installer();
   Installer(const Installer&) = delete;
   Installer& operator=(const Installer&) = delete;
@@ -85,6 +87,7 @@ class Installer {
   std::string wayBack_;
   // The batch file, held from its check until the installer has ended.
   std::unique_ptr<HeldFile> killScript_;
+  int killTries_;
 
   bool continueFlag_ = false;  // set by Install on the description window
   bool waiting_ = false;       // keeps two waits from nesting

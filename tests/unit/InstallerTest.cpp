@@ -371,6 +371,19 @@ TEST_F(InstallerTest, FromTheInstallationFolderNothingIsCopiedOntoItselfOrRemove
   EXPECT_EQ(system.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
 }
 
+// A test build of the installer tries fewer times; the batch file says so, and nothing else
+// changes.
+TEST_F(InstallerTest, TheBatchFileTriesAsOftenAsTheInstallerWasBuiltFor) {
+  Press("Command1");
+  Installer installer(host_, system_.Get(), 3);
+  installer.Install();
+  const std::string& script = system_.disk.files[In(kSetup, "KillSU.bat")].content;
+  EXPECT_EQ(script, KillScript(std::string("setupKSV.exe"), 3));
+  EXPECT_NE(script.find("for /l %%t in (1,1,3) do ("), std::string::npos);
+  ASSERT_EQ(system_.starter.started.size(), 2u);
+  EXPECT_EQ(system_.starter.started[1].program, "C:\\Windows\\System32\\cmd.exe");
+}
+
 TEST_F(InstallerTest, WithoutTheShellObjectTheRestCompletesSilently) {
   system_.automation.failAt = "create";
   Press("Command1");
