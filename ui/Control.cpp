@@ -7,7 +7,11 @@
 namespace ksv::ui {
 
 Control::Control(Form& form, Control* parent, ControlSpec spec)
-    : form_(form), parent_(parent), spec_(std::move(spec)), text_(spec_.text), bounds_(spec_.bounds) {}
+    : form_(form),
+      parent_(parent),
+      spec_(std::move(spec)),
+      text_(spec_.text),
+      bounds_(spec_.bounds) {}
 
 void Control::Notify(Change change) {
   if (form_.Loaded()) form_.GetHost().ControlChanged(*this, change);
@@ -23,6 +27,12 @@ void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   Notify(Change::kVisible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Notify(Change::kEnabled);
 }
 
 bool Control::Showing() const {
@@ -103,9 +113,12 @@ void Control::Select(int start, int length) {
   Notify(Change::kSelection);
 }
 
-void Control::SetFocus() { form_.GetHost().SetFocus(*this); }
+void Control::SetFocus() {
+  form_.GetHost().SetFocus(*this);
+}
 
 void Control::UserClick() {
+  if (!enabled_) return;
   if (spec_.kind == ControlKind::kOptionButton) {
     // A click on an option button always runs its Click, selected before or not.
     value_ = false;

@@ -75,7 +75,8 @@ enum class Change : uint8_t {
   kEntries,
   kListIndex,
   kSelection,
-  kPicture
+  kPicture,
+  kEnabled,
 };
 
 class Control {
@@ -100,6 +101,10 @@ class Control {
   void SetVisible(bool visible);
   // Visible together with every frame or menu around it.
   bool Showing() const;
+
+  // A disabled menu item or button is shown greyed, and the user's click on it does nothing.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   const Rect& Bounds() const { return bounds_; }
   void Move(int left, int top);
@@ -164,6 +169,7 @@ class Control {
   std::string text_;
   Rect bounds_;
   bool visible_ = true;
+  bool enabled_ = true;
   bool value_ = false;
   std::vector<std::string> entries_;
   int listIndex_ = -1;
