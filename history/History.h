@@ -22,5 +22,8 @@ inline constexpr size_t kMaxHistoryLines = 32767;
 // so that the records are the calculations that the lines show.
 bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
                        HistoryRecord record);
+// A block of lines made elsewhere (a roll's), kept as a computation's is.
+bool RecordLines(const std::vector<std::string>& lines, HistoryLines& history,
+                 HistoryRecords& records, HistoryRecord record);
 
 }  // namespace ksv

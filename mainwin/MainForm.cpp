@@ -38,6 +38,12 @@ void MainForm::WireEvents() {
   controls_.mnuAbout.onClick = [this] { about_.Show(); };
   controls_.mnuPayoffChart.onClick = [this] { payoff_.Show(); };
   controls_.mnuRoll.onClick = [this] { roll_.Show(); };
+  roll_.onRolled = [this](const std::vector<std::string>& lines, const RollRecord& roll) {
+    HistoryRecord kept{services_.clock.Now(), "Roll option", CalcRecord{}, {}, roll};
+    if (RecordLines(lines, state_.historyLines, state_.historyRecords, std::move(kept))) {
+      previous_.FillHistoryList();
+    }
+  };
   payoff_.OnAnalysed([this](const std::vector<std::string>& columns) {
     if (chartedRecord_ && *chartedRecord_ < state_.historyRecords.size()) {
       state_.historyRecords[*chartedRecord_].analysis = columns;

@@ -1,5 +1,6 @@
 #include "mainwin/RollForm.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -146,6 +147,7 @@ void RollForm::Follow(const CalcRecord& record) {
   if (position && sale && expiration) {
     const Values& v = record.values;
     campaign_ = FirstCampaign(*position, v.p3, {*sale, v.q, v.o, v.k, *expiration}, fees_);
+    if (campaign_) ++campaigns_;
   }
   if (Form()) {
     FillPickers();
@@ -331,6 +333,7 @@ void RollForm::Roll() {
   switch (outcome.end) {
     case RollEnd::kDone:
       last_ = outcome.result;
+      Tell(*last_);
       break;
     case RollEnd::kRefused: {
       const RollBox& box = BoxOf(outcome.refusal->input);
@@ -348,6 +351,20 @@ void RollForm::Roll() {
       break;
   }
   Refresh();
+}
+
+// The history's block: which campaign and roll, then the results as the window shows them.
+void RollForm::Tell(const RollResult& result) {
+  if (!onRolled) return;
+  std::vector<std::string> lines = {"Campaign " + std::to_string(campaigns_) + ", " +
+                                    CampaignLine(result)};
+  const std::string text = ResultLines(result);
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find("\r\n", from), text.size());
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  onRolled(lines, {campaigns_, result, CampaignLine(result)});
 }
 
 // The new option becomes the one rolled: its roll stays a line of the campaign.

@@ -4,6 +4,7 @@
 // its turn, each roll a line of the campaign. Modeless like the chart; it follows Calculate, and
 // an operation change leaves it nothing to roll until the next run.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calc/Record.h"
 #include "calc/Roll.h"
 #include "common/Locale.h"
+#include "history/HistoryRecord.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
 
@@ -28,6 +30,9 @@ class RollForm {
   void Follow(const CalcRecord& record);
   // An operation change.
   void Clear();
+  // Told of every roll made: its lines for the history, and its record.
+  std::function<void(const std::vector<std::string>&, const RollRecord&)> onRolled;
+
   // Whether there is an option to roll: what the menu item is enabled by.
   bool CanRoll() const { return campaign_.has_value(); }
 
@@ -40,6 +45,7 @@ class RollForm {
   void Refresh();
   void Roll();
   void RollAgain();
+  void Tell(const RollResult& result);
   void PickExpiration();
   std::optional<RollTrades> ReadTrades();
   std::string Rolling() const;
@@ -50,7 +56,8 @@ class RollForm {
   ui::Host& host_;
   const Locale& locale_;
   std::optional<Campaign> campaign_;
-  Commissions fees_;  // of the calculation the campaign started from
+  int campaigns_ = 0;  // started over the program's run: the number of the one rolled
+  Commissions fees_;   // of the calculation the campaign started from
   std::string symbol_;
   std::optional<RollResult> last_;  // the last roll, which Roll Again takes on
   std::vector<std::string> rolls_;  // the campaign's rolls, a line each

@@ -176,6 +176,35 @@ TEST(RollFormTest, EachBoxIsNamedByItsLabel) {
   }
 }
 
+// Each roll is a block of the history of its own, saying which campaign it belongs to.
+TEST(RollFormTest, EachRollGoesIntoTheHistory) {
+  Started s;
+  s.CalculateCoveredCall();
+  const size_t calculated = s.state.historyLines.size();
+  s.Main()["mnuRoll"].UserClick();
+  s.TypeRoll();
+  s.Roll()["Command1"].UserClick();
+  const std::vector<std::string>& lines = s.state.historyLines;
+  ASSERT_GT(lines.size(), calculated);
+  EXPECT_EQ(lines[calculated],
+            "Campaign 1, Roll 1: sold 1 Mar 19, 2027 call strike $125.00 for $4.10, roll "
+            "-$210.00, if exercised $506.00");
+  EXPECT_EQ(lines[calculated + 1],
+            "Option closed: received $252.00, bought back for $620.00, profit -$368.00");
+  EXPECT_EQ(lines.back(), "");
+  ASSERT_EQ(s.state.historyRecords.size(), 2u);
+  const HistoryRecord& record = s.state.historyRecords.back();
+  EXPECT_EQ(record.kind, "Roll option");
+  ASSERT_TRUE(record.roll.has_value());
+  EXPECT_EQ(record.roll->campaign, 1);
+  EXPECT_EQ(record.roll->result.exercised.profit, M(506).value());
+  // A new calculation is a new campaign.
+  s.Main()["Command1"].UserClick();
+  s.TypeRoll();
+  s.Roll()["Command1"].UserClick();
+  EXPECT_EQ(s.state.historyRecords.back().roll->campaign, 2);
+}
+
 struct BadBox {
   const char* name;
   const char* box;
