@@ -7,11 +7,7 @@
 namespace ksv::ui {
 
 Control::Control(Form& form, Control* parent, ControlSpec spec)
-    : form_(form),
-      parent_(parent),
-      spec_(std::move(spec)),
-      text_(spec_.text),
-      bounds_(spec_.bounds) {}
+    : form_(form), parent_(parent), spec_(std::move(spec)), text_(spec_.text), bounds_(spec_.bounds) {}
 
 void Control::Notify(Change change) {
   if (form_.Loaded()) form_.GetHost().ControlChanged(*this, change);
@@ -113,9 +109,7 @@ void Control::Select(int start, int length) {
   Notify(Change::kSelection);
 }
 
-void Control::SetFocus() {
-  form_.GetHost().SetFocus(*this);
-}
+void Control::SetFocus() { form_.GetHost().SetFocus(*this); }
 
 void Control::UserClick() {
   if (!enabled_) return;

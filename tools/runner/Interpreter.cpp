@@ -17,7 +17,8 @@ namespace ksv::scenario {
 namespace {
 
 constexpr std::array<std::string_view, 7> kFormNames = {
-    "MainForm", "CommissionForm", "PreviousForm", "HelpForm", "AboutBox", "PayoffForm", "RollForm"};
+    "MainForm", "CommissionForm", "PreviousForm", "HelpForm",
+    "AboutBox", "PayoffForm",     "RollForm"};
 
 // A name without a folder, which stays inside the program folder.
 bool IsBareFileName(const std::string& name) {
@@ -88,7 +89,7 @@ class Run {
 };
 
 Status Run::Do(const Command& c) {
-  static constexpr std::array<std::string_view, 6> kSetup = {"today", "screen",   "fees",
+  static constexpr std::array<std::string_view, 6> kSetup = {"today", "screen", "fees",
                                                              "ini",   "helpfile", "uninstaller"};
   static constexpr std::array<std::string_view, 9> kActions = {
       "start", "click", "type", "focus", "choose", "answer", "close", "save-as", "save-as-cancel"};
