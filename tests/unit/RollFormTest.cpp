@@ -155,6 +155,21 @@ TEST(RollFormTest, RollAgainAddsUpTheCampaign) {
   EXPECT_EQ(s.Roll()["lblCampaign"].Text(), "");
 }
 
+// June 2026's third Friday is Juneteenth, when the exchange is closed: the options expire on
+// the Thursday before, as the main window's pickers say.
+TEST(RollFormTest, ThePickersGiveTheThursdayWhereTheFridayIsAHoliday) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["Text1"].UserEditedText("Jan 5, 2026");
+  s.Main()["Text2"].UserEditedText("Jan 16, 2026");
+  s.Main()["Command1"].UserClick();
+  s.Main()["mnuRoll"].UserClick();
+  ASSERT_EQ(s.Roll()["Combo1"].Entries().front(), "2026");
+  s.Roll()["Combo1"].UserChoseEntry(0);
+  s.Roll()["Combo2"].UserChoseEntry(5);
+  EXPECT_EQ(s.Roll()["Text7"].Text(), "Jun 18, 2026");
+}
+
 // A screen reader names each box by the label on its left, as a user reads the window.
 TEST(RollFormTest, EachBoxIsNamedByItsLabel) {
   Started s;
