@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "mainwin/MainForm.h"
 #include "platform/fake/FakeServices.h"
@@ -12,6 +13,12 @@ namespace ksv {
 namespace {
 
 using test::PrintTo;
+
+// Whether the text holds the part; the whole text is shown when it does not.
+testing::AssertionResult Holds(const std::string& text, std::string_view part) {
+  if (text.find(part) != std::string::npos) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no \"" << part << "\" in \"" << text << "\"";
+}
 
 struct Started {
   Started() {
@@ -95,15 +102,13 @@ TEST(RollFormTest, ShowsTheCampaignOfTheRoll) {
   s.Roll()["Command1"].UserClick();
   EXPECT_TRUE(s.host.Messages().empty()) << s.LastMessage();
   const std::string& results = s.Roll()["lblResults"].Text();
-  EXPECT_NE(results.find("Option closed: received $252.00, bought back for $620.00, profit "
-                         "-$368.00"),
-            std::string::npos)
-      << results;
-  EXPECT_NE(results.find("Roll: debit $210.00 after fees"), std::string::npos) << results;
-  EXPECT_NE(results.find("Campaign over 74 days from the first sale"), std::string::npos);
-  EXPECT_NE(results.find("If exercised at $125.00: profit $506.00"), std::string::npos) << results;
-  EXPECT_NE(results.find("New break-even $119.94, potential loss $11,994.00"), std::string::npos)
-      << results;
+  EXPECT_TRUE(Holds(results,
+                    "Option closed: received $252.00, bought back for $620.00, profit "
+                    "-$368.00"));
+  EXPECT_TRUE(Holds(results, "Roll: debit $210.00 after fees"));
+  EXPECT_TRUE(Holds(results, "Campaign over 74 days from the first sale"));
+  EXPECT_TRUE(Holds(results, "If exercised at $125.00: profit $506.00"));
+  EXPECT_TRUE(Holds(results, "New break-even $119.94, potential loss $11,994.00"));
   EXPECT_TRUE(s.Roll()["Command2"].Enabled());
 }
 
@@ -116,8 +121,8 @@ TEST(RollFormTest, FeesAreThoseOfTheCalculation) {
   s.TypeRoll();
   s.Roll()["Command1"].UserClick();
   const std::string& results = s.Roll()["lblResults"].Text();
-  EXPECT_NE(results.find("If exercised at $125.00: profit $431.50"), std::string::npos) << results;
-  EXPECT_NE(results.find("Roll: debit $242.50 after fees"), std::string::npos) << results;
+  EXPECT_TRUE(Holds(results, "If exercised at $125.00: profit $431.50"));
+  EXPECT_TRUE(Holds(results, "Roll: debit $242.50 after fees"));
 }
 
 // Each roll again is a line of the campaign, the new option the one rolled next.
@@ -129,8 +134,8 @@ TEST(RollFormTest, RollAgainAddsUpTheCampaign) {
   s.Roll()["Command1"].UserClick();
   s.Roll()["Command2"].UserClick();
   EXPECT_EQ(s.Roll()["Text2"].Text(), "");
-  EXPECT_NE(s.Roll()["lblRolling"].Text().find("Mar 19, 2027 call strike $125.00 sold for $4.10"),
-            std::string::npos);
+  EXPECT_TRUE(
+      Holds(s.Roll()["lblRolling"].Text(), "Mar 19, 2027 call strike $125.00 sold for $4.10"));
   // The 125 call bought back at 3 in March, the 130 call sold at 3.50 for June 2027.
   s.Roll()["Text1"].UserEditedText("Mar 1, 2027");
   s.Roll()["Text2"].UserEditedText("3");
@@ -141,15 +146,13 @@ TEST(RollFormTest, RollAgainAddsUpTheCampaign) {
   s.Roll()["Command1"].UserClick();
   EXPECT_TRUE(s.host.Messages().empty()) << s.LastMessage();
   const std::string& campaign = s.Roll()["lblCampaign"].Text();
-  EXPECT_NE(campaign.find("Roll 1: sold 1 Mar 19, 2027 call strike $125.00 for $4.10, roll "
-                          "-$210.00"),
-            std::string::npos)
-      << campaign;
+  EXPECT_TRUE(Holds(campaign,
+                    "Roll 1: sold 1 Mar 19, 2027 call strike $125.00 for $4.10, roll "
+                    "-$210.00"));
   // Cash 42 - 300 + 350 = 92; called at 130: 92 + 964.
-  EXPECT_NE(campaign.find("\r\nRoll 2: sold 1 Jun 18, 2027 call strike $130.00 for $3.50, roll "
-                          "$50.00, if exercised $1,056.00"),
-            std::string::npos)
-      << campaign;
+  EXPECT_TRUE(Holds(campaign,
+                    "\r\nRoll 2: sold 1 Jun 18, 2027 call strike $130.00 for $3.50, roll "
+                    "$50.00, if exercised $1,056.00"));
   // A new calculation starts a campaign of its own.
   s.Main()["Command1"].UserClick();
   EXPECT_EQ(s.Roll()["lblCampaign"].Text(), "");
