@@ -60,6 +60,9 @@ void MainForm::WireEvents() {
   for (const OperationLayout& layout : kOperationLayouts) {
     controls_.KindButton(layout.code).onClick = [this, &layout] {
       OperationChange(layout);
+      // A click takes the user on to the first date; the arrow keys stay in the group, so
+      // that a keyboard user can go through the kinds.
+      if (!controls_.KindButton(layout.code).ChosenByArrowKey()) controls_.Text1.SetFocus();
       payoff_.Clear();
     };
   }

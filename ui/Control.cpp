@@ -115,6 +115,12 @@ void Control::UserClick() {
   Fire(onClick);
 }
 
+void Control::UserArrowedTo() {
+  byArrowKey_ = true;
+  UserClick();
+  byArrowKey_ = false;
+}
+
 void Control::UserEditedText(std::string text) {
   text_ = std::move(text);
   Fire(onChange);

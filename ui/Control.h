@@ -144,8 +144,12 @@ class Control {
   std::function<void()> onChange;
   std::function<void()> onGotFocus;
 
-  // Called by hosts for what the user did. A click on an option button selects it first.
+  // Called by hosts for what the user did. A click on an option button selects it first; an
+  // option button that an arrow key moved to is chosen as by a click, and its Click handler
+  // may ask ChosenByArrowKey() to leave the focus where the keyboard put it.
   void UserClick();
+  void UserArrowedTo();
+  bool ChosenByArrowKey() const { return byArrowKey_; }
   void UserEditedText(std::string text);  // the native box already shows text
   void UserChoseEntry(int index);
   void HostGotFocus();
@@ -167,6 +171,7 @@ class Control {
   int listIndex_ = -1;
   int selStart_ = 0;
   int selLength_ = 0;
+  bool byArrowKey_ = false;  // only while the Click of an arrow key runs
   PictureSource picture_;
   std::string readName_;
   std::string readDescription_;

@@ -87,5 +87,30 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachWindowAndEscReturnsToTheMainWin
   }
 }
 
+// Down and Up go through the seven kinds, each chosen as it is reached, and the focus stays in
+// the group; a click on a kind still takes the focus on to the first date.
+TEST_F(KeyboardTest, TheArrowKeysGoThroughTheKindsAndKeepTheFocusInTheGroup) {
+  ASSERT_NE(window_, nullptr);
+  const std::vector<std::string> kinds = {"Option1", "Option2", "Option7", "Option5",
+                                          "Option3", "Option4", "Option6"};
+  SetForegroundWindow(window_);
+  (*this)["Option1"].SetFocus();
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(NameOf(GetFocus()), "Option1");
+  for (size_t i = 1; i < kinds.size(); ++i) {
+    Press(VK_DOWN);
+    EXPECT_EQ(NameOf(GetFocus()), kinds[i]);
+    EXPECT_TRUE((*this)[kinds[i]].Value()) << kinds[i];
+    EXPECT_EQ((*this)[kDescriptionLabel].Text(), (*this)[kinds[i]].Text());
+  }
+  Press(VK_UP);
+  EXPECT_EQ(NameOf(GetFocus()), kinds[kinds.size() - 2]);
+  EXPECT_TRUE((*this)[kinds[kinds.size() - 2]].Value());
+
+  SendMessageW(GetFocus(), BM_CLICK, 0, 0);
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(NameOf(GetFocus()), "Text1");
+}
+
 }  // namespace
 }  // namespace ksv
