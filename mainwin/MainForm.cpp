@@ -66,6 +66,9 @@ void MainForm::WireEvents() {
       payoff_.Clear();
     };
   }
+  // The labels say "Year" and "Month" beside the date they set; a reader hears what they set.
+  controls_.Combo1.SetReadAs("Expiration year", "");
+  controls_.Combo2.SetReadAs("Expiration month", "");
   controls_.Combo1.onClick = [this] { CalcThirdFriday(); };
   controls_.Combo2.onClick = [this] { CalcThirdFriday(); };
   controls_.Text1.onGotFocus = [this] {

@@ -16,6 +16,7 @@
 #include "help/WebLink.h"
 #include "mainwin/tests/MainWindowTest.h"
 #include "platform/win32/Utf8.h"
+#include "ui/win32/tests/ControlsApart.h"
 #include "ui/win32/tests/Readers.h"
 
 namespace ksv {
@@ -140,6 +141,37 @@ TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) 
   for (const std::wstring& name : expected) {
     EXPECT_NE(ui::win32::test::Named(tree, name), nullptr) << ksv::win32::ToUtf8(name);
     EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << ksv::win32::ToUtf8(name);
+  }
+}
+
+// The Year and Month pickers, and the edit field in each where a reader lands, say what they
+// set.
+TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);  // a covered call shows the pickers
+  host_.ProcessPendingMessages();
+  const struct {
+    const char* picker;
+    const wchar_t* name;
+  } pickers[] = {{"Combo1", L"Expiration year"}, {"Combo2", L"Expiration month"}};
+  for (const auto& p : pickers) {
+    HWND box = ui::win32::test::ChildNamed(window_, p.picker);
+    ASSERT_NE(box, nullptr) << p.picker;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(box, &info)) << p.picker;
+    for (HWND hwnd : {box, info.hwndItem}) {
+      std::wstring name;
+      ui::win32::test::OnReaderThread([&] {
+        IAccessible* object = nullptr;
+        if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&object)))) {
+          name = ui::win32::test::NameOf(object, ui::win32::test::ChildId(CHILDID_SELF));
+          object->Release();
+        }
+      });
+      EXPECT_EQ(name, p.name) << p.picker << (hwnd == box ? "" : "'s edit field");
+    }
   }
 }
 
