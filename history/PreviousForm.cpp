@@ -19,11 +19,14 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
 constexpr int kBelowList = 800;
 constexpr int kAboveButtons = 200;
+// The list at its least: room for its scroll bar's two whole arrows and a thumb between them
+// at 96 to 192 DPI, and so for four entries of its face at least.
+constexpr int kLeastListHeight = 1200;
 
 // The smallest outer size at which Resize keeps the buttons a margin apart (they stand at one,
-// three and five sixths of the width that Close leaves) and the list as tall as a button.
+// three and five sixths of the width that Close leaves) and the list at its least.
 constexpr ui::Size kLeastSize{kButtonWidth + 3 * (kButtonWidth + kMargin),
-                              2 * kButtonHeight + kBelowList};
+                              kButtonHeight + kBelowList + kLeastListHeight};
 
 // A sizable window, designed by its outer size.
 ui::FormSpec PreviousFormSpec() {
