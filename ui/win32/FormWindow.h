@@ -111,6 +111,7 @@ class FormWindow final : public ReadableItems {
 
   // FormWindow.cpp
   void FitClientArea();
+  void FitWorkArea();
   void ReportOuterSize();
   void RestoreFocus();
   HWND FirstTabStop() const;
