@@ -123,6 +123,8 @@ void MainForm::Calculate() {
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
   context.onComputed = [this](const CalcRecord& record) {
+    // The results came in together: a reader hears of them once, by their description.
+    controls_.lblID.Announce();
     HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
     const bool recorded =
         RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept));

@@ -75,7 +75,8 @@ enum class Change : uint8_t {
   kEntries,
   kListIndex,
   kSelection,
-  kPicture
+  kPicture,
+  kAnnounce  // nothing changed, but a reader is to say the control's text now
 };
 
 class Control {
@@ -126,6 +127,9 @@ class Control {
   void Select(int start, int length);
 
   void SetFocus();
+  // Tells a screen reader to say the control's text now, as an alert: once for what a whole
+  // action brought, where a reader would hear nothing unless it asked.
+  void Announce();
 
   // Pictures: what the host draws, asked for at the size and DPI the control has on the screen
   // whenever it paints; an empty source leaves the control blank.

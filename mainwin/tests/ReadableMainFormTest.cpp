@@ -144,6 +144,24 @@ TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) 
   }
 }
 
+// Each Calculate raises one alert, on the description of what was calculated, however many
+// values it writes.
+TEST_F(ReadableMainFormTest, EachCalculationIsAnnouncedOnceByItsDescription) {
+  ASSERT_NE(window_, nullptr);
+  EventLog log(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT);
+  ASSERT_TRUE(log.Hooked());
+  Enter(kTrades[0]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  Enter(kTrades[1]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(log.heard.size(), 2u);
+  EXPECT_EQ(log.heard[0].name,
+            L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00");
+  EXPECT_EQ(log.heard[1].name, ToUtf16((*this)[kDescriptionLabel].Text()));
+}
+
 // The Year and Month pickers, and the edit field in each where a reader lands, say what they
 // set.
 TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
