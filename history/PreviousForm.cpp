@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "history/History.h"
 #include "history/HistoryCsv.h"
 #include "history/Printing.h"
 #include "ui/CenterForm.h"
@@ -69,6 +70,9 @@ void PreviousForm::Create() {
   form.onLoad = [&form] { ui::CenterForm(form); };
   form.onResize = [this] { Resize(); };
   list_ = &form["List1"];
+  // No label names the list; a reader hears each line with its frame.
+  list_->SetReadAs("Previous computations", "");
+  list_->SetEntryReading([this](size_t index) { return HistoryLineReading(history_, index); });
   buttons_ = {&form["Command2"], &form["Command3"], &form["Command1"]};
   buttons_[0]->onClick = [this] { PrintHistory(history_, printer_, host_); };
   buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form, saveFolder_); };

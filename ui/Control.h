@@ -144,6 +144,11 @@ class Control {
     readName_ = std::move(name);
     readDescription_ = std::move(description);
   }
+  // A list's entry as a reader says it, by its index from 0, where the entry alone does not say
+  // enough; unset, the entry's text.
+  using EntryReading = std::function<std::string(size_t index)>;
+  const EntryReading& ReadEntry() const { return readEntry_; }
+  void SetEntryReading(EntryReading reading) { readEntry_ = std::move(reading); }
 
   // Events, wired by the form code.
   std::function<void()> onClick;
@@ -181,6 +186,7 @@ class Control {
   PictureSource picture_;
   std::string readName_;
   std::string readDescription_;
+  EntryReading readEntry_;
 };
 
 }  // namespace ksv::ui

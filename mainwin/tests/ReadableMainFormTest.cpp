@@ -162,6 +162,82 @@ TEST_F(ReadableMainFormTest, EachCalculationIsAnnouncedOnceByItsDescription) {
   EXPECT_EQ(log.heard[1].name, ToUtf16((*this)[kDescriptionLabel].Text()));
 }
 
+// The history list for a reader: named, its entries enumerated and each read with its frame,
+// and the entry that the arrow keys reach told as the focus and the selection.
+TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[0]);
+  (*this)["Command1"].UserClick();
+  (*this)["Command4"].UserClick();
+  host_.ProcessPendingMessages();
+  HWND history = FindWindowW(L"KsvForm", L"List of previous computations");
+  ASSERT_NE(history, nullptr);
+  HWND list = ui::win32::test::ChildNamed(history, "List1");
+  ASSERT_NE(list, nullptr);
+  const size_t lines = state_.historyLines.size();
+  std::wstring name;
+  std::vector<std::wstring> children;
+  ui::win32::test::OnReaderThread([&] {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+      return;
+    }
+    name = ui::win32::test::NameOf(object, ui::win32::test::ChildId(CHILDID_SELF));
+    std::vector<VARIANT> found(lines + 2);
+    LONG count = 0;
+    if (SUCCEEDED(AccessibleChildren(object, 0, static_cast<LONG>(found.size()), found.data(),
+                                     &count))) {
+      for (LONG i = 0; i < count; ++i) {
+        if (found[static_cast<size_t>(i)].vt == VT_I4) {
+          children.push_back(ui::win32::test::NameOf(object, found[static_cast<size_t>(i)]));
+        }
+        VariantClear(&found[static_cast<size_t>(i)]);
+      }
+    }
+    object->Release();
+  });
+  EXPECT_EQ(name, L"Previous computations");
+  ASSERT_EQ(children.size(), lines);
+  EXPECT_EQ(children[0], ToUtf16(state_.historyLines[0]));
+  EXPECT_EQ(children[2], L"Stock profit, Transaction $980.00");
+
+  SetForegroundWindow(history);
+  SetFocus(list);
+  host_.ProcessPendingMessages();
+  EventLog log;
+  ASSERT_TRUE(log.Hooked());
+  for (int i = 0; i < 3; ++i) {
+    PostMessageW(list, WM_KEYDOWN, VK_DOWN, 1);
+    host_.ProcessPendingMessages();
+  }
+  const LRESULT chosen = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  ASSERT_GE(chosen, 0);
+  const std::wstring expected = children[static_cast<size_t>(chosen)];
+  bool focusHeard = false;
+  bool selectionHeard = false;
+  for (const EventLog::Heard& h : log.heard) {
+    if (h.name != expected) continue;
+    focusHeard |= h.event == EVENT_OBJECT_FOCUS;
+    selectionHeard |= h.event == EVENT_OBJECT_SELECTION;
+  }
+  EXPECT_TRUE(focusHeard) << ksv::win32::ToUtf8(expected);
+  EXPECT_TRUE(selectionHeard) << ksv::win32::ToUtf8(expected);
+  long focused = -1;
+  ui::win32::test::OnReaderThread([&] {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+      return;
+    }
+    VARIANT focus;
+    VariantInit(&focus);
+    if (object->get_accFocus(&focus) == S_OK && focus.vt == VT_I4) focused = focus.lVal;
+    object->Release();
+  });
+  EXPECT_EQ(focused, chosen + 1);
+}
+
 // The Year and Month pickers, and the edit field in each where a reader lands, say what they
 // set.
 TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
