@@ -297,8 +297,11 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
       {"mnuPayoffChart",
        L"Payoff Chart",
        {{ROLE_SYSTEM_GRAPHIC, legend,
+         // With the stock's mark and the curve before expiration; the curve's break-even is
+         // the pricing's, left open here.
          L"Stock price at expiration from $0.00 to $100.00: a loss up to $45.52, a profit from "
-         L"there on. Largest profit $2,240.00, largest loss $22,760.00."},
+         L"there on. Largest profit $2,240.00, largest loss $22,760.00. Stock $48.00, marked by "
+         L"a dashed line. Before expiration, on Dec 17, 1997, a dotted curve: break-even $"},
         {ROLE_SYSTEM_STATICTEXT, legend, L""},
         // The analysis boxes are named by their labels, as every box is.
         {ROLE_SYSTEM_STATICTEXT, L"Volatility (%)", L""},
@@ -331,7 +334,13 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
       });
       ASSERT_NE(node, tree.end()) << ksv::win32::ToUtf8(e.name) << "\n"
                                   << ksv::win32::ToUtf8(Printed(tree));
-      EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+      // A description that ends in "$" is the start of one whose figure follows.
+      if (!e.description.empty() && e.description.back() == L'$') {
+        EXPECT_TRUE(node->description.starts_with(e.description))
+            << ksv::win32::ToUtf8(node->description);
+      } else {
+        EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+      }
     }
   }
 }

@@ -83,6 +83,8 @@ TEST_F(SetupFormsReadTest, TheProgressWindowIsRead) {
     if (atom && ui::win32::GlobalAtomText(atom) == "WaitForm") window = w;
   }
   ASSERT_NE(window, nullptr);
+  // With no control to take it, the window itself has the focus while it shows.
+  EXPECT_EQ(GetFocus(), window);
   ExpectHolds(window, {{ROLE_SYSTEM_STATICTEXT, L"Working"},
                        {ROLE_SYSTEM_STATICTEXT, L"Please Wait"},
                        {ROLE_SYSTEM_STATICTEXT, L"...."}});

@@ -222,7 +222,9 @@ void FormWindow::RestoreFocus() {
     target = savedFocus_;
   }
   if (!target) target = FirstTabStop();
-  if (!target) return;
+  // A window without a tab stop (the installer's progress) takes the focus itself: the focus
+  // is never nowhere, and a reader hears which window the user is in.
+  if (!target) target = hwnd_;
   const InProgress::Scope focusOnly = focusOnly_.Enter();
   ::SetFocus(target);
 }
