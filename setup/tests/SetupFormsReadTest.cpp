@@ -69,6 +69,13 @@ TEST_F(SetupFormsReadTest, TheQuestionIsReadAndUsedFromTheKeyboard) {
 }
 
 TEST_F(SetupFormsReadTest, TheProgressWindowIsRead) {
+  // As the installer goes on: Install closes the description, then the progress shows.
+  test::ShownHelpForm help = test::ShowHelpForm(host_, "Kestrova Setup");
+  ASSERT_NE(help.window, nullptr);
+  (*help.form)["Command1"].SetFocus();
+  host_.ProcessPendingMessages();
+  help.form->Unload();
+  host_.ProcessPendingMessages();
   std::unique_ptr<ui::Form> wait = MakeWaitForm(host_);
   wait->Load();
   (*wait)["lblDots"].SetText("....");
