@@ -111,6 +111,8 @@ void Control::Select(int start, int length) {
 
 void Control::SetFocus() { form_.GetHost().SetFocus(*this); }
 
+void Control::Announce() { Notify(Change::kAnnounce); }
+
 void Control::UserClick() {
   if (!enabled_) return;
   if (spec_.kind == ControlKind::kOptionButton) {
@@ -120,6 +122,12 @@ void Control::UserClick() {
     return;
   }
   Fire(onClick);
+}
+
+void Control::UserArrowedTo() {
+  byArrowKey_ = true;
+  UserClick();
+  byArrowKey_ = false;
 }
 
 void Control::UserEditedText(std::string text) {
