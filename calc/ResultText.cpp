@@ -45,7 +45,12 @@ std::string_view SpecialText(Special special) {
 
 std::string ResultText(const Result& result, const NumberLocale& numbers) {
   const ResultRow* row = RowOf(result.label);
-  return std::visit(Formatter{row ? row->format : ResultFormat::kText, numbers}, result.value);
+  return FormattedResult(row ? row->format : ResultFormat::kText, result.value, numbers);
+}
+
+std::string FormattedResult(ResultFormat format, const ResultValue& value,
+                            const NumberLocale& numbers) {
+  return std::visit(Formatter{format, numbers}, value);
 }
 
 std::vector<LabelWrite> ResultWrites(const std::vector<Result>& results,

@@ -11,6 +11,9 @@
 namespace ksv {
 
 std::string ResultText(const Result& result, const NumberLocale& numbers);
+// A value in one of the results' formats, for results shown outside the main window's panel.
+std::string FormattedResult(ResultFormat format, const ResultValue& value,
+                            const NumberLocale& numbers);
 std::vector<LabelWrite> ResultWrites(const std::vector<Result>& results,
                                      const NumberLocale& numbers);
 

@@ -3,16 +3,11 @@
 #include "common/NumberFormat.h"
 
 namespace ksv {
-namespace {
 
-constexpr const char* kTooLarge = "The amounts are too large to compute.";
-
-constexpr const char* kDivisionByZero =
-    "An error has occurred during the calculation.\r\n"
-    "This was caused by you inputting an invalid zero amount for some value,\r\n"
-    "such as your commission costs or a purchase price.";
-
-}  // namespace
+float AnnualizationFactor(DayNumber start, DayNumber end) {
+  if (start == end) return 365.0f;
+  return static_cast<float>(365.0 / (static_cast<double>(end) - start));
+}
 
 void Run::EndWithMessage(std::string text, std::string title) {
   outcome.end = RunEnd::kMessage;
@@ -25,12 +20,12 @@ bool Run::Accept(Fault fault) {
     case Fault::kNone:
       return true;
     case Fault::kDivideByZero:
-      EndWithMessage(kDivisionByZero, "Error");
+      EndWithMessage(kDivisionByZeroMessage, "Error");
       return false;
     case Fault::kOutOfRange:
       // Half a screen of results beside the new inputs would read as the answer.
       outcome.results.clear();
-      EndWithMessage(kTooLarge, "Error");
+      EndWithMessage(kTooLargeMessage, "Error");
       outcome.end = RunEnd::kTooLarge;
       return false;
     case Fault::kZeroByZero:

@@ -8,6 +8,7 @@
 #include "calc/Inputs.h"
 #include "calc/Outcome.h"
 #include "calc/Values.h"
+#include "common/Calendar.h"
 #include "common/Money.h"
 
 namespace ksv {
@@ -15,6 +16,16 @@ namespace ksv {
 inline constexpr const char* kStockPriceFormat = "$###,###0.00";
 inline constexpr const char* kOptionPriceFormat = "$####,###0.00";
 inline constexpr const char* kCountFormat = "#####0";
+
+// The messages of a run that could not compute its amounts.
+inline constexpr const char* kTooLargeMessage = "The amounts are too large to compute.";
+inline constexpr const char* kDivisionByZeroMessage =
+    "An error has occurred during the calculation.\r\n"
+    "This was caused by you inputting an invalid zero amount for some value,\r\n"
+    "such as your commission costs or a purchase price.";
+
+// 365 over the holding period; a period of zero days counts as one.
+float AnnualizationFactor(DayNumber start, DayNumber end);
 
 class Run {
  public:

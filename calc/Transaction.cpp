@@ -77,12 +77,6 @@ std::optional<DayNumber> ReadDate(Run& run, Box box) {
   return day;
 }
 
-// 365 over the holding period; a period of zero days counts as one.
-float AnnualizationFactor(DayNumber start, DayNumber end) {
-  if (start == end) return 365.0f;
-  return static_cast<float>(365.0 / (static_cast<double>(end) - start));
-}
-
 bool RequiredPresent(Run& run, const Kind& kind) {
   for (Box box : kind.required) {
     if (run.in.Text(box).empty()) {

@@ -18,6 +18,7 @@
 
 #include "common/Checked.h"
 #include "common/Money.h"
+#include "fuzz/Int128Text.h"
 #include "fuzz/Require.h"
 
 namespace {
@@ -29,21 +30,11 @@ using ksv::Fault;
 using ksv::Money;
 using ksv::fuzz::Require;
 
-__extension__ typedef __int128 Int128;
+using ksv::fuzz::Int128;
+using ksv::fuzz::Text;
 
 constexpr Int128 kLowest = std::numeric_limits<int64_t>::min();
 constexpr Int128 kHighest = std::numeric_limits<int64_t>::max();
-
-std::string Text(Int128 value) {
-  if (value == 0) return "0";
-  const bool negative = value < 0;
-  std::string text;
-  for (; value != 0; value /= 10) {
-    const int digit = static_cast<int>(value % 10);
-    text.insert(text.begin(), static_cast<char>('0' + (digit < 0 ? -digit : digit)));
-  }
-  return negative ? "-" + text : text;
-}
 
 std::string Describe(const CheckedMoney& m) {
   if (!m.ok()) return "fault " + std::to_string(static_cast<int>(m.fault()));

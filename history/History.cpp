@@ -46,4 +46,13 @@ bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryR
   return Append(history, "");
 }
 
+bool RecordLines(const std::vector<std::string>& lines, HistoryLines& history,
+                 HistoryRecords& records, HistoryRecord record) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!Append(history, lines[i])) return false;
+    if (i == 0) records.push_back(std::move(record));
+  }
+  return Append(history, "");
+}
+
 }  // namespace ksv

@@ -22,6 +22,9 @@ inline constexpr size_t kMaxHistoryLines = 32767;
 // so that the records are the calculations that the lines show.
 bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
                        HistoryRecord record);
+// A block of lines made elsewhere (a roll's), kept as a computation's is.
+bool RecordLines(const std::vector<std::string>& lines, HistoryLines& history,
+                 HistoryRecords& records, HistoryRecord record);
 
 // A line as a screen reader says it, which hears one line at a time: a row with the caption of
 // its frame before it ("Stock profit, Transaction $980.00"), any other line as it is, its

@@ -70,14 +70,32 @@ std::vector<std::string> HeaderRow() {
     }
   }
   for (std::string_view column : kAnalysisColumns) row.emplace_back(column);
+  for (std::string_view column : kRollColumns) row.emplace_back(column);
   return row;
+}
+
+void AppendRollFields(std::vector<std::string>& row, const std::optional<RollRecord>& roll) {
+  if (!roll) {
+    row.resize(row.size() + kRollColumns.size());
+    return;
+  }
+  const RollResult& r = roll->result;
+  row.push_back(std::to_string(roll->campaign));
+  row.push_back(std::to_string(r.after.rolls));
+  for (Money amount : {r.rollNet, r.expires.profit, r.exercised.profit, r.breakEven}) {
+    row.push_back(amount.PlainText());
+  }
+  row.push_back(r.potentialLoss ? r.potentialLoss->PlainText()
+                                : std::string(SpecialText(Special::kInfinite)));
 }
 
 std::vector<std::string> RecordRow(const HistoryRecord& record) {
   const CalcRecord& calc = record.calc;
   const ResultValue* description = calc.Find(ResultLabel::kID);
-  std::vector<std::string> row = {MadeText(record.made), record.kind,
-                                  description ? std::visit(PlainValue{}, *description) : ""};
+  std::vector<std::string> row = {
+      MadeText(record.made), record.kind,
+      record.roll ? record.roll->description
+                  : (description ? std::visit(PlainValue{}, *description) : "")};
   for (const InputColumn& column : kInputColumns) row.push_back(calc.Text(column.box));
   for (const ResultFrame& frame : kResultFrames) {
     for (const ResultRow& result : frame.Rows()) {
@@ -88,6 +106,7 @@ std::vector<std::string> RecordRow(const HistoryRecord& record) {
   for (size_t i = 0; i < kAnalysisColumns.size(); ++i) {
     row.push_back(i < record.analysis.size() ? record.analysis[i] : "");
   }
+  AppendRollFields(row, record.roll);
   return row;
 }
 

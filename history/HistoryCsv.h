@@ -1,7 +1,8 @@
 #pragma once
 // The history as a CSV file for a spreadsheet: a header row, then a row per calculation with
 // when it was made, its kind, its description, the boxes as typed, each result as a plain
-// number, and last the payoff chart's analysis of the run. RFC 4180 quoting, UTF-8 with a byte-order mark, CR LF line ends.
+// number, the payoff chart's analysis of the run, and last the figures of a roll. RFC 4180 quoting,
+// UTF-8 with a byte-order mark, CR LF line ends.
 
 #include <string>
 #include <string_view>

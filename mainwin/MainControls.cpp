@@ -18,6 +18,7 @@ MainControls::MainControls(const ui::Form& form)
       Command3(form["Command3"]),
       Command4(form["Command4"]),
       mnuPayoffChart(form["mnuPayoffChart"]),
+      mnuRoll(form["mnuRoll"]),
       mnuUninstallKestrova(form["mnuUninstallKestrova"]),
       mnuExit(form["mnuExit"]),
       mnuCommissions(form["mnuCommissions"]),

@@ -29,6 +29,7 @@ struct MainControls {
   ui::Control& Command3;  // Today
   ui::Control& Command4;  // History
   ui::Control& mnuPayoffChart;
+  ui::Control& mnuRoll;
   ui::Control& mnuUninstallKestrova;
   ui::Control& mnuExit;
   ui::Control& mnuCommissions;

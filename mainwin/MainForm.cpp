@@ -7,19 +7,11 @@
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
+#include "mainwin/Pickers.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
 
 namespace ksv {
-namespace {
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-constexpr int kPickerYears = 11;
-
-}  // namespace
-
 MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& state)
     : host_(host),
       services_(services),
@@ -30,7 +22,8 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       commissions_(form_, state.commissions, state.settings, services.files, instructions_),
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
-      payoff_(host, services.printer, services.files, state.settings, locale_) {
+      payoff_(host, services.printer, services.files, state.settings, locale_),
+      roll_(host, locale_) {
   WireEvents();
 }
 
@@ -44,6 +37,13 @@ void MainForm::WireEvents() {
   };
   controls_.mnuAbout.onClick = [this] { about_.Show(); };
   controls_.mnuPayoffChart.onClick = [this] { payoff_.Show(); };
+  controls_.mnuRoll.onClick = [this] { roll_.Show(); };
+  roll_.onRolled = [this](const std::vector<std::string>& lines, const RollRecord& roll) {
+    HistoryRecord kept{services_.clock.Now(), "Roll option", CalcRecord{}, {}, roll};
+    if (RecordLines(lines, state_.historyLines, state_.historyRecords, std::move(kept))) {
+      previous_.FillHistoryList();
+    }
+  };
   payoff_.OnAnalysed([this](const std::vector<std::string>& columns) {
     if (chartedRecord_ && *chartedRecord_ < state_.historyRecords.size()) {
       state_.historyRecords[*chartedRecord_].analysis = columns;
@@ -64,6 +64,8 @@ void MainForm::WireEvents() {
       // that a keyboard user can go through the kinds.
       if (!controls_.KindButton(layout.code).ChosenByArrowKey()) controls_.Text1.SetFocus();
       payoff_.Clear();
+      roll_.Clear();
+      controls_.mnuRoll.SetEnabled(false);
     };
   }
   // The labels say "Year" and "Month" beside the date they set; a reader hears what they set.
@@ -92,6 +94,8 @@ void MainForm::Load() {
   locale_ = services_.regional.UserLocale();
   FillPickers();
   EmptyBoxes();
+  // Nothing to roll before a calculation has sold an option.
+  controls_.mnuRoll.SetEnabled(false);
   state_.operationCode = 1;
   ui::CenterForm(form_);
   // The first kind's layout before the window first shows, so that it is the first one drawn.
@@ -135,6 +139,8 @@ void MainForm::Calculate() {
     const PayoffInput charted{record.operationCode, record.values, record.fees, KindCaption(),
                               record.texts};
     payoff_.Chart(charted);
+    roll_.Follow(record);
+    controls_.mnuRoll.SetEnabled(roll_.CanRoll());
   };
   context.clearResults = [this] { ClearResults(); };
   ksv::Calculate(form_, context);

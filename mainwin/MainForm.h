@@ -13,6 +13,7 @@
 #include "mainwin/MainControls.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
+#include "mainwin/RollForm.h"
 #include "platform/Services.h"
 #include "settings/CommissionForm.h"
 #include "ui/Form.h"
@@ -32,6 +33,7 @@ class MainForm {
   PreviousForm& History() { return previous_; }
   AboutBox& About() { return about_; }
   PayoffForm& Payoff() { return payoff_; }
+  RollForm& Roll() { return roll_; }
   // Loads the window, which starts the program.
   void Start() { form_.Load(); }
 
@@ -80,6 +82,7 @@ class MainForm {
   PreviousForm previous_;
   AboutBox about_;
   PayoffForm payoff_;
+  RollForm roll_;
   // The record of the run the chart shows, which its analysis is kept with.
   std::optional<size_t> chartedRecord_;
   bool text1HadFocus_ = false;  // Text1HadFocus

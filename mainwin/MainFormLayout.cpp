@@ -155,6 +155,7 @@ std::vector<ControlSpec> MainFormControls() {
 
   c.push_back(Menu("mnuFiles", "", "&Files"));
   c.push_back(Menu("mnuPayoffChart", "mnuFiles", "Payoff &Chart"));
+  c.push_back(Menu("mnuRoll", "mnuFiles", "&Roll Option..."));
   c.push_back(Menu("mnuUninstallKestrova", "mnuFiles", "&Uninstall Kestrova"));
   c.push_back(Menu("mnuDummyF1", "mnuFiles", "-"));
   c.push_back(Menu("mnuExit", "mnuFiles", "E&xit"));

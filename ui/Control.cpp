@@ -25,6 +25,12 @@ void Control::SetVisible(bool visible) {
   Notify(Change::kVisible);
 }
 
+void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Notify(Change::kEnabled);
+}
+
 bool Control::Showing() const {
   for (const Control* c = this; c; c = c->parent_) {
     if (!c->visible_) return false;
@@ -108,6 +114,7 @@ void Control::SetFocus() { form_.GetHost().SetFocus(*this); }
 void Control::Announce() { Notify(Change::kAnnounce); }
 
 void Control::UserClick() {
+  if (!enabled_) return;
   if (spec_.kind == ControlKind::kOptionButton) {
     // A click on an option button always runs its Click, selected before or not.
     value_ = false;

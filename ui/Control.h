@@ -76,7 +76,8 @@ enum class Change : uint8_t {
   kListIndex,
   kSelection,
   kPicture,
-  kAnnounce  // nothing changed, but a reader is to say the control's text now
+  kEnabled,
+  kAnnounce,  // nothing changed, but a reader is to say the control's text now
 };
 
 class Control {
@@ -101,6 +102,10 @@ class Control {
   void SetVisible(bool visible);
   // Visible together with every frame or menu around it.
   bool Showing() const;
+
+  // A disabled menu item or button is shown greyed, and the user's click on it does nothing.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   const Rect& Bounds() const { return bounds_; }
   void Move(int left, int top);
@@ -177,6 +182,7 @@ class Control {
   std::string text_;
   Rect bounds_;
   bool visible_ = true;
+  bool enabled_ = true;
   bool value_ = false;
   std::vector<std::string> entries_;
   int listIndex_ = -1;

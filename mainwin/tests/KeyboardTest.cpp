@@ -16,8 +16,12 @@ namespace {
 using ui::win32::GlobalAtomText;
 using ui::win32::kNameProperty;
 
+// A combo box that can be typed in takes the focus in its edit, a window of its own inside it.
 std::string NameOf(HWND hwnd) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+  auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, kNameProperty)));
+  if (!atom && hwnd) {
+    atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(GetParent(hwnd), kNameProperty)));
+  }
   return atom ? GlobalAtomText(atom) : "(unnamed)";
 }
 
@@ -62,6 +66,11 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachWindowAndEscReturnsToTheMainWin
        // for its next line.
        {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate", "txtDividends", "Command1",
         "Command3", "Command2"}},
+      // Roll Again waits for a roll, and Tab passes it by.
+      {"mnuRoll",
+       L"Roll Option",
+       {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Combo1", "Combo2", "Text8",
+        "Command1", "Command3"}},
       {"mnuCommissions",
        L"Commission Information Form",
        {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Command3", "Command2"}},

@@ -2,8 +2,8 @@
 """Reads a saved history CSV back with the csv module and checks every field of it.
 
 The file is the one tests/scenarios/history-csv.scenario keeps: every kind of transaction under
-a symbol with a comma, a quote and a non-ASCII letter, a failed run that adds nothing, and a
-covered call whose option percentage is undefined.
+a symbol with a comma, a quote and a non-ASCII letter, a failed run that adds nothing, a
+covered call whose option percentage is undefined, and that call rolled.
 
     check-history-csv.py FILE [--made-between FIRST LAST]
 
@@ -16,7 +16,7 @@ import io
 import re
 import sys
 
-HEADER = ["Made", "Kind", "Description", "First date", "Second date", "Symbol", "Stock price", "Later stock price", "Shares", "Option price", "Options", "Strike or sale price", "Stock profit: Transaction", "Stock profit: Annualized", "Stock profit: Annualized percent", "Option profit: Transaction", "Option profit: Annualized", "Option profit: Annualized percent", "Total profit if option is executed: Transaction", "Total profit if option is executed: Annualized", "Total profit if option is executed: Annualized percent", "Potential Losses: Transaction", "Potential Losses: Annualized", "Protection provided by call: Percent Protection", "Analysis: Volatility (%)", "Analysis: Interest rate (%)", "Analysis: Chance of a profit (%)", "Analysis: Chance of exercise (%)", "Analysis: Expected profit"]
+HEADER = ["Made", "Kind", "Description", "First date", "Second date", "Symbol", "Stock price", "Later stock price", "Shares", "Option price", "Options", "Strike or sale price", "Stock profit: Transaction", "Stock profit: Annualized", "Stock profit: Annualized percent", "Option profit: Transaction", "Option profit: Annualized", "Option profit: Annualized percent", "Total profit if option is executed: Transaction", "Total profit if option is executed: Annualized", "Total profit if option is executed: Annualized percent", "Potential Losses: Transaction", "Potential Losses: Annualized", "Protection provided by call: Percent Protection", "Analysis: Volatility (%)", "Analysis: Interest rate (%)", "Analysis: Chance of a profit (%)", "Analysis: Chance of exercise (%)", "Analysis: Expected profit", "Roll: Campaign", "Roll: Number", "Roll: Net credit", "Roll: Campaign profit if it expires", "Roll: Campaign profit if exercised", "Roll: Break-even", "Roll: Potential loss"]
 
 # Kind, description, the inputs, the results, as the calculator must have written them, and the
 # payoff chart's analysis of each run after the first, which the chart, open from then on, made
@@ -32,6 +32,11 @@ ROWS = [
     ['Buy/Sell option', 'Buy  5 Mü,"X" option for $2.00, sell for $3.50', 'Jan 16, 1998', 'Dec 17, 1997', 'Mü,"X"', '', '', '', '2.00', '5', '3.50', '', '', '', '707.5', '8607.9402', '825.7017', '', '', '', '', '', '', '', '', '', '', ''],
     ['Sell call on stock you own', 'Sell 5 Mü,"X" Jan 16, 1998 covered call strike $50.00 for $0.04', 'Dec 17, 1997', 'Jan 16, 1998', 'Mü,"X"', '48', '', '', '.0425', '5', '50', '971.25', '11816.9074', '49.178204', '0', '0', 'Undefined', '971.25', '11816.9074', '49.13475', '24010', '292122.467', '0', '8.93', '5.00', '55.23', '7.40', '66.08'],
 ]
+# A calculation leaves the roll's columns empty.
+ROWS = [row + [''] * 7 for row in ROWS]
+# The last call rolled: its cash 0 + 478.75 - 71.25 = 407.50; expiring with the shares at 49,
+# + 500; called at 50, + 1000 - 28.75; break-even 48 - 407.50 / 500; loss 24010 - 407.50.
+ROWS.append(['Roll option', 'Roll 1: sold 5 Feb 20, 1998 call strike $50.00 for $1.00, roll $407.50, if exercised $1,378.75'] + [''] * 26 + ['5', '1', '407.5', '907.5', '1378.75', '47.185', '23602.5'])
 
 
 def fail(message):

@@ -29,7 +29,7 @@ TEST(HistoryCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
 }
 
 // The analysis's columns close every row, empty where a run has none.
-TEST(HistoryCsvTest, TheAnalysisColumnsComeLast) {
+TEST(HistoryCsvTest, TheAnalysisColumnsComeAfterTheResults) {
   HistoryRecord analysed{{}, "Sell put", {}, {"30.73", "5.00", "64.30", "49.90", "-27.36"}};
   HistoryRecord plain{{}, "Buy/Sell Stock", {}};
   const std::string csv = HistoryCsv({analysed, plain});
@@ -37,10 +37,32 @@ TEST(HistoryCsvTest, TheAnalysisColumnsComeLast) {
       "Protection provided by call: Percent Protection,"
       "Analysis: Volatility (%),Analysis: Interest rate (%),"
       "Analysis: Chance of a profit (%),Analysis: Chance of exercise (%),"
-      "Analysis: Expected profit\r\n";
+      "Analysis: Expected profit,Roll: Campaign,";
   EXPECT_NE(csv.find(header), std::string::npos);
-  EXPECT_NE(csv.find(",30.73,5.00,64.30,49.90,-27.36\r\n"), std::string::npos);
-  EXPECT_EQ(csv.substr(csv.size() - 7), ",,,,,\r\n");
+  // The seven roll columns stay empty for a calculation.
+  EXPECT_NE(csv.find(",30.73,5.00,64.30,49.90,-27.36,,,,,,,\r\n"), std::string::npos);
+  EXPECT_EQ(csv.substr(csv.size() - 14), ",,,,,,,,,,,,\r\n");
+}
+
+// A roll's figures go at the very end, after the columns a calculation fills.
+TEST(HistoryCsvTest, ARollFillsTheLastColumns) {
+  RollRecord roll;
+  roll.campaign = 2;
+  roll.result.after.rolls = 3;
+  roll.result.rollNet = M(-242.5).value();
+  roll.result.expires.profit = M(557.25).value();
+  roll.result.exercised.profit = M(431.5).value();
+  roll.result.breakEven = M(120.4275).value();
+  HistoryRecord covered = {{}, "Roll option", {}, {}, roll};
+  roll.result.potentialLoss = M(12052.75).value();
+  HistoryRecord withLoss = {{}, "Roll option", {}, {}, roll};
+  const std::string csv = HistoryCsv({covered, withLoss});
+  EXPECT_NE(csv.find("Analysis: Expected profit,Roll: Campaign,Roll: Number,Roll: Net credit,"
+                     "Roll: Campaign profit if it expires,Roll: Campaign profit if exercised,"
+                     "Roll: Break-even,Roll: Potential loss\r\n"),
+            std::string::npos);
+  EXPECT_NE(csv.find(",,,,,2,3,-242.5,557.25,431.5,120.4275,Infinite\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(",,,,,2,3,-242.5,557.25,431.5,120.4275,12052.75\r\n"), std::string::npos);
 }
 
 // The history window on the headless host, with files that can be made to fail.

@@ -16,8 +16,9 @@
 namespace ksv::scenario {
 namespace {
 
-constexpr std::array<std::string_view, 6> kFormNames = {
-    "MainForm", "CommissionForm", "PreviousForm", "HelpForm", "AboutBox", "PayoffForm"};
+constexpr std::array<std::string_view, 7> kFormNames = {
+    "MainForm", "CommissionForm", "PreviousForm", "HelpForm",
+    "AboutBox", "PayoffForm",     "RollForm"};
 
 // A name without a folder, which stays inside the program folder.
 bool IsBareFileName(const std::string& name) {

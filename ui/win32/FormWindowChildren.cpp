@@ -181,7 +181,9 @@ void FormWindow::SyncControl(const Control& control, Change change) {
     const std::optional<size_t> index = IndexOf(control);
     if (!index) return;
     if (IsMenuKind(control.Kind())) {
-      if (change == Change::kText || change == Change::kVisible) RebuildMenu();
+      if (change == Change::kText || change == Change::kVisible || change == Change::kEnabled) {
+        RebuildMenu();
+      }
       return;
     }
     const InProgress::Scope quiet = quiet_.Enter();
@@ -207,7 +209,12 @@ void FormWindow::SyncControl(const Control& control, Change change) {
     }
     // One not made yet takes the model's state when it is made.
     NativeControl* native = natives_[*index].get();
-    if (native && native->Hwnd()) native->Apply(change);
+    if (!native || !native->Hwnd()) return;
+    if (change == Change::kEnabled) {
+      EnableWindow(native->Hwnd(), control.Enabled());
+      return;
+    }
+    native->Apply(change);
   });
 }
 

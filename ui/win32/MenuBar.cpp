@@ -47,7 +47,8 @@ class Builder {
       AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
       return;
     }
-    AppendMenuW(menu, MF_STRING, commandId_(control), caption.c_str());
+    AppendMenuW(menu, MF_STRING | (control.Enabled() ? 0 : MF_GRAYED), commandId_(control),
+                caption.c_str());
   }
 
   const Form& form_;

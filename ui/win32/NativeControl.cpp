@@ -8,8 +8,9 @@ namespace ksv::ui::win32 {
 
 bool NativeControl::Create(HWND form, UINT id, const RECT& bounds, bool startsGroup, HFONT font) {
   const WindowStyles styles = Styles(startsGroup);
-  const DWORD style =
-      styles.style | WS_CHILD | WS_CLIPSIBLINGS | (control_.Showing() ? WS_VISIBLE : 0);
+  const DWORD style = styles.style | WS_CHILD | WS_CLIPSIBLINGS |
+                      (control_.Showing() ? WS_VISIBLE : 0) |
+                      (control_.Enabled() ? 0 : WS_DISABLED);
   // Known before the window is: an owner-drawn list measures its entries while it is made.
   font_ = font;
   hwnd_ = CreateWindowExW(
