@@ -1,20 +1,19 @@
 #pragma once
-// What the installer puts where: names and folders that the calculator, the uninstaller and the
-// system's list of programs rely on.
+// What the installer puts where: the installation's names, the files it copies and the part of
+// the guide its description window shows.
 
 #include <string_view>
 
+#include "platform/Installation.h"
+
 namespace ksv::setup {
 
-inline constexpr char kProgramName[] = "Kestrova";
-// Fixed, whatever the system drive or the system's own program files folder.
-inline constexpr char kInstallFolder[] = "C:\\Program Files\\Kestrova\\";
-
-inline constexpr char kGuideFile[] = "KSV.txt";
-inline constexpr char kCalculatorFile[] = "KSV.exe";
-inline constexpr char kUninstallerFile[] = "Remove.exe";
-// The uninstaller's name in the Windows folder.
-inline constexpr char kInstalledUninstaller[] = "RKSVP.EXE";
+using platform::kCalculatorFile;
+using platform::kGuideFile;
+using platform::kInstalledUninstaller;
+using platform::kInstallFolder;
+using platform::kProgramName;
+using platform::kUninstallerFile;
 
 // The files installed under their own names in the installation folder, in the order copied.
 inline constexpr const char* kProgramFiles[] = {kGuideFile, "Pointer.html", kCalculatorFile};

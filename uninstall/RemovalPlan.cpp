@@ -1,6 +1,6 @@
 #include "uninstall/RemovalPlan.h"
 
-#include "setup/InstallPlan.h"
+#include "platform/Installation.h"
 
 namespace ksv::uninstall {
 namespace {
@@ -47,7 +47,7 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
 }  // namespace
 
 std::string InstallationFolder() {
-  std::string folder = setup::kInstallFolder;
+  std::string folder = platform::kInstallFolder;
   folder.pop_back();
   return folder;
 }

@@ -61,12 +61,12 @@ HFONT DrawnLayer::FontOf(const Control& control, int dpi) const {
 // Texts are measured in a memory DC: the window's own would ask Wine's server for its visible
 // region, twice, every time.
 void DrawnLayer::RefreshAll(int dpi) {
-  const UniqueDc dc(CreateCompatibleDC(nullptr));
+  const ksv::win32::UniqueDc dc(CreateCompatibleDC(nullptr));
   for (size_t i = 0; i < items_.size(); ++i) Refresh(i, dc.Get(), dpi);
 }
 
 void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
-  UniqueDc dc;
+  ksv::win32::UniqueDc dc;
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!IsWithin(*items_[i].control, container)) continue;
     if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
