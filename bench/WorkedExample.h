@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "chart/PayoffModel.h"
 #include "common/Commissions.h"
+#include "common/Money.h"
 #include "settings/Settings.h"
 
 namespace ksv::bench {
@@ -79,6 +81,23 @@ inline std::string WorkedExampleSettings() {
   Commissions fees;
   ReadSettingsText("10\r\n0\r\n0\r\n0\r\n0\r\n", fees);
   return SettingsFileText(fees);
+}
+
+// The payoff chart's worked example, which its benchmark and its tests draw: the covered call
+// of stock bought at 48 and calls of strike 50 sold at 2.50, with the fees of AllKindsSettings.
+inline PayoffInput CoveredCallPayoff() {
+  const auto amount = [](double value) { return M(value).value(); };
+  PayoffInput in{2,
+                 {},
+                 {amount(10), amount(15), amount(1.25), amount(15), amount(0.75)},
+                 "Sell call on stock you own"};
+  in.values.p3 = amount(48);
+  in.values.q = amount(2.5);
+  in.values.o = 5;
+  in.values.n = amount(5);
+  in.values.k = amount(50);
+  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
+  return in;
 }
 
 }  // namespace ksv::bench
