@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/Kinds.h"
 #include "chart/PayoffModel.h"
 #include "common/Commissions.h"
 #include "common/Money.h"
@@ -38,7 +39,7 @@ struct KindExample {
   std::array<std::string_view, 2> changes;
 };
 
-inline constexpr std::array<KindExample, 7> kKindExamples = {{
+inline constexpr std::array<KindExample, kKindCount> kKindExamples = {{
     {"buy and sell stock", "Option1",
      {{{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "50"}, {"Text4", "60"},
        {"Text5", "100"}, {"Text8", "XYZ"}}},
@@ -68,6 +69,15 @@ inline constexpr std::array<KindExample, 7> kKindExamples = {{
        {"Text7", "5"}, {"Text9", "50"}}},
      "Text9", {"50", "51"}},
 }};
+
+// A row left out would be an empty example that measures nothing.
+constexpr bool EveryKindHasAnExample() {
+  for (const KindExample& example : kKindExamples) {
+    if (example.button.empty() || example.changedBox.empty()) return false;
+  }
+  return true;
+}
+static_assert(EveryKindHasAnExample(), "kKindExamples has a worked example of each kind");
 
 // KSV.INI for the fees of the examples of every kind: 10, 15, 1.25, 15 and .75.
 inline std::string AllKindsSettings() {

@@ -86,10 +86,10 @@ void MainForm::Load() {
   locale_ = services_.regional.UserLocale();
   FillPickers();
   EmptyBoxes();
-  state_.operationCode = 1;
+  state_.operationCode = CodeOf(KindCode::kStockTrade);
   ui::CenterForm(form_);
   // The first kind's layout before the window first shows, so that it is the first one drawn.
-  controls_.KindButton(1).SetValue(true);
+  controls_.KindButton(state_.operationCode).SetValue(true);
   form_.Show();
   host_.ProcessPendingMessages();
   controls_.Text1.SetFocus();
