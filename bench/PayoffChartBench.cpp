@@ -5,7 +5,7 @@
 // GDI into a bitmap and copied to the screen), and its two halves alone; then the shapes drawn
 // into a bitmap of a 4K screen at 192 DPI; the model's facts (break-evens and extremes) found;
 // the implied volatility of the premium on the lattice; and the whole analysis that Analyze
-// runs. Prints the median of each.
+// runs, for it and for a year's covered call through four dividends. Prints the median of each.
 
 #include <windows.h>
 
@@ -89,8 +89,7 @@ int main() {
   chart.Show();
   chart.Form()->SetState(ksv::ui::WindowState::kMaximized);
   ksv::ui::Form& window = *chart.Form();
-  window["txtDividend"].SetText("1");
-  window["txtExDate"].SetText("Jan 26, 1998");
+  window["txtDividends"].SetText("Jan 26, 1998  1");
   window["Command3"].UserClick();
   Drain();
 
@@ -124,9 +123,17 @@ int main() {
   const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(ksv::bench::CoveredCallPayoff());
   const double facts = MedianMs([&] { ksv::FindFacts(curve); });
   const ksv::OptionTerms call{ksv::OptionRight::kCall, 50, 30 / 365.0};
-  const ksv::Market market{48, 0.05, 0, ksv::CashDividend{21 / 365.0, 1}};
+  const ksv::Market market{48, 0.05, 0, {ksv::CashDividend{21 / 365.0, 1}}};
   const double implied = MedianMs([&] { ksv::SolveImpliedVolatility(call, market, 2.5); });
   const double analysis = MedianMs([&] { window["Command3"].UserClick(); });
+  // A year's call through four dividends: the check before each but the last prices the call
+  // kept on the lattice.
+  ksv::PayoffInput year = ksv::bench::CoveredCallPayoff();
+  year.texts[1] = "Jan 15, 1999";
+  chart.Chart(year);
+  window["txtDividends"].SetText(
+      "Feb 9, 1998  0.52\r\nMay 11, 1998  0.52\r\nAug 10, 1998  0.52\r\nNov 9, 1998  0.52");
+  const double fourDividends = MedianMs([&] { window["Command3"].UserClick(); });
 
   std::printf("Payoff chart, Win32 host, ms median:\n");
   const std::string maximized = "redraw of the maximized picture, " + std::to_string(client.right) +
@@ -140,6 +147,7 @@ int main() {
       {"the facts: break-evens and extremes", facts},
       {"the implied volatility, American call before a dividend", implied},
       {"Analyze: volatility, curve before expiration, chances, ex-dividend", analysis},
+      {"Analyze of a year's covered call through four dividends", fourDividends},
   };
   for (const auto& [what, ms] : rows) std::printf("  %-90s %8.3f\n", what.c_str(), ms);
   return 0;

@@ -3,18 +3,24 @@
 #include <cmath>
 #include <optional>
 
+#include "chart/DividendList.h"
 #include "common/DateText.h"
-#include "common/LeadingNumber.h"
+#include "common/StrictNumber.h"
 
 namespace ksv {
 namespace {
 
 constexpr const char* kInputError = "Input error";
 
+NumberUnit UnitOf(AnalysisBox box) {
+  return box == AnalysisBox::kVolatility || box == AnalysisBox::kRate ? NumberUnit::kPercent
+                                                                      : NumberUnit::kPlain;
+}
+
 struct Reader {
   const AnalysisTexts& texts;
   const TradeDays& days;
-  const DateLocale& dates;
+  const Locale& locale;
   std::optional<AnalysisMessage> message;
 
   const std::string& Text(AnalysisBox box) const { return texts[static_cast<size_t>(box)]; }
@@ -27,10 +33,15 @@ struct Reader {
   bool Required(AnalysisBox box) {
     return !Text(box).empty() || Fail(box, Caption(box) + " is required.", "Sorry");
   }
-  // The number at the front of the box, from low to high.
+  // The box's number, from low to high; the box holds that and nothing else.
   std::optional<double> Number(AnalysisBox box, double low, double high, const std::string& range) {
     if (!Required(box)) return std::nullopt;
-    const double value = LeadingNumber(Text(box));
+    const std::optional<double> number = StrictNumber(Text(box), locale.number, UnitOf(box));
+    if (!number) {
+      Fail(box, Caption(box) + " must be a number.");
+      return std::nullopt;
+    }
+    const double value = *number;
     if (!(value >= low && value <= high)) {
       Fail(box, Caption(box) + " must be " + range);
       return std::nullopt;
@@ -39,7 +50,7 @@ struct Reader {
   }
   std::optional<DayNumber> Date(AnalysisBox box) {
     if (!Required(box)) return std::nullopt;
-    const std::optional<DayNumber> day = ParseDateText(Text(box), dates);
+    const std::optional<DayNumber> day = ParseDateText(Text(box), locale.date);
     if (!day) Fail(box, "Invalid " + Caption(box));
     return day;
   }
@@ -63,33 +74,41 @@ AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
   texts[static_cast<size_t>(AnalysisBox::kVolatility)] = kStandInVolatility;
   texts[static_cast<size_t>(AnalysisBox::kRate)] = rate;
   texts[static_cast<size_t>(AnalysisBox::kValueDate)] = input.texts[static_cast<int>(Box::kText1)];
+  if (StrikeInAnalysis(input.operationCode) && input.values.k > Money()) {
+    texts[static_cast<size_t>(AnalysisBox::kStrike)] = input.values.k.PlainText();
+  }
   return texts;
+}
+
+std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const AnalysisTexts& texts,
+                                                                      std::optional<Money> spot,
+                                                                      const DateLocale& dates) {
+  auto read =
+      ReadDividendList(texts[static_cast<size_t>(AnalysisBox::kDividends)], spot, dates);
+  if (const auto* error = std::get_if<DividendError>(&read)) {
+    return AnalysisMessage{"Dividend " + std::to_string(error->number) + ": " + error->text,
+                           kInputError, AnalysisBox::kDividends, error->start, error->length};
+  }
+  return std::get<std::vector<Dividend>>(std::move(read));
+}
+
+bool StrikeInAnalysis(int16_t operationCode) {
+  return operationCode == 5;
 }
 
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,
                                                                 const TradeDays& days,
-                                                                const DateLocale& dates) {
-  Reader r{texts, days, dates, std::nullopt};
+                                                                const Locale& locale,
+                                                                bool strike) {
+  Reader r{texts, days, locale, std::nullopt};
   AnalysisInputs inputs;
   const auto spot = r.Number(AnalysisBox::kStockPrice, 0.0001, kLargestDollars,
                              "more than 0 and at most 1,000,000,000");
   if (spot) inputs.spot = *MoneyOf(*spot);
   const auto volatility = r.Number(AnalysisBox::kVolatility, 0.01, 500, "between 0.01 and 500");
   if (volatility) inputs.volatility = *volatility / 100;
-  const auto rate = r.Number(AnalysisBox::kRate, -10, 100, "between -10 and 100");
+  const auto rate = r.Number(AnalysisBox::kRate, kLowestRate, kHighestRate, kRateRange);
   if (rate) inputs.rate = *rate / 100;
-  if (!r.Text(AnalysisBox::kDividend).empty()) {
-    const auto dividend = r.Number(AnalysisBox::kDividend, 0, kLargestDollars, "0 or more");
-    if (dividend && spot && *dividend >= *spot) {
-      r.Fail(AnalysisBox::kDividend, r.Caption(AnalysisBox::kDividend) + " must be less than " +
-                                         r.Caption(AnalysisBox::kStockPrice));
-    } else if (dividend && *dividend > 0) {
-      inputs.dividend = MoneyOf(*dividend);
-      if (const auto exDate = r.Date(AnalysisBox::kExDate)) inputs.exDate = *exDate;
-    }
-  } else if (!r.Text(AnalysisBox::kExDate).empty()) {
-    if (r.Date(AnalysisBox::kExDate)) r.Required(AnalysisBox::kDividend);
-  }
   if (const auto day = r.Date(AnalysisBox::kValueDate)) {
     if (*day < days.first || *day > days.expiration) {
       r.Fail(AnalysisBox::kValueDate,
@@ -97,6 +116,17 @@ std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTe
                  " must lie between the trade's first date and its expiration date");
     }
     inputs.valuationDay = *day;
+  }
+  if (strike) {
+    const auto typed = r.Number(AnalysisBox::kStrike, 0.0001, kLargestDollars,
+                                "more than 0 and at most 1,000,000,000");
+    if (typed) inputs.strike = *MoneyOf(*typed);
+  }
+  auto dividends = ReadDividendsBox(texts, spot ? MoneyOf(*spot) : std::nullopt, locale.date);
+  if (auto* message = std::get_if<AnalysisMessage>(&dividends)) {
+    if (!r.message) r.message = std::move(*message);
+  } else {
+    inputs.dividends = std::get<std::vector<Dividend>>(std::move(dividends));
   }
   if (r.message) return *r.message;
   return inputs;

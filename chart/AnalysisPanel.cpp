@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/AnalysisColumns.h"
+#include "chart/DividendIncome.h"
 #include "chart/ExDividendCheck.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/RateFile.h"
@@ -11,25 +12,32 @@
 namespace ksv {
 namespace {
 
-// In twips. Two rows of three labelled boxes, then the figures, one line each but for the
-// two that tell the ex-dividend check, which may wrap.
+// In twips. The boxes in two columns of three rows, the tall box of dividends beside them,
+// then the figures, one line each but for the three that may wrap.
 constexpr int kRowHeight = 315;
 constexpr int kRowGap = 60;
+constexpr int kRows = 3;
 constexpr int kLabelWidth = 1500;
+constexpr int kDividendsLabelWidth = 1200;
 constexpr int kLabelGap = 60;
 constexpr int kFigureGap = 120;
 constexpr int kFigureLine = 240;
 constexpr int kWideFigure = 2 * kFigureLine;
-constexpr int kColumns = 3;
+constexpr int kBoxColumns = 2;
+constexpr int kLeastBox = 600;
 
 int FigureHeight(size_t figure) {
-  return figure >= static_cast<size_t>(Figure::kExDividend) ? kWideFigure : kFigureLine;
+  return figure >= static_cast<size_t>(Figure::kWithDividends) ? kWideFigure : kFigureLine;
 }
 
 int FiguresHeight() {
   int height = 0;
   for (size_t i = 0; i < kFigureCount; ++i) height += FigureHeight(i);
   return height;
+}
+
+int BoxesHeight() {
+  return kRows * kRowHeight + (kRows - 1) * kRowGap;
 }
 
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
@@ -45,8 +53,17 @@ AnalysisPanel::AnalysisPanel(ui::Host& host, platform::Files& files,
 std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
   std::vector<ui::ControlSpec> specs;
   for (const AnalysisBoxName& name : kAnalysisBoxes) {
-    specs.push_back(ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, {}));
-    specs.push_back(ui::Box(ui::ControlKind::kTextBox, name.box, "", {}));
+    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, {});
+    ui::ControlSpec box = ui::Box(ui::ControlKind::kTextBox, name.box, "", {});
+    if (&name == &NameOf(AnalysisBox::kDividends)) {
+      label.wordWrap = true;
+      box.multiLine = true;
+      // Its lines are few and the figures name every dividend read: it scrolls with its caret
+      // and the wheel, without a bar of its own.
+      box.scrollBar = false;
+    }
+    specs.push_back(std::move(label));
+    specs.push_back(std::move(box));
   }
   for (const char* name : kFigureLabels) {
     ui::ControlSpec figure;
@@ -60,7 +77,7 @@ std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
 }
 
 int AnalysisPanel::Height() {
-  return 2 * kRowHeight + kRowGap + kFigureGap + FiguresHeight();
+  return BoxesHeight() + kFigureGap + FiguresHeight();
 }
 
 void AnalysisPanel::Attach(ui::Form& form) {
@@ -71,18 +88,27 @@ void AnalysisPanel::Attach(ui::Form& form) {
 void AnalysisPanel::Layout(int left, int top, int width) {
   if (!form_) return;
   ui::Form& form = *form_;
-  const int column = std::max(width / kColumns, kLabelWidth + kLabelGap);
+  const int column = std::max(width * 3 / 10, kLabelWidth + kLabelGap + kLeastBox);
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
-    const int x = left + static_cast<int>(i % kColumns) * column;
-    const int y = top + static_cast<int>(i / kColumns) * (kRowHeight + kRowGap);
     ui::Control& label = form[kAnalysisBoxes[i].label];
     ui::Control& box = form[kAnalysisBoxes[i].box];
+    if (i == static_cast<size_t>(AnalysisBox::kDividends)) {
+      const int x = left + kBoxColumns * column;
+      label.Move(x, top + kRowGap);
+      label.Resize(kDividendsLabelWidth, BoxesHeight() - kRowGap);
+      box.Move(x + kDividendsLabelWidth + kLabelGap, top);
+      box.Resize(std::max(left + width - x - kDividendsLabelWidth - kLabelGap, kLeastBox),
+                 BoxesHeight());
+      continue;
+    }
+    const int x = left + static_cast<int>(i % kBoxColumns) * column;
+    const int y = top + static_cast<int>(i / kBoxColumns) * (kRowHeight + kRowGap);
     label.Move(x, y + kRowGap);
     label.Resize(kLabelWidth, kRowHeight - kRowGap);
     box.Move(x + kLabelWidth + kLabelGap, y);
     box.Resize(std::max(column - kLabelWidth - 2 * kLabelGap, 0), kRowHeight);
   }
-  int y = top + 2 * kRowHeight + kRowGap + kFigureGap;
+  int y = top + BoxesHeight() + kFigureGap;
   for (size_t i = 0; i < kFigureCount; ++i) {
     ui::Control& figure = form[kFigureLabels[i]];
     figure.Move(left, y);
@@ -95,20 +121,31 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
                           const PayoffFacts& facts) {
   Stop();
   const std::optional<TradeDays> days = TradeDaysOf(input, locale_.date);
-  if (!OptionOf(input.operationCode) || !days) {
+  const bool option = OptionOf(input.operationCode).has_value();
+  if (!days || (!option && !HoldsShares(input.operationCode))) {
     texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kNoOption;
     Show();
     return;
   }
   trade_ = Trade{input, curve, facts, *days};
-  if (!savedRate_) savedRate_ = LoadRateText(files_, place_);
+  if (!option) {
+    boxes_ = {};
+    texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kSharesAlone;
+    Show();
+    return;
+  }
+  if (!savedRate_) savedRate_ = LoadRateText(files_, place_, locale_.number, host_);
   boxes_ = RunBoxes(input, *savedRate_);
   filledVolatility_ = kStandInVolatility;
-  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  const bool strike = StrikeInAnalysis(input.operationCode);
+  const auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
     Solve(*inputs);
-    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    const auto solved = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
     if (const auto* ready = std::get_if<AnalysisInputs>(&solved)) Analyze(*ready);
+  } else {
+    // What the analysis waits for, in place of its figures: a run asks nothing of its own.
+    texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = std::get<AnalysisMessage>(read).text;
   }
   Show();
 }
@@ -116,12 +153,35 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
 void AnalysisPanel::Stop() {
   trade_.reset();
   figures_ = {};
+  analysed_.reset();
   texts_ = {};
   Show();
 }
 
+// Every figure but the implied volatility's, which tells why the others are missing.
+void AnalysisPanel::ClearFigures() {
+  figures_ = {};
+  analysed_.reset();
+  texts_ = {texts_[static_cast<size_t>(Figure::kImpliedVolatility)]};
+}
+
+// The box gets the focus; in the list of dividends, the one at fault is selected.
+void AnalysisPanel::Tell(const AnalysisMessage& message) {
+  host_.ShowMessage({message.text, message.title});
+  ui::Control& box = (*form_)[NameOf(message.box).box];
+  box.SetFocus();
+  // Back to the box to correct: the wrong line where one is named, else its whole text, selected
+  // to type over.
+  if (message.length > 0) {
+    box.Select(static_cast<int>(message.start), static_cast<int>(message.length));
+  } else {
+    box.Select(0, static_cast<int>(box.Text().size()));
+  }
+}
+
 bool AnalysisPanel::Apply() {
   if (!trade_ || !form_) return true;
+  if (!OptionOf(trade_->input.operationCode)) return ApplyDividends();
   const AnalysisTexts typed = BoxTexts();
   const std::string filled = filledVolatility_;
   boxes_ = typed;
@@ -130,19 +190,25 @@ bool AnalysisPanel::Apply() {
   if (TextOf(boxes_, AnalysisBox::kVolatility) == filledVolatility_) {
     TextOf(boxes_, AnalysisBox::kVolatility) = filledVolatility_ = kStandInVolatility;
   }
-  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+  const bool strike = StrikeInAnalysis(trade_->input.operationCode);
+  auto read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   if (const auto* inputs = std::get_if<AnalysisInputs>(&read)) {
-    Solve(*inputs);
-    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_.date);
+    // Where no volatility gives the price, the figure says why once; the box stays empty for
+    // one to be typed, and the expiration curve stays alone.
+    if (!Solve(*inputs)) {
+      ClearFigures();
+      Show();
+      (*form_)[NameOf(AnalysisBox::kVolatility).box].SetFocus();
+      return false;
+    }
+    read = ReadAnalysisBoxes(boxes_, trade_->days, locale_, strike);
   }
   if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
     boxes_ = typed;
     filledVolatility_ = filled;
-    figures_ = {};
-    texts_ = {texts_[static_cast<size_t>(Figure::kImpliedVolatility)]};
+    ClearFigures();
     Show();
-    host_.ShowMessage({message->text, message->title});
-    (*form_)[NameOf(message->box).box].SetFocus();
+    Tell(*message);
     return false;
   }
   Analyze(std::get<AnalysisInputs>(read));
@@ -152,22 +218,74 @@ bool AnalysisPanel::Apply() {
 }
 
 // The implied volatility of the option price typed, with the other inputs as they are; the
-// box takes it unless the user typed a volatility of his own.
-void AnalysisPanel::Solve(const AnalysisInputs& inputs) {
+// box takes it unless the user typed a volatility of his own. False when the box was to take
+// it and none fits: the box is then empty.
+bool AnalysisPanel::Solve(const AnalysisInputs& inputs) {
   const Trade& t = *trade_;
-  const ImpliedVolatility solved = TradeVolatility(t.input, t.days, inputs);
+  const ImpliedVolatility solved = TradeVolatility(AnalysedInput(inputs), t.days, inputs);
   texts_[static_cast<size_t>(Figure::kImpliedVolatility)] =
       ImpliedVolatilityText(solved, t.input.operationCode, t.input.values.q, locale_.number);
   std::string& box = TextOf(boxes_, AnalysisBox::kVolatility);
-  if (box != filledVolatility_) return;
-  box = solved.outcome == ImpliedVolatility::Outcome::kFound
-            ? VolatilityBoxText(solved.volatility, locale_.number)
-            : "";
+  if (box != filledVolatility_) return true;
+  const bool found = solved.outcome == ImpliedVolatility::Outcome::kFound;
+  box = found ? VolatilityBoxText(solved.volatility, locale_.number) : "";
   filledVolatility_ = box;
+  return found;
+}
+
+// The run as the analysis prices it: the naked call's strike typed here, and the dividends the
+// shares receive by the end date in the stock leg.
+PayoffInput AnalysisPanel::AnalysedInput(const AnalysisInputs& inputs) const {
+  const Trade& t = *trade_;
+  PayoffInput input = t.input;
+  if (inputs.strike) input.values.k = *inputs.strike;
+  const CheckedMoney received =
+      DividendsReceived(input, inputs.dividends, t.days.first, t.days.expiration);
+  if (received.ok()) input.dividends = received.value();
+  return input;
+}
+
+// Shares alone have nothing to price: only the dividends they receive are read and counted.
+bool AnalysisPanel::ApplyDividends() {
+  boxes_ = BoxTexts();
+  const auto read = ReadDividendsBox(boxes_, trade_->input.values.p3, locale_.date);
+  if (const auto* message = std::get_if<AnalysisMessage>(&read)) {
+    ClearFigures();
+    Show();
+    Tell(*message);
+    return false;
+  }
+  AnalysisInputs inputs;
+  inputs.dividends = std::get<std::vector<Dividend>>(read);
+  AsAnalysed(inputs);
+  figures_.withDividends = WithDividends(trade_->input, inputs.dividends, trade_->days.first,
+                                         trade_->days.expiration);
+  WriteFigures(figures_, trade_->input.operationCode, Money(), locale_, texts_);
+  Show();
+  return true;
+}
+
+// The trade as the analysis sees it; its curve and facts are the analysis's own where they
+// differ from the run's.
+AnalysisPanel::Trade AnalysisPanel::AsAnalysed(const AnalysisInputs& inputs) {
+  Trade t = *trade_;
+  t.input = AnalysedInput(inputs);
+  analysed_.reset();
+  if (t.input.dividends != trade_->input.dividends || t.input.values.k != trade_->input.values.k) {
+    if (std::optional<PayoffCurve> curve = PayoffCurve::For(t.input)) {
+      if (std::optional<PayoffFacts> facts = FindFacts(*curve)) {
+        analysed_ = Expiration{*curve, *facts};
+        t.curve = *curve;
+        t.facts = *facts;
+      }
+    }
+  }
+  return t;
 }
 
 void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
-  const Trade& t = *trade_;
+  const Trade& given = *trade_;
+  const Trade t = AsAnalysed(inputs);
   CalcInputs run;
   run.texts = t.input.texts;
   run.operationCode = t.input.operationCode;
@@ -176,6 +294,8 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
   run.dates = &locale_.date;
   figures_.before = CurveBeforeExpiration(t.input, t.facts, t.days, inputs);
   figures_.chances = ChancesAtExpiration(t.curve, t.input, t.days, inputs);
+  figures_.withDividends = WithDividends(given.input, inputs.dividends, t.days.first,
+                                         t.days.expiration);
   figures_.exDividend = CheckExDividend(t.input, t.days, inputs, run);
   WriteFigures(figures_, t.input.operationCode, t.input.values.n, locale_, texts_);
   if (onAnalysed) onAnalysed(AnalysisColumns(inputs, figures_.chances));
@@ -199,6 +319,16 @@ AnalysisTexts AnalysisPanel::BoxTexts() const {
 
 void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
+  // The naked call alone has a strike here; shares alone have only their dividends.
+  const bool option = !trade_ || OptionOf(trade_->input.operationCode);
+  for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
+    const auto box = static_cast<AnalysisBox>(i);
+    const bool shown = box == AnalysisBox::kStrike
+                           ? trade_ && StrikeInAnalysis(trade_->input.operationCode)
+                           : option || box == AnalysisBox::kDividends;
+    (*form_)[kAnalysisBoxes[i].label].SetVisible(shown);
+    (*form_)[kAnalysisBoxes[i].box].SetVisible(shown);
+  }
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
 }

@@ -42,6 +42,13 @@ class AnalysisPanel {
   std::function<void(const std::vector<std::string>&)> onAnalysed;
 
   const CurveBefore* Before() const { return figures_.before ? &*figures_.before : nullptr; }
+  // The expiration curve as the analysis sees it, where it differs from the run's: with the
+  // dividends the shares receive, or the naked call's strike typed here; nullptr otherwise.
+  struct Expiration {
+    PayoffCurve curve;
+    PayoffFacts facts;
+  };
+  const Expiration* Analysed() const { return analysed_ ? &*analysed_ : nullptr; }
   // The figures that have something to say, in the window's order, for the printout.
   std::vector<std::string> Lines() const;
 
@@ -54,8 +61,13 @@ class AnalysisPanel {
   };
 
   AnalysisTexts BoxTexts() const;
-  void Solve(const AnalysisInputs& inputs);
+  bool Solve(const AnalysisInputs& inputs);
   void Analyze(const AnalysisInputs& inputs);
+  bool ApplyDividends();
+  Trade AsAnalysed(const AnalysisInputs& inputs);
+  PayoffInput AnalysedInput(const AnalysisInputs& inputs) const;
+  void ClearFigures();
+  void Tell(const AnalysisMessage& message);
   void KeepRate();
   void Show();
 
@@ -68,6 +80,7 @@ class AnalysisPanel {
   std::string filledVolatility_;  // what the box was filled with: the user has not typed over it
   std::optional<std::string> savedRate_;
   AnalysisFigures figures_;
+  std::optional<Expiration> analysed_;
   FigureTexts texts_{};
   ui::Form* form_ = nullptr;
 };

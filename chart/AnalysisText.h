@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/DividendIncome.h"
 #include "chart/ExDividendCheck.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/PayoffAnalysis.h"
@@ -19,14 +20,15 @@ enum class Figure : uint8_t {
   kChanceProfit,
   kChanceExercise,
   kExpectedProfit,
+  kWithDividends,
   kExDividend,
   kCalledAway,
 };
-inline constexpr int kFigureCount = 7;
+inline constexpr int kFigureCount = 8;
 
 inline constexpr std::array<const char*, kFigureCount> kFigureLabels = {
-    "lblImpliedVolatility", "lblCurveBefore", "lblChanceProfit", "lblChanceExercise",
-    "lblExpectedProfit",    "lblExDividend",  "lblCalledAway",
+    "lblImpliedVolatility", "lblCurveBefore",    "lblChanceProfit", "lblChanceExercise",
+    "lblExpectedProfit",    "lblWithDividends",  "lblExDividend",   "lblCalledAway",
 };
 
 using FigureTexts = std::array<std::string, kFigureCount>;
@@ -34,6 +36,7 @@ using FigureTexts = std::array<std::string, kFigureCount>;
 struct AnalysisFigures {
   std::optional<CurveBefore> before;
   std::optional<Chances> chances;
+  std::optional<ResultsWithDividends> withDividends;
   std::optional<ExDividendCheck> exDividend;
 };
 
@@ -48,5 +51,7 @@ void WriteFigures(const AnalysisFigures& figures, int16_t operationCode, Money o
 std::string VolatilityBoxText(double volatility, const NumberLocale& locale);
 
 inline constexpr const char* kNoOption = "This kind has no option: there is nothing to analyze.";
+inline constexpr const char* kSharesAlone =
+    "This kind has no option to price: type the dividends its shares receive to count them.";
 
 }  // namespace ksv

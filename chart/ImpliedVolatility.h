@@ -1,8 +1,10 @@
 #pragma once
 // The volatility at which the lattice gives an option the price that was paid or received:
 // Brent's bracketing method between volatilities of 0.01 % and 500 %, over which the
-// lattice's price only rises. A price below the least the option can be worth, or above the most,
-// has no volatility; the answer then says which bound it passed, never NaN.
+// lattice's price only rises, first on a rough lattice to find where to look, then on the
+// lattice itself in a narrow bracket about that. A price below the least the option can be
+// worth, or above the most, has no volatility; the answer then says which bound it passed,
+// never NaN.
 
 #include <cstdint>
 

@@ -7,21 +7,31 @@
 namespace ksv {
 namespace {
 
-// The step counts of the two lattices that are extrapolated: odd, as the tree wants, the
-// finer about twice the coarser.
-constexpr int kCoarseSteps = 101;
-constexpr int kFineSteps = 201;
+// Where there is no volatility, the steps at which exercise is tried besides the ex-dates.
+constexpr int kDeterministicSteps = 200;
+// How far, in standard deviations of the stock's logarithm, the lattice is followed from its
+// centre: what lies beyond is reached with a chance below one in a hundred million.
+constexpr double kBandDeviations = 6;
 
-bool DividendBy(const Market& market, double years) {
-  return market.dividend && market.dividend->years > 0 && market.dividend->years <= years &&
-         market.dividend->amount != 0;
-}
-
-// A dividend is paid out of the stock, so it cannot be worth more today than the stock is,
-// as a rate below zero would otherwise make a large one.
-double PaidDividend(const Market& market) {
-  return std::min(market.dividend->amount,
-                  market.spot * std::exp(market.rate * market.dividend->years));
+// The cash dividends that go ex after the valuation date and by `years`, in the order they go
+// ex. A dividend is paid out of the stock, so together they cannot be worth more today than
+// the stock is, as a rate below zero would otherwise make large ones: each is held to what the
+// stock is worth less the dividends before it.
+std::vector<CashDividend> PaidBy(const Market& market, double years) {
+  std::vector<CashDividend> paid;
+  for (const CashDividend& dividend : market.dividends) {
+    if (dividend.years > 0 && dividend.years <= years && dividend.amount != 0) {
+      paid.push_back(dividend);
+    }
+  }
+  std::sort(paid.begin(), paid.end(),
+            [](const CashDividend& a, const CashDividend& b) { return a.years < b.years; });
+  double left = market.spot;
+  for (CashDividend& dividend : paid) {
+    dividend.amount = std::min(dividend.amount, left * std::exp(market.rate * dividend.years));
+    left -= dividend.amount * std::exp(-market.rate * dividend.years);
+  }
+  return paid;
 }
 
 double Intrinsic(OptionRight right, double stock, double strike) {
@@ -42,71 +52,138 @@ double Closed(OptionRight right, double spot, double strike, double years, doubl
   return owed * NormalCdf(-d2) - carried * NormalCdf(-d1);
 }
 
-// The Peizer-Pratt inversion: the chance of a rise in a tree of `steps` that gives N(z).
-double Inversion(double z, int steps) {
-  const double n = steps;
-  const double scaled = z / (n + 1.0 / 3 + 0.1 / (n + 1));
-  return 0.5 +
-         std::copysign(std::sqrt(0.25 - 0.25 * std::exp(-scaled * scaled * (n + 1.0 / 6))), z);
+// The times of a lattice: every ex-date is a step, each stretch between two of them (or the
+// valuation date and expiration) cut into equal steps no longer than `longest`, and into
+// `split` times as many in a finer lattice, so that the finer cuts every step of the coarser
+// alike.
+std::vector<double> StepTimes(const std::vector<CashDividend>& paid, double years, double longest,
+                              int split) {
+  std::vector<double> ends;
+  for (const CashDividend& dividend : paid) {
+    if (dividend.years < years) ends.push_back(dividend.years);
+  }
+  ends.push_back(years);
+  std::vector<double> times{0};
+  for (const double end : ends) {
+    const double start = times.back();
+    if (!(end > start)) continue;
+    const int cuts =
+        split * std::max(1, static_cast<int>(std::ceil((end - start) / longest - 1e-9)));
+    for (int i = 1; i < cuts; ++i) times.push_back(start + (end - start) * i / cuts);
+    times.push_back(end);
+  }
+  return times;
 }
 
-// A Leisen-Reimer tree on the escrowed stock: centred on the strike at expiration, so that
-// its error shrinks smoothly with the steps and extrapolates. Far from the money d1 and d2 are
-// held to ±30, where the chances stay inside (0, 1) and the option is all intrinsic value or
-// none anyway.
-double Lattice(const OptionTerms& terms, const Market& market, double volatility, int steps) {
-  const double escrowed = EscrowedSpot(market, terms.years);
-  const double dt = terms.years / steps;
-  const double spread = volatility * std::sqrt(terms.years);
+// The dividends still to come at each step of `times` (an ex-date's own step counts its
+// dividend, as exercise the moment before it goes ex takes it), at their value then.
+std::vector<double> ToComeAtSteps(const std::vector<CashDividend>& paid, double rate,
+                                  const std::vector<double>& times) {
+  // Each dividend's present value today, summed from the last back, grown to each step.
+  std::vector<double> fromHere(paid.size() + 1);
+  for (size_t d = paid.size(); d-- > 0;) {
+    fromHere[d] = fromHere[d + 1] + paid[d].amount * std::exp(-rate * paid[d].years);
+  }
+  std::vector<double> toCome(times.size());
+  size_t next = 0;  // the first dividend not yet gone ex at step i
+  for (size_t i = 0; i < times.size(); ++i) {
+    while (next < paid.size() && paid[next].years < times[i]) ++next;
+    toCome[i] = fromHere[next] * std::exp(rate * times[i]);
+  }
+  return toCome;
+}
+
+// A trinomial lattice on the logarithm of the escrowed stock, measured from its drift, with
+// one spacing for every step (the volatility over the longest step, a `split`th of
+// `years / steps`): the longest steps move the stock up or down only, shorter ones may leave it
+// where it is, which lets every ex-date be a step. Each step's drift makes the
+// escrowed stock's discounted expectation exact. The last step is priced by the closed form,
+// which removes the kink of the payoff at the strike; exercise is tested at every other step,
+// with the dividends still to come added to the escrowed stock.
+double Lattice(const OptionTerms& terms, const Market& market, double volatility, int steps,
+               int split) {
+  const std::vector<CashDividend> paid = PaidBy(market, terms.years);
+  const double longest = terms.years / steps;
+  const std::vector<double> times = StepTimes(paid, terms.years, longest, split);
+  const std::vector<double> toCome = ToComeAtSteps(paid, market.rate, times);
+  const size_t last = times.size() - 1;
+  const double spacing = volatility * std::sqrt(longest / split);
   const double carry = market.rate - market.yield;
-  const double d1 = std::clamp(
-      (std::log(escrowed / terms.strike) + (carry + volatility * volatility / 2) * terms.years) /
-          spread,
-      -30.0, 30.0);
-  const double d2 = std::clamp(d1 - spread, -30.0, 30.0);
-  const double rise = Inversion(d2, steps);
-  const double growth = std::exp(carry * dt);
-  const double up = growth * Inversion(d1, steps) / rise;
-  const double down = (growth - rise * up) / (1 - rise);
-  const double discount = std::exp(-market.rate * dt);
-  const bool dividend = DividendBy(market, terms.years);
-  // What the dividend still to come adds to the escrowed stock at step i.
-  auto toCome = [&](int i) {
-    const double t = i * dt;
-    if (!dividend || t >= market.dividend->years) return 0.0;
-    return PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
+  // The widest a row is followed: the band of kBandDeviations about the centre, or the whole
+  // row where the lattice has not yet spread that far.
+  const int band = static_cast<int>(
+      std::ceil(kBandDeviations * volatility * std::sqrt(terms.years) / spacing) + 1);
+  auto widthAt = [&](size_t i) {
+    const int spread = static_cast<int>(
+        std::ceil(kBandDeviations * volatility * std::sqrt(times[i]) / spacing) + 1);
+    return std::min({static_cast<int>(i), spread, band});
   };
-  const double ratio = up / down;
-  std::vector<double> values(static_cast<size_t>(steps) + 1);
-  double stock = escrowed * std::pow(down, steps);
-  for (size_t j = 0; j < values.size(); ++j, stock *= ratio) {
-    values[j] = Intrinsic(terms.right, stock, terms.strike);
+  // The centre of each row: the escrowed stock grown by the drift of the steps before it.
+  std::vector<double> centre(times.size(), EscrowedSpot(market, terms.years));
+  const double jump = std::cosh(spacing) - 1;
+  for (size_t i = 0; i < last; ++i) {
+    const double dt = times[i + 1] - times[i];
+    const double move = volatility * volatility * dt / (spacing * spacing);  // the chance of a move
+    centre[i + 1] = centre[i] * std::exp(carry * dt) / (1 + move * jump);
   }
-  for (int row = steps - 1; row >= 0; --row) {
-    stock = escrowed * std::pow(down, row);
-    const double added = toCome(row);
-    for (int j = 0; j <= row; ++j, stock *= ratio) {
-      const size_t at = static_cast<size_t>(j);
-      const double held = discount * (rise * values[at + 1] + (1 - rise) * values[at]);
-      values[at] = std::max(held, Intrinsic(terms.right, stock + added, terms.strike));
+  std::vector<double> factor(static_cast<size_t>(2 * band + 3));
+  for (size_t k = 0; k < factor.size(); ++k) {
+    factor[k] = std::exp((static_cast<double>(k) - band - 1) * spacing);
+  }
+  const bool call = terms.right == OptionRight::kCall;
+  const double sign = call ? 1 : -1;  // exercise brings sign * (stock - strike)
+  auto exercise = [&](double stock) { return sign * (stock - terms.strike); };
+
+  // The step before expiration: the closed form over the last step, or exercise. A dividend
+  // that goes ex at expiration itself is the holder's to take by exercising the moment before:
+  // for a call, a strike lowered by it.
+  std::vector<double> values(factor.size()), next(factor.size());
+  const size_t before = last - 1;
+  const double finalDividend = toCome[last];
+  const double strike = call ? terms.strike - finalDividend : terms.strike;
+  const double tail = times[last] - times[before];
+  int width = widthAt(before);
+  for (int j = -width; j <= width; ++j) {
+    const size_t k = static_cast<size_t>(j + band + 1);
+    const double stock = centre[before] * factor[k];
+    values[k] = std::max(Closed(terms.right, stock, strike, tail, market.rate, market.yield,
+                                volatility),
+                         exercise(stock + toCome[before]));
+  }
+  for (size_t i = before; i-- > 0;) {
+    const double dt = times[i + 1] - times[i];
+    const double side = volatility * volatility * dt / (2 * spacing * spacing);
+    const double discount = std::exp(-market.rate * dt);
+    const double up = discount * side;
+    const double stay = discount * (1 - 2 * side);
+    // The row below reads one node past its edge: there the value is held flat.
+    values[static_cast<size_t>(band - width)] = values[static_cast<size_t>(band - width + 1)];
+    values[static_cast<size_t>(band + width + 2)] = values[static_cast<size_t>(band + width + 1)];
+    width = widthAt(i);
+    const double added = toCome[i];
+    for (int j = -width; j <= width; ++j) {
+      const size_t k = static_cast<size_t>(j + band + 1);
+      const double held = up * (values[k - 1] + values[k + 1]) + stay * values[k];
+      next[k] = std::max(held, exercise(centre[i] * factor[k] + added));
     }
+    std::swap(values, next);
   }
-  return values[0];
+  return values[static_cast<size_t>(band + 1)];
 }
 
-// Without volatility the stock follows its forward, the dividend's drop included: the best of
-// exercising at each step of the finer lattice, discounted.
+// Without volatility the stock follows its forward, the dividends' drops included: the best of
+// exercising at each of a few hundred steps and the moment before each ex-date, discounted.
 double Deterministic(const OptionTerms& terms, const Market& market) {
   const double escrowed = std::max(EscrowedSpot(market, terms.years), 0.0);
-  const bool dividend = DividendBy(market, terms.years);
+  const std::vector<CashDividend> paid = PaidBy(market, terms.years);
+  const std::vector<double> times =
+      StepTimes(paid, terms.years, terms.years / kDeterministicSteps, 1);
+  const std::vector<double> toCome = ToComeAtSteps(paid, market.rate, times);
   double best = 0;
-  for (int i = 0; i <= kFineSteps; ++i) {
-    const double t = terms.years * i / kFineSteps;
-    double stock = escrowed * std::exp((market.rate - market.yield) * t);
-    if (dividend && t < market.dividend->years) {
-      stock += PaidDividend(market) * std::exp(-market.rate * (market.dividend->years - t));
-    }
-    best = std::max(best, std::exp(-market.rate * t) * Intrinsic(terms.right, stock, terms.strike));
+  for (size_t i = 0; i < times.size(); ++i) {
+    const double stock = escrowed * std::exp((market.rate - market.yield) * times[i]) + toCome[i];
+    best = std::max(best, std::exp(-market.rate * times[i]) *
+                              Intrinsic(terms.right, stock, terms.strike));
   }
   return best;
 }
@@ -118,8 +195,11 @@ double NormalCdf(double x) {
 }
 
 double EscrowedSpot(const Market& market, double years) {
-  if (!DividendBy(market, years)) return market.spot;
-  return market.spot - PaidDividend(market) * std::exp(-market.rate * market.dividend->years);
+  double escrowed = market.spot;
+  for (const CashDividend& dividend : PaidBy(market, years)) {
+    escrowed -= dividend.amount * std::exp(-market.rate * dividend.years);
+  }
+  return escrowed;
 }
 
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility) {
@@ -127,7 +207,8 @@ double EuropeanPrice(const OptionTerms& terms, const Market& market, double vola
                 market.rate, market.yield, volatility);
 }
 
-double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility) {
+double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
+                     int steps) {
   const double now = Intrinsic(terms.right, market.spot, terms.strike);
   const double european = EuropeanPrice(terms, market, volatility);
   if (terms.years <= 0) return now;
@@ -135,9 +216,11 @@ double AmericanPrice(const OptionTerms& terms, const Market& market, double vola
       terms.strike <= 0) {
     return std::max({now, european, Deterministic(terms, market)});
   }
-  const double fine = Lattice(terms, market, volatility, kFineSteps);
-  const double coarse = Lattice(terms, market, volatility, kCoarseSteps);
-  return std::max({2 * fine - coarse, european, now});
+  // The finer lattice quarters each step and halves the spacing, so that it holds every node
+  // of the coarser: their errors, in proportion to the step, then shrink alike.
+  const double fine = Lattice(terms, market, volatility, std::max(steps, 1), 4);
+  const double coarse = Lattice(terms, market, volatility, std::max(steps, 1), 1);
+  return std::max({(4 * fine - coarse) / 3, european, now});
 }
 
 double ChanceAbove(const Market& market, double years, double volatility, double price) {

@@ -1,13 +1,14 @@
 #pragma once
 // What an option is worth under the lognormal model: Black-Scholes-Merton for European
-// exercise, and a binomial lattice for American exercise, each with a continuous dividend
-// yield and at most one cash dividend. The cash dividend is escrowed: the volatility belongs to
-// the stock less the dividend's present value while the dividend is still to come, so the
-// lattice recombines and the European price stays in closed form. Time is in years of 365
+// exercise, and a trinomial lattice for American exercise, each with a continuous dividend
+// yield and a list of cash dividends. The cash dividends are escrowed: the volatility belongs
+// to the stock less the present value of every dividend still to come before expiration, so
+// the lattice recombines and the European price stays in closed form. Time is in years of 365
 // calendar days; rates and yields are continuously compounded, a year.
 
 #include <cstdint>
-#include <optional>
+#include <cstddef>
+#include <vector>
 
 namespace ksv {
 
@@ -18,11 +19,17 @@ struct CashDividend {
   double amount = 0;  // a share
 };
 
+// The most cash dividends a market is given: three years of a quarterly payer. The pricing
+// itself takes any number.
+inline constexpr size_t kMostCashDividends = 12;
+
 struct Market {
   double spot = 0;   // the stock's price at the valuation date
   double rate = 0;   // the risk-free rate
   double yield = 0;  // the continuous dividend yield
-  std::optional<CashDividend> dividend;
+  // In any order; those that go ex before the valuation date or after expiration, or pay
+  // nothing, count for nothing.
+  std::vector<CashDividend> dividends;
 };
 
 struct OptionTerms {
@@ -33,17 +40,24 @@ struct OptionTerms {
 
 double NormalCdf(double x);
 
-// The spot less the present value of a cash dividend that goes ex by expiration: the escrowed
-// stock, whose price the volatility moves.
+// The spot less the present value of the cash dividends that go ex by expiration: the
+// escrowed stock, whose price the volatility moves.
 double EscrowedSpot(const Market& market, double years);
 
 // The closed form; at expiration, or with no volatility, what is owed on the forward.
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility);
 
-// The lattice: a binomial tree whose last step is priced by the closed form, run at two step
-// counts and extrapolated (twice the finer less the coarser), which is right to a ten-thousandth
-// on the published cases with a few hundred nodes a row.
-double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility);
+// The steps of the coarser of the two lattices that AmericanPrice extrapolates.
+inline constexpr int kAmericanSteps = 500;
+
+// The lattice: a tree on the escrowed stock with a step at every ex-date, so that exercise the
+// moment before each dividend is priced wherever the ex-date falls, and the step before
+// expiration priced by the closed form. It is run on `steps` steps and on a finer lattice of a
+// quarter of each step and half the spacing, then extrapolated as their errors, in proportion
+// to the step, say: four thirds of the finer less a third of the coarser. Fewer steps price
+// faster and rougher.
+double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
+                     int steps = kAmericanSteps);
 
 // The chance that the stock ends above `price` at `years`: N(d2) under the risk-neutral drift.
 double ChanceAbove(const Market& market, double years, double volatility, double price);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/DividendIncome.h"
 #include "chart/PayoffKinds.h"
 #include "common/DateText.h"
 
@@ -58,13 +59,10 @@ std::optional<std::vector<Piece>> PiecesOf(const PayoffCurve& curve) {
   return pieces;
 }
 
-// What the shares of a covered call bring in dividends by `day`: the dividend of every share
-// held, where it goes ex after the first day of the trade.
+// What the shares of a covered call have received in dividends by `day`.
 double DividendIncome(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
                       DayNumber day) {
-  const bool shares = input.operationCode == 2 || input.operationCode == 7;
-  if (!shares || !inputs.dividend || inputs.exDate <= days.first || inputs.exDate > day) return 0;
-  return 100 * Dollars(input.values.n) * Dollars(*inputs.dividend);
+  return Dollars(DividendsReceived(input, inputs.dividends, days.first, day));
 }
 
 }  // namespace
@@ -104,8 +102,11 @@ std::optional<PositionOption> OptionOf(int16_t operationCode) {
 
 Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot) {
   Market market{spot, inputs.rate, 0, {}};
-  if (inputs.dividend && inputs.exDate > day) {
-    market.dividend = CashDividend{YearsBetween(day, inputs.exDate), Dollars(*inputs.dividend)};
+  for (const Dividend& dividend : inputs.dividends) {
+    if (dividend.exDate > day) {
+      market.dividends.push_back(
+          CashDividend{YearsBetween(day, dividend.exDate), Dollars(dividend.amount)});
+    }
   }
   return market;
 }
@@ -131,10 +132,9 @@ std::optional<Chances> ChancesAtExpiration(const PayoffCurve& curve, const Payof
   auto meanAbove = [&](double price) {
     return price == kInfinity ? 0.0 : MeanAbove(market, years, volatility, price);
   };
-  const double income = DividendIncome(input, days, inputs, days.expiration);
   Chances chances;
   for (const Piece& piece : *pieces) {
-    const Line line{piece.line.a + income, piece.line.b};
+    const Line& line = piece.line;
     chances.expectedProfit += line.a * (above(piece.from) - above(piece.to)) +
                               line.b * (meanAbove(piece.from) - meanAbove(piece.to));
     // Where a + b x > 0 on the piece.

@@ -4,13 +4,15 @@
 // chances at expiration and the profit before it. Every figure charges the fees the
 // expiration curve charges; the curve before expiration also charges the trade that closes the
 // option on that day, at the model's price. The shares of a covered call also bring in the
-// dividend that goes ex while they are held: the figures count it, the expiration curve (the
-// engine's) does not.
+// dividends that go ex while they are held: the expiration curve that the analysis is given
+// counts those up to expiration (PayoffInput::dividends), and the curve before expiration
+// those up to its day.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "chart/DividendList.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/OptionPricing.h"
 #include "chart/PayoffModel.h"
@@ -19,12 +21,12 @@
 namespace ksv {
 
 struct AnalysisInputs {
-  double volatility = 0;          // a year, as a fraction
-  double rate = 0;                // a year, continuously compounded, as a fraction
-  Money spot;                     // the stock's price on the first day of the trade
-  std::optional<Money> dividend;  // cash, a share, with its ex-date
-  DayNumber exDate = 0;
-  DayNumber valuationDay = 0;  // the day of the curve before expiration
+  double volatility = 0;            // a year, as a fraction
+  double rate = 0;                  // a year, continuously compounded, as a fraction
+  Money spot;                       // the stock's price on the first day of the trade
+  std::vector<Dividend> dividends;  // cash, a share, ascending by ex-date
+  DayNumber valuationDay = 0;       // the day of the curve before expiration
+  std::optional<Money> strike;      // typed in the analysis: the naked call's
 };
 
 // The first day of the trade and the option's expiration.
@@ -46,7 +48,8 @@ struct PositionOption {
 };
 std::optional<PositionOption> OptionOf(int16_t operationCode);
 
-// The market seen from `day`, with the stock at `spot`: a dividend whose ex-date lies after it.
+// The market seen from `day`, with the stock at `spot`: the dividends whose ex-dates lie after
+// it.
 Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot);
 
 // The option of the transaction from `day` to expiration.

@@ -125,11 +125,20 @@ void PayoffForm::Clear() {
 
 Drawing PayoffForm::Picture(const PictureSize& size) const {
   if (!charted_) return DrawNotice(notice_, size);
-  return DrawPayoff(charted_->curve, charted_->facts, locale_.number, size, analysis_.Before());
+  return DrawPayoff(Curve(), Facts(), locale_.number, size, analysis_.Before());
+}
+
+// The analysis's, where it counts dividends or a strike of its own.
+const PayoffCurve& PayoffForm::Curve() const {
+  return analysis_.Analysed() ? analysis_.Analysed()->curve : charted_->curve;
+}
+
+const PayoffFacts& PayoffForm::Facts() const {
+  return analysis_.Analysed() ? analysis_.Analysed()->facts : charted_->facts;
 }
 
 std::string PayoffForm::Legend() const {
-  return charted_ ? PayoffLegend(charted_->curve, charted_->facts, locale_.number) : "";
+  return charted_ ? PayoffLegend(Curve(), Facts(), locale_.number) : "";
 }
 
 platform::PrintDocument PayoffForm::Document() const {
@@ -140,9 +149,8 @@ platform::PrintDocument PayoffForm::Document() const {
     std::optional<CurveBefore> before;
     if (analysis_.Before()) before = *analysis_.Before();
     document.pictures.push_back(
-        [charted = *charted_, before, &locale = locale_](const PictureSize& size) {
-          return DrawPayoff(charted.curve, charted.facts, locale.number, size,
-                            before ? &*before : nullptr);
+        [curve = Curve(), facts = Facts(), before, &locale = locale_](const PictureSize& size) {
+          return DrawPayoff(curve, facts, locale.number, size, before ? &*before : nullptr);
         });
   }
   return document;
@@ -156,7 +164,7 @@ void PayoffForm::Refresh() {
   // A reader hears the picture named by its legend and described in words.
   picChart_->SetReadAs(
       charted_ ? Legend() : notice_,
-      charted_ ? PayoffDescription(charted_->curve, charted_->facts, locale_.number) : "");
+      charted_ ? PayoffDescription(Curve(), Facts(), locale_.number) : "");
   picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
 }
 

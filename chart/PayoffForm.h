@@ -56,6 +56,9 @@ class PayoffForm {
   void Refresh();
   void Analyze();
   std::string Legend() const;
+  // What is drawn; only while something is charted.
+  const PayoffCurve& Curve() const;
+  const PayoffFacts& Facts() const;
 
   ui::Host& host_;
   platform::Printer& printer_;

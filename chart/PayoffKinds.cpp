@@ -29,30 +29,34 @@ std::optional<long double> PerOption(const PayoffInput& in, CheckedMoney base,
              static_cast<long double>(in.values.n.Units());
 }
 
-// Kind 1: T of the engine at that sale price.
+// Kind 1: T of the engine at that sale price, with the dividends received.
 CheckedMoney StockProfit(const PayoffInput& in, Money price) {
   return M(Dbl(CheckedMoney(price) - in.values.p3) * in.values.s) -
-         2 * CheckedMoney(in.fees.stockTrade);
+         2 * CheckedMoney(in.fees.stockTrade) + in.dividends;
 }
 
 std::optional<long double> StockZero(const PayoffInput& in) {
   if (in.values.s == 0) return std::nullopt;
   return static_cast<long double>(in.values.p3.Units()) +
-         2.0L * static_cast<long double>(in.fees.stockTrade.Units()) / in.values.s;
+         (2.0L * static_cast<long double>(in.fees.stockTrade.Units()) -
+          static_cast<long double>(in.dividends.Units())) /
+             in.values.s;
 }
 
 // Kinds 2 and 7: the call assigned above the strike (the engine's T), the shares kept at or
-// below it and valued at the price, with the stock trade charged as the potential loss does.
+// below it and valued at the price, with the stock trade charged as the potential loss does;
+// either way with the dividends the shares received.
 CheckedMoney CoveredCallProfit(const PayoffInput& in, Money price) {
   const Values& v = in.values;
   const CheckedMoney stock = price > v.k
                                  ? Shares(in, v.k, v.p3) - in.fees.stockTrade - ExecutionFees(in)
                                  : Shares(in, price, v.p3) - in.fees.stockTrade;
-  return stock + PremiumKept(in);
+  return stock + PremiumKept(in) + in.dividends;
 }
 
 std::optional<long double> CoveredCallZero(const PayoffInput& in) {
-  return PerOption(in, in.values.p3, CheckedMoney(in.fees.stockTrade) - PremiumKept(in));
+  return PerOption(in, in.values.p3,
+                   CheckedMoney(in.fees.stockTrade) - PremiumKept(in) - in.dividends);
 }
 
 // Whether bought calls are sold at that price: in the money, and for more than the trade. The

@@ -67,7 +67,9 @@ std::string PayoffDescription(const PayoffCurve& curve, const PayoffFacts& facts
 
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale) {
-  return curve.Caption() + ": " + ProfitPart(facts.largestProfit, locale) + ", " +
+  const std::string dividends =
+      curve.Dividends().IsZero() ? "" : ", with " + Dollars(curve.Dividends(), locale) + " of dividends";
+  return curve.Caption() + dividends + ": " + ProfitPart(facts.largestProfit, locale) + ", " +
          LossPart(facts.largestLoss, locale) + ", " + BreakEvenText(facts.breakEvens, locale);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The payoff chart's facts as one line of text: the kind's caption, the largest profit and
-// loss, and the break-even prices, in the user's number format.
+// The payoff chart's facts as one line of text: the kind's caption (with the dividends the
+// curve counts), the largest profit and loss, and the break-even prices, in the user's number
+// format.
 
 #include <string>
 #include <vector>

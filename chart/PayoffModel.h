@@ -31,6 +31,9 @@ struct PayoffInput {
   Commissions fees;
   std::string caption;  // the kind's, as its button in the main window shows it
   std::array<std::string, kBoxCount> texts{};  // the boxes as the run read them, by Box
+  // Kinds 1, 2 and 7: the cash dividends the shares receive by the end date, which the stock
+  // leg adds at every price; zero in the engine's own curve.
+  Money dividends = Money();
 };
 
 // What a kind's payoff is drawn against.
@@ -47,6 +50,8 @@ class PayoffCurve {
 
   const PayoffKind& Kind() const { return *kind_; }
   const std::string& Caption() const { return input_.caption; }
+  // What the stock leg receives in dividends at every price.
+  Money Dividends() const { return input_.dividends; }
   // Profit at that stock price at expiration (for kind 1, at that sale price); failed when an
   // amount leaves the range of money.
   CheckedMoney ProfitAt(Money price) const;

@@ -256,9 +256,11 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   DrawGrid(p, s, locale, m);
   DrawCaptions(p, s, curve, m);
   DrawMark(p, s, curve, locale, m);
+  // Under the expiration curve, which the legend and the break-evens tell: where the two meet,
+  // the dashes would otherwise eat into it.
+  if (before) DrawBefore(p, s, *before, m);
   DrawCurve(p, s, curve, facts);
   DrawBreakEvens(p, s, curve, facts, locale, m);
-  if (before) DrawBefore(p, s, *before, m);
   p.PlaceTexts();
   return drawing;
 }

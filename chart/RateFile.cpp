@@ -1,14 +1,59 @@
 #include "chart/RateFile.h"
 
-namespace ksv {
+#include <optional>
 
-std::string LoadRateText(platform::Files& files, const SettingsPlace& place) {
+#include "chart/AnalysisBoxes.h"
+#include "common/StrictNumber.h"
+
+namespace ksv {
+namespace {
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// The file's one line, without its line end; nullopt when it holds more than one.
+std::optional<std::string> OneLine(std::string text) {
+  while (!text.empty() && IsLineEnd(text.back())) text.pop_back();
+  if (text.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+  return text;
+}
+
+bool IsRate(const std::string& text, const NumberLocale& locale) {
+  const std::optional<double> rate = StrictNumber(text, locale, NumberUnit::kPercent);
+  return rate && *rate >= kLowestRate && *rate <= kHighestRate;
+}
+
+void Report(ui::Host& host, const std::string& what, const std::string& after = "") {
+  host.ShowMessage({std::string("The rate file ") + kRateFileName + " " + what +
+                        ". The interest rate is " + kDefaultRate + " %, the default" + after + ".",
+                    "Error"});
+}
+
+}  // namespace
+
+std::string LoadRateText(platform::Files& files, const SettingsPlace& place,
+                         const NumberLocale& locale, ui::Host& host) {
   const std::string path = PathToRead(place, kRateFileName, files);
   if (!files.Exists(path)) return kDefaultRate;
-  const platform::ReadResult read = files.ReadAll(path);
-  if (!read.ok) return kDefaultRate;
-  const std::string line = read.content.substr(0, read.content.find_first_of("\r\n"));
-  return line.empty() ? kDefaultRate : line;
+  const platform::ReadResult read = files.ReadAll(path, platform::kSettingsReadLimit);
+  if (read.tooLarge) {
+    Report(host,
+           "is too large to hold a rate (more than " +
+               std::to_string(platform::kSettingsReadLimit / 1024) + " KB)",
+           "; the file was left as it is");
+    return kDefaultRate;
+  }
+  if (!read.ok) {
+    Report(host, "could not be read (" + read.error + ")");
+    return kDefaultRate;
+  }
+  const std::optional<std::string> line = OneLine(read.content);
+  if (!line || !IsRate(*line, locale)) {
+    Report(host, std::string("does not hold one interest rate ") + kRateRange);
+    return kDefaultRate;
+  }
+  return *line;
 }
 
 platform::Failure SaveRateText(platform::Files& files, const SettingsPlace& place,

@@ -38,6 +38,8 @@ ksv::PayoffInput AnyInput(FuzzedDataProvider& data) {
   in.values.n = AnyAmount(data);
   in.values.s = data.ConsumeFloatingPointInRange<double>(-1e6, 1e9);
   in.fees = {AnyAmount(data), AnyAmount(data), AnyAmount(data), AnyAmount(data), AnyAmount(data)};
+  // Last, so that the seeds read as before: the dividends the shares receive, often none.
+  in.dividends = data.ConsumeBool() ? AnyAmount(data) : Money();
   return in;
 }
 

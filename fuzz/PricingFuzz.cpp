@@ -2,6 +2,9 @@
 // is a finite number between what exercise brings and what the option can at most be worth,
 // it rises with the volatility, and a solved volatility gives its price back; a price no
 // volatility gives is told as such. libFuzzer's timeout catches a solver that does not end.
+// It explores spots and strikes to $1,000,000, lives to three years, rates from -5 % to 50 %,
+// yields to 20 % and up to twelve cash dividends, each to 99 % of the spot, ex anywhere from
+// before the valuation date to after expiration.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -29,19 +32,20 @@ Case AnyCase(FuzzedDataProvider& data) {
   c.terms.years = data.ConsumeFloatingPointInRange<double>(0, 3);
   c.market.rate = data.ConsumeFloatingPointInRange<double>(-0.05, 0.5);
   c.market.yield = data.ConsumeFloatingPointInRange<double>(0, 0.2);
-  if (data.ConsumeBool()) {
-    c.market.dividend =
+  const size_t dividends = data.ConsumeIntegralInRange<size_t>(0, ksv::kMostCashDividends);
+  for (size_t i = 0; i < dividends; ++i) {
+    c.market.dividends.push_back(
         ksv::CashDividend{data.ConsumeFloatingPointInRange<double>(-0.1, c.terms.years * 1.2 + 0.1),
-                          data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)};
+                          data.ConsumeFloatingPointInRange<double>(0, c.market.spot * 0.99)});
   }
   return c;
 }
 
 std::string Described(const Case& c, double volatility) {
-  const std::string dividend = c.market.dividend
-                                   ? " dividend " + std::to_string(c.market.dividend->amount) +
-                                         " at " + std::to_string(c.market.dividend->years)
-                                   : "";
+  std::string dividend;
+  for (const ksv::CashDividend& d : c.market.dividends) {
+    dividend += " dividend " + std::to_string(d.amount) + " at " + std::to_string(d.years);
+  }
   return std::string(c.terms.right == ksv::OptionRight::kCall ? "call" : "put") + dividend +
          " yield " + std::to_string(c.market.yield) + " spot " + std::to_string(c.market.spot) +
          " strike " + std::to_string(c.terms.strike) + " years " + std::to_string(c.terms.years) +

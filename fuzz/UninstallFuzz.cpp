@@ -114,6 +114,9 @@ void CheckPlan(FuzzedDataProvider& input) {
       {ItemKind::kFile, install + "KSVRATE.INI"},
       {ItemKind::kFile, Inside(folders.desktop) + "Kestrova.lnk"},
       {ItemKind::kEmptyFolder, install.substr(0, install.size() - 1)},
+      {ItemKind::kFile, Inside(folders.windows) + "RKSVPREP.EXE"},
+      {ItemKind::kUninstaller, Inside(folders.windows) + "RKSVPNEW.EXE"},
+      {ItemKind::kUninstaller, Inside(folders.windows) + "RKSVP.EXE"},
       {ItemKind::kMachineKey, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova"},
   };
   const std::vector<Item> plan = RemovalPlan(folders);

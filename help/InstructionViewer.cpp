@@ -40,7 +40,12 @@ std::string InstructionViewer::ReadInstructions() const {
   if (!files_.Exists(path)) {
     return "*************  Unable to find instruction file.  *************";
   }
-  const platform::ReadResult file = files_.ReadAnsiText(path);
+  const platform::ReadResult file = files_.ReadAnsiText(path, platform::kGuideReadLimit);
+  if (file.tooLarge) {
+    return "The instruction file " + path + " is too large to be the guide (more than " +
+           std::to_string(platform::kGuideReadLimit / (1024 * 1024)) +
+           " MB): no instructions are shown.";
+  }
   if (!file.ok) return "The instruction file " + path + " could not be read: " + file.error;
   return file.content;
 }

@@ -1,5 +1,8 @@
 #include "platform/StdFiles.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +11,13 @@
 #include <system_error>
 
 #include "common/FileExists.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace ksv::platform {
 namespace {
@@ -20,12 +30,36 @@ std::string Describe(int error) {
   return std::strerror(error);
 }
 
-std::FILE* Open(const std::filesystem::path& path, bool write) {
+std::FILE* OpenToRead(const std::filesystem::path& path) {
 #ifdef _WIN32
-  return _wfopen(path.c_str(), write ? L"wb" : L"rb");
+  return _wfopen(path.c_str(), L"rb");
 #else
-  return std::fopen(path.c_str(), write ? "wb" : "rb");
+  return std::fopen(path.c_str(), "rb");
 #endif
+}
+
+// Made anew, never through a link: it fails on anything at the name.
+std::FILE* CreateNew(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const int file = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IWRITE);
+  return file < 0 ? nullptr : _fdopen(file, "wb");
+#else
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return file < 0 ? nullptr : fdopen(file, "wb");
+#endif
+}
+
+// A plain file that an earlier run left goes; anything else at the name stays and fails.
+Failure RemoveLeftOver(const std::filesystem::path& path, const std::string& name) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status) ||
+      std::filesystem::hard_link_count(path, error) != 1 || error) {
+    return NotOwnFileText(name);
+  }
+  if (!std::filesystem::remove(path, error)) return error.message();
+  return std::nullopt;
 }
 
 struct FileCloser {
@@ -79,21 +113,26 @@ bool StdFiles::Exists(const std::string& path) {
   return FileExists(path);
 }
 
-ReadResult StdFiles::ReadAll(const std::string& path) {
-  UniqueFile file(Open(PathOf(path), false));
+// At most limit + 1 bytes are read: one more than the limit tells a file too large.
+ReadResult StdFiles::ReadAll(const std::string& path, std::uint64_t limit) {
+  UniqueFile file(OpenToRead(PathOf(path)));
   if (!file) return {false, {}, Describe(errno)};
   ReadResult result{true, {}, {}};
   std::array<char, 4096> buffer;
   size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+  while (result.content.size() <= limit) {
+    const size_t wanted = static_cast<size_t>(
+        std::min<std::uint64_t>(buffer.size(), limit + 1 - result.content.size()));
+    if ((got = std::fread(buffer.data(), 1, wanted, file.get())) == 0) break;
     result.content.append(buffer.data(), got);
   }
   if (std::ferror(file.get())) return {false, {}, Describe(errno)};
+  if (result.content.size() > limit) return TooLarge(limit);
   return result;
 }
 
-ReadResult StdFiles::ReadAnsiText(const std::string& path) {
-  ReadResult result = ReadAll(path);
+ReadResult StdFiles::ReadAnsiText(const std::string& path, std::uint64_t limit) {
+  ReadResult result = ReadAll(path, limit);
   if (result.ok) result.content = Windows1252ToUtf8(result.content);
   return result;
 }
@@ -102,7 +141,11 @@ std::unique_ptr<FileWriter> StdFiles::BeginReplace(const std::string& path, std:
   const std::filesystem::path target = PathOf(path);
   std::filesystem::path temporary = target;
   temporary += ".new";
-  UniqueFile file(Open(temporary, true));
+  if (Failure refused = RemoveLeftOver(temporary, path + ".new")) {
+    error = *refused;
+    return nullptr;
+  }
+  UniqueFile file(CreateNew(temporary));
   if (!file) {
     error = Describe(errno);
     return nullptr;

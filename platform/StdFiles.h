@@ -9,8 +9,8 @@ namespace ksv::platform {
 class StdFiles final : public Files {
  public:
   bool Exists(const std::string& path) override;
-  ReadResult ReadAll(const std::string& path) override;
-  ReadResult ReadAnsiText(const std::string& path) override;
+  ReadResult ReadAll(const std::string& path, std::uint64_t limit) override;
+  ReadResult ReadAnsiText(const std::string& path, std::uint64_t limit) override;
   std::unique_ptr<FileWriter> BeginReplace(const std::string& path, std::string& error) override;
   Failure MakeFolder(const std::string& path) override;
 };

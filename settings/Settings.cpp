@@ -105,7 +105,15 @@ void LoadSettings(const SettingsPlace& place, Commissions& fees, platform::Files
                   ui::Host& host) {
   const std::string path = PathToRead(place, kSettingsFileName, files);
   if (!files.Exists(path)) return;
-  const platform::ReadResult file = files.ReadAll(path);
+  const platform::ReadResult file = files.ReadAll(path, platform::kSettingsReadLimit);
+  if (file.tooLarge) {
+    fees = {};
+    ReportLoad(host, std::string("The settings file ") + kSettingsFileName +
+                         " is too large to hold fees (more than " +
+                         std::to_string(platform::kSettingsReadLimit / 1024) +
+                         " KB). All five fees were set to 0; the file was left as it is.");
+    return;
+  }
   if (!file.ok) {
     fees = {};
     ReportLoad(host, std::string("The settings file ") + kSettingsFileName +

@@ -13,6 +13,8 @@ using platform::kGuideFile;
 using platform::kInstalledUninstaller;
 using platform::kInstallFolder;
 using platform::kProgramName;
+using platform::kRestartUninstaller;
+using platform::kStagedUninstaller;
 using platform::kUninstallerFile;
 
 // The files installed under their own names in the installation folder, in the order copied.

@@ -40,7 +40,8 @@ ui::MessageBoxSpec Message(std::string text, std::string title) {
 
 }  // namespace
 
-Installer::Installer(ui::Host& host, SetupServices services) : host_(host), services_(services) {}
+Installer::Installer(ui::Host& host, SetupServices services, int killTries)
+    : host_(host), services_(services), killTries_(killTries) {}
 
 Installer::~Installer() = default;
 
@@ -51,13 +52,14 @@ void Installer::Install() {
   AskForFolders();
   waitCaption_->SetText(std::string("Installing ") + kProgramName);
   // No run-time library to put into the system folder: the programs are linked statically.
-  // From here on a step that fails is skipped, and the next one runs.
-  if (!MakeInstallFolder()) return;
-  Tick();
-  // The way back comes first: whenever this run is stopped, each program file that has landed
-  // already has the uninstaller and its entry to take it away again.
+  // The way back comes first: whenever this run is stopped, the installation folder and each
+  // program file that has landed in it already have the uninstaller and its entry to take them
+  // away again. From here on a step that fails is skipped, and the next one runs.
+  const bool hadUninstaller = services_.files.Exists(windowsFolder_ + kInstalledUninstaller);
   InstallUninstaller();
-  RegisterUninstall(services_.registry, Entry());
+  if (!wayBack_.empty()) RegisterUninstall(services_.registry, Entry());
+  if (!MakeInstallFolder(hadUninstaller)) return;
+  Tick();
   InstallProgramFiles();
   ReportFilesNotInstalled();
   host_.ProcessPendingMessages();
@@ -76,7 +78,7 @@ bool Installer::ConfirmInstall() {
   // Here a hidden or system file is no description to show.
   const std::string guide = InSetupFolder(kGuideFile);
   if (services_.setupFiles.IsOrdinaryFile(guide)) {
-    platform::ReadResult read = services_.files.ReadAnsiText(guide);
+    platform::ReadResult read = services_.files.ReadAnsiText(guide, platform::kGuideReadLimit);
     if (read.ok) return ConfirmWithDescription(std::move(read.content));
   }
   return AskToInstall();
@@ -161,11 +163,18 @@ void Installer::AskForFolders() {
   systemFolder_ = WithBackslash(services_.setupFiles.SystemFolder());
 }
 
-bool Installer::MakeInstallFolder() {
+bool Installer::MakeInstallFolder(bool hadUninstaller) {
   const std::string folder = WithoutBackslash(kInstallFolder);
   if (services_.setupFiles.FolderExists(folder)) return true;
   const Failure failure = services_.setupFiles.MakeFolder(folder);
   if (!failure) return true;
+  // Without its folder nothing is installed: what this run added for the way back goes again.
+  if (!hadUninstaller) {
+    if (!wayBack_.empty()) services_.registry.DeleteRegistryKey(UninstallKey(kProgramName));
+    DeleteIfPresent(windowsFolder_ + kInstalledUninstaller);
+    DeleteIfPresent(windowsFolder_ + kStagedUninstaller);
+    DeleteIfPresent(windowsFolder_ + kRestartUninstaller);
+  }
   host_.ShowMessage(Message(*failure + " making " + kInstallFolder, kSeriousProblem));
   End();
   return false;
@@ -181,6 +190,7 @@ void Installer::InstallProgramFiles() {
 }
 
 void Installer::InstallUninstaller() {
+  const std::string installed = windowsFolder_ + kInstalledUninstaller;
   if (!services_.files.Exists(InSetupFolder(kUninstallerFile))) {
     host_.ShowMessage(Message(
         std::string(kProgramName) + " uninstall file not found, and therefore not installed.",
@@ -189,9 +199,37 @@ void Installer::InstallUninstaller() {
     copies_.push_back({kUninstallerFile, InSetupFolder(kUninstallerFile), kInstalledUninstaller,
                        "Windows did not report its folder."});
   } else {
-    InstallFile(kUninstallerFile, windowsFolder_ + kInstalledUninstaller);
+    PutUninstallerInPlace();
+  }
+  // An uninstaller of an earlier run, when this one put none in place, is still a way back.
+  if (wayBack_.empty() && !windowsFolder_.empty() && services_.files.Exists(installed)) {
+    wayBack_ = installed;
   }
   Tick();
+}
+
+void Installer::PutUninstallerInPlace() {
+  const std::string installed = windowsFolder_ + kInstalledUninstaller;
+  const std::string staged = windowsFolder_ + kStagedUninstaller;
+  const std::string restart = windowsFolder_ + kRestartUninstaller;
+  InstallFile(kUninstallerFile, staged);
+  InstalledFile& copy = copies_.back();
+  if (copy.failure) return;
+  if (!services_.setupFiles.MoveOver(staged, installed)) {
+    // The copy that an earlier run left for the restart would bring that run's uninstaller back.
+    DeleteIfPresent(restart);
+    wayBack_ = installed;
+    return;
+  }
+  // An older RKSVP.EXE held open, as by an uninstaller still running: the new one stays under
+  // its own name, which the entry names, and a copy replaces the old at the next restart. The
+  // restart renames the copy alone, so that the entry's file is still there after it.
+  wayBack_ = staged;
+  copy.failure = services_.setupFiles.CopyOver(staged, restart);
+  if (!copy.failure && !SameContent(staged, restart)) {
+    copy.failure = "The installed copy differs from the original.";
+  }
+  if (!copy.failure) copy.failure = services_.setupFiles.ReplaceAtRestart(restart, installed);
 }
 
 void Installer::InstallFile(const std::string& name, const std::string& to) {
@@ -235,19 +273,22 @@ void Installer::RemoveInstalledFromSetupFolder() {
 }
 
 bool Installer::SameContent(const std::string& a, const std::string& b) {
-  const platform::ReadResult left = services_.files.ReadAll(a);
-  const platform::ReadResult right = services_.files.ReadAll(b);
+  const platform::ReadResult left = services_.files.ReadAll(a, platform::kProgramReadLimit);
+  const platform::ReadResult right = services_.files.ReadAll(b, platform::kProgramReadLimit);
   return left.ok && right.ok && left.content == right.content;
 }
 
 UninstallEntry Installer::Entry() {
-  std::uint64_t bytes = services_.files.ReadAll(InSetupFolder(kUninstallerFile)).content.size();
+  const auto size = [this](const char* name) {
+    return services_.files.ReadAll(InSetupFolder(name), platform::kProgramReadLimit).content.size();
+  };
+  std::uint64_t bytes = size(kUninstallerFile);
   for (const char* name : kProgramFiles) {
-    bytes += services_.files.ReadAll(InSetupFolder(name)).content.size();
+    bytes += size(name);
   }
   const std::string calculator = std::string(kInstallFolder) + kCalculatorFile;
   return {kProgramName,
-          windowsFolder_ + kInstalledUninstaller,
+          wayBack_,
           calculator,
           services_.setupFiles.ProgramVersion(),
           WithoutBackslash(kInstallFolder),
@@ -272,7 +313,7 @@ void Installer::LeaveKillScript() {
   std::optional<std::string> name = BatchSafeName(NameOf(self));
   if (!name) name = BatchSafeName(services_.setupFiles.ShortName(self));
   // Whatever already lies in the setup folder under these names is no file of this run.
-  killScript_ = services_.setupFiles.PlaceFile(InSetupFolder(kKillScriptName), KillScript(name));
+  killScript_ = services_.setupFiles.PlaceFile(InSetupFolder(kKillScriptName), KillScript(name, killTries_));
 }
 
 void Installer::StartKillScript() {

@@ -1,7 +1,7 @@
 #pragma once
 // SetupKSV: puts the calculator on the machine in one straight run. It shows what Kestrova
-// does and asks to go on, copies the uninstaller into the Windows folder and registers its
-// entry, copies the programs into the installation folder, removes what it installed from its
+// does and asks to go on, puts the uninstaller into the Windows folder and registers its
+// entry, makes the installation folder and copies the programs into it, removes what it installed from its
 // own folder, makes the desktop shortcut, starts the calculator, and leaves a batch file that
 // deletes the installer once it has ended.
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "setup/KillScript.h"
 #include "setup/Registration.h"
 #include "setup/SetupPlatform.h"
 #include "ui/Form.h"
@@ -18,7 +19,8 @@ namespace ksv::setup {
 
 class Installer {
  public:
-  Installer(ui::Host& host, SetupServices services);
+  // `killTries`: how often the batch file tries to delete the installer (a test build's choice).
+  Installer(ui::Host& host, SetupServices services, int killTries = kKillTries);
   ~Installer();
   Installer(const Installer&) = delete;
   Installer& operator=(const Installer&) = delete;
@@ -47,10 +49,12 @@ class Installer {
 
   void ShowWaitForm();
   void AskForFolders();
-  // false when the installation folder cannot be made: the installer has ended.
-  bool MakeInstallFolder();
+  // false when the installation folder cannot be made: the installer has ended, having taken
+  // back the uninstaller and the entry of this run unless an earlier one had put them there.
+  bool MakeInstallFolder(bool hadUninstaller);
   void InstallProgramFiles();
   void InstallUninstaller();
+  void PutUninstallerInPlace();
   void InstallFile(const std::string& name, const std::string& to);
   void ReportFilesNotInstalled();
   void MakeShortcut();
@@ -79,8 +83,11 @@ class Installer {
   // The installer runs from the installation folder: its programs are already in place.
   bool runsInPlace_ = false;
   std::vector<InstalledFile> copies_;
+  // The uninstaller that the entry names, once it is whole in place; empty while there is none.
+  std::string wayBack_;
   // The batch file, held from its check until the installer has ended.
   std::unique_ptr<HeldFile> killScript_;
+  int killTries_;
 
   bool continueFlag_ = false;  // set by Install on the description window
   bool waiting_ = false;       // keeps two waits from nesting

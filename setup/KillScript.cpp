@@ -22,13 +22,13 @@ std::optional<std::string> BatchSafeName(std::string_view name) {
   return spelt;
 }
 
-std::string KillScript(const std::optional<std::string>& batchSafeInstallerName) {
+std::string KillScript(const std::optional<std::string>& batchSafeInstallerName, int tries) {
   // One block: cmd reads and parses all of it before it runs the first line, and its last
   // command ends the batch, so nothing written into the file while the loop waits is ever read.
   std::string script = Line("@echo off") + Line("(");
   if (batchSafeInstallerName) {
     const std::string quoted = "\"" + *batchSafeInstallerName + "\"";
-    script += Line("for /l %%t in (1,1," + std::to_string(kKillTries) + ") do (");
+    script += Line("for /l %%t in (1,1," + std::to_string(tries) + ") do (");
     script += Line("if exist " + quoted + " del " + quoted + " 2>nul");
     // The one pause that every Windows has: ping waits a second between its two echoes. By
     // its full path, since cmd looks in the working folder before the system's.

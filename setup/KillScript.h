@@ -10,7 +10,8 @@ namespace ksv::setup {
 
 inline constexpr char kKillScriptName[] = "KillSU.bat";
 // One try a second for about a minute: an installer that can never be deleted (read-only
-// media, a folder without write rights) must not keep the batch file spinning.
+// media, a folder without write rights) must not keep the batch file spinning. Only a test
+// build of the installer (apps/setup, setupKSVFewTries) tries fewer times.
 inline constexpr int kKillTries = 60;
 
 // The installer's file name as the batch file can spell it inside quotes: cmd reads a batch
@@ -18,8 +19,9 @@ inline constexpr int kKillTries = 60;
 // nullopt for any other name.
 std::optional<std::string> BatchSafeName(std::string_view name);
 
-// The batch file's text, lines ended by CR LF. Without a name that it can spell, it only
-// deletes itself.
-std::string KillScript(const std::optional<std::string>& batchSafeInstallerName);
+// The batch file's text, lines ended by CR LF, trying `tries` times. Without a name that it can
+// spell, it only deletes itself.
+std::string KillScript(const std::optional<std::string>& batchSafeInstallerName,
+                       int tries = kKillTries);
 
 }  // namespace ksv::setup

@@ -43,6 +43,11 @@ class SetupFiles {
   // Overwrites a file of that name.
   virtual Failure CopyOver(const std::string& from, const std::string& to) = 0;
   virtual Failure Delete(const std::string& path) = 0;
+  // Renames a file onto `to`, replacing a file there, written through to the disk; fails, and
+  // leaves both as they were, while the file at `to` is held open.
+  virtual Failure MoveOver(const std::string& from, const std::string& to) = 0;
+  // Has the system rename `from` onto `to`, replacing it, at the next restart.
+  virtual Failure ReplaceAtRestart(const std::string& from, const std::string& to) = 0;
   // A file that is neither hidden nor a system file: what a listing shows by default.
   virtual bool IsOrdinaryFile(const std::string& path) = 0;
   // Two names of one folder, whatever their case, short forms or trailing "\".
@@ -87,6 +92,8 @@ class MachineRegistry {
   // The same for a number (REG_DWORD).
   virtual void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
                                  std::uint32_t value) = 0;
+  // Deletes a key of HKEY_LOCAL_MACHINE that has no subkeys, with its values.
+  virtual void DeleteRegistryKey(const std::string& subKey) = 0;
 };
 
 // The shell's shortcut object, its members reached by name as a script reaches them.

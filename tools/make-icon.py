@@ -105,6 +105,9 @@ def image(size):
 
 
 def main():
+    if sys.argv[1:] in (['--help'], ['-h']):
+        print(__doc__.strip())
+        return
     if len(sys.argv) != 2:
         sys.exit('usage: make-icon.py OUTPUT.ico')
     sizes = SIZES

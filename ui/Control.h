@@ -59,6 +59,8 @@ struct ControlSpec {
   bool isDefault = false;  // Enter presses it
   bool isCancel = false;   // Esc presses it
   bool multiLine = false;
+  // A multi-line box's scroll bar; without it the box scrolls with its caret and the wheel.
+  bool scrollBar = true;
   bool readOnly = false;
   bool wordWrap = false;
   bool handCursor = false;  // a link: the pointer turns into a hand over it

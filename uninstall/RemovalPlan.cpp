@@ -5,7 +5,7 @@
 namespace ksv::uninstall {
 namespace {
 
-enum class Base { kInstallFolder, kDesktop, kUserData, kMachine };
+enum class Base { kInstallFolder, kDesktop, kUserData, kWindows, kMachine };
 
 struct PlanRow {
   Base base;
@@ -26,6 +26,11 @@ constexpr PlanRow kPlan[] = {
     {Base::kUserData, "Kestrova\\KSVRATE.INI", ItemKind::kFile},
     {Base::kUserData, "Kestrova", ItemKind::kEmptyFolder},
     {Base::kInstallFolder, "", ItemKind::kEmptyFolder},  // the folder itself
+    // The copy that waits to replace an RKSVP.EXE held open when the installer ran.
+    {Base::kWindows, platform::kRestartUninstaller, ItemKind::kFile},
+    // The uninstaller as it was written, named by the entry while an older RKSVP.EXE was held.
+    {Base::kWindows, platform::kStagedUninstaller, ItemKind::kUninstaller},
+    {Base::kWindows, kInstalledName, ItemKind::kUninstaller},
     {Base::kMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
      ItemKind::kMachineKey},
 };
@@ -38,6 +43,8 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
       return JoinPath(folders.desktop, row.name);
     case Base::kUserData:
       return JoinPath(folders.userData, row.name);
+    case Base::kWindows:
+      return JoinPath(folders.windows, row.name);
     case Base::kMachine:
       return std::string(row.name);
   }

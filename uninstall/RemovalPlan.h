@@ -15,7 +15,10 @@ inline constexpr std::string_view kInstalledName = platform::kInstalledUninstall
 enum class ItemKind {
   kFile,         // removed when present; retried while another program holds it
   kEmptyFolder,  // removed only when nothing is left in it
-  kMachineKey,   // a registry key under HKEY_LOCAL_MACHINE, with its values
+  // An installed uninstaller: the running one can only go once it has ended, and each goes only
+  // once nothing else is left, so that the way back stays while anything does.
+  kUninstaller,
+  kMachineKey,  // a registry key under HKEY_LOCAL_MACHINE, with its values
 };
 
 struct Item {
@@ -40,9 +43,9 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // Where the installer put the uninstaller: the Windows folder, "RKSVP.EXE".
 std::string InstalledUninstaller(const SystemFolders& folders);
 
-// Files first (so that the folder is empty when its turn comes), then the folder, then the
-// uninstall entry. The uninstaller's own file is not in the plan: when it is the running
-// program it can only go once the program has ended.
+// Files first (so that the folder is empty when its turn comes), then the folders, then the
+// uninstaller's own files, then the uninstall entry: whenever a removal is stopped, what is left
+// still has the uninstaller and its entry to take it away.
 std::vector<Item> RemovalPlan(const SystemFolders& folders);
 
 }  // namespace ksv::uninstall

@@ -56,8 +56,10 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachWindowAndEscReturnsToTheMainWin
       {"Command4", L"List of previous computations", {"List1", "Command2", "Command3", "Command1"}},
       {"mnuPayoffChart",
        L"Payoff Chart",
-       {"txtStockPrice", "txtVolatility", "txtRate", "txtDividend", "txtExDate", "txtValueDate",
-        "Command1", "Command3", "Command2"}},
+       // The strike is the naked call's alone; the dividends' box lets Tab go, keeping Enter
+       // for its next line.
+       {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate", "txtDividends", "Command1",
+        "Command3", "Command2"}},
       {"mnuCommissions",
        L"Commission Information Form",
        {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Command3", "Command2"}},

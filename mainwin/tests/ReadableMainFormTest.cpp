@@ -177,7 +177,7 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
         // The analysis boxes are named by their labels, as every box is.
         {ROLE_SYSTEM_STATICTEXT, L"Volatility (%)", L""},
         {ROLE_SYSTEM_TEXT, L"Volatility (%)", L""},
-        {ROLE_SYSTEM_TEXT, L"Ex-dividend date", L""}}},
+        {ROLE_SYSTEM_TEXT, L"Dividends (ex-date and amount)", L""}}},
       {"Command4",
        L"List of previous computations",
        {{ROLE_SYSTEM_LISTITEM, ToUtf16(state_.historyLines.at(0)), L""}}},

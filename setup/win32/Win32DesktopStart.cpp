@@ -99,6 +99,11 @@ bool ShellExecuteOnDesktop(const StartRequest& request) {
 }  // namespace
 
 bool Win32Starter::StartAsDesktopUser(const StartRequest& request) {
+  // Without a shell window no desktop shell runs that could start anything, and asking COM for
+  // its windows would only wait: for the shell's server to be started, then for it to answer.
+  // Under Wine, which sets no shell window, that wait was 3 s for the calculator and 10 s more
+  // for the batch file in a fresh prefix, before each fell back to the installer's own start.
+  if (!GetShellWindow()) return false;
   const bool initialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   const bool started = ShellExecuteOnDesktop(request);
   if (initialized) CoUninitialize();

@@ -35,4 +35,8 @@ void Win32Registry::SetRegistryNumber(const std::string& subKey, const std::stri
   SetValue(subKey, valueName, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
 }
 
+void Win32Registry::DeleteRegistryKey(const std::string& subKey) {
+  RegDeleteKeyExW(HKEY_LOCAL_MACHINE, ToUtf16(subKey).c_str(), KEY_WOW64_64KEY, 0);
+}
+
 }  // namespace ksv::setup::win32

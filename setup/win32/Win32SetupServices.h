@@ -24,6 +24,8 @@ class Win32SetupFiles final : public SetupFiles {
   Failure MakeFolder(const std::string& path) override;
   Failure CopyOver(const std::string& from, const std::string& to) override;
   Failure Delete(const std::string& path) override;
+  Failure MoveOver(const std::string& from, const std::string& to) override;
+  Failure ReplaceAtRestart(const std::string& from, const std::string& to) override;
   bool IsOrdinaryFile(const std::string& path) override;
   bool SameFolder(const std::string& a, const std::string& b) override;
   std::unique_ptr<HeldFile> PlaceFile(const std::string& path, std::string_view content) override;
@@ -41,6 +43,7 @@ class Win32Registry final : public MachineRegistry {
                          const std::string& value) override;
   void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
                          std::uint32_t value) override;
+  void DeleteRegistryKey(const std::string& subKey) override;
 };
 
 // Automation objects through IDispatch, their members looked up by name at run time.

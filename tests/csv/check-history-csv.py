@@ -40,6 +40,9 @@ def fail(message):
 
 
 def main(argv):
+    if len(argv) < 2 or argv[1] in ("--help", "-h"):
+        print(__doc__.strip(), file=sys.stdout if len(argv) >= 2 else sys.stderr)
+        sys.exit(0 if len(argv) >= 2 else 2)
     path = argv[1]
     window = argv[3:5] if len(argv) >= 5 and argv[2] == "--made-between" else None
     raw = open(path, "rb").read()

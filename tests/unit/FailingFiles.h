@@ -19,8 +19,8 @@ class FailingFiles final : public platform::Files {
   std::string committed;
 
   bool Exists(const std::string&) override { return true; }
-  platform::ReadResult ReadAll(const std::string&) override { return {}; }
-  platform::ReadResult ReadAnsiText(const std::string&) override { return {}; }
+  platform::ReadResult ReadAll(const std::string&, std::uint64_t) override { return {}; }
+  platform::ReadResult ReadAnsiText(const std::string&, std::uint64_t) override { return {}; }
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string&,
                                                      std::string& error) override {
     if (failCreate) {

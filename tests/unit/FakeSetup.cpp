@@ -7,6 +7,8 @@ namespace {
 
 constexpr char kNotFound[] = "The system cannot find the file specified.";
 constexpr char kNoPath[] = "The system cannot find the path specified.";
+constexpr char kInUse[] =
+    "The process cannot access the file because it is being used by another process.";
 
 std::string FolderOf(const std::string& path) {
   return path.substr(0, path.find_last_of('\\'));
@@ -100,10 +102,10 @@ std::vector<std::string> FakeDisk::Names(const std::string& folder) const {
   return names;
 }
 
-platform::ReadResult FakeDisk::ReadAll(const std::string& path) {
+platform::ReadResult FakeDisk::ReadAll(const std::string& path, std::uint64_t limit) {
   const auto it = files.find(path);
   if (it == files.end()) return {false, {}, kNotFound};
-  return {true, it->second.content, {}};
+  return platform::WithinLimit(it->second.content, limit);
 }
 
 std::unique_ptr<platform::FileWriter> FakeDisk::BeginReplace(const std::string& path,
@@ -116,6 +118,7 @@ std::unique_ptr<platform::FileWriter> FakeDisk::BeginReplace(const std::string& 
 }
 
 Failure FakeDisk::MakeFolder(const std::string& path) {
+  if (onMakeFolder) onMakeFolder(path);
   if (makeFolderFailure) return makeFolderFailure;
   if (!FolderExists(FolderOf(path))) return kNoPath;
   folders.insert(path);
@@ -134,6 +137,20 @@ Failure FakeDisk::CopyOver(const std::string& from, const std::string& to) {
 
 Failure FakeDisk::Delete(const std::string& path) {
   if (files.erase(path) == 0) return kNotFound;
+  return std::nullopt;
+}
+
+// A file that another program holds cannot be replaced now, only at a restart.
+Failure FakeDisk::MoveOver(const std::string& from, const std::string& to) {
+  if (!Exists(from)) return kNotFound;
+  if (heldByOthers.count(to)) return kInUse;
+  files[to] = files[from];
+  files.erase(from);
+  return std::nullopt;
+}
+
+Failure FakeDisk::ReplaceAtRestart(const std::string& from, const std::string& to) {
+  atRestart.emplace_back(from, to);
   return std::nullopt;
 }
 

@@ -36,6 +36,9 @@ class FakeDisk final : public platform::Files, public SetupFiles {
   std::set<std::string> damagingCopies;
   std::optional<std::string> makeFolderFailure;
   std::function<void(const std::string& to)> onCopy;  // called before each copy
+  std::function<void(const std::string& path)> onMakeFolder;  // called before each folder made
+  // The renames that the next restart makes, from and to, in the order asked.
+  std::vector<std::pair<std::string, std::string>> atRestart;
   // What lies in the way of a placed file: links (to where they lead), files that another
   // program holds open, and a content that someone writes into the file just after the rename.
   std::map<std::string, std::string> links;
@@ -49,8 +52,10 @@ class FakeDisk final : public platform::Files, public SetupFiles {
 
   // platform::Files
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  platform::ReadResult ReadAll(const std::string& path) override;
-  platform::ReadResult ReadAnsiText(const std::string& path) override { return ReadAll(path); }
+  platform::ReadResult ReadAll(const std::string& path, std::uint64_t limit) override;
+  platform::ReadResult ReadAnsiText(const std::string& path, std::uint64_t limit) override {
+    return ReadAll(path, limit);
+  }
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string& path,
                                                      std::string& error) override;
 
@@ -64,6 +69,8 @@ class FakeDisk final : public platform::Files, public SetupFiles {
   Failure MakeFolder(const std::string& path) override;
   Failure CopyOver(const std::string& from, const std::string& to) override;
   Failure Delete(const std::string& path) override;
+  Failure MoveOver(const std::string& from, const std::string& to) override;
+  Failure ReplaceAtRestart(const std::string& from, const std::string& to) override;
   bool IsOrdinaryFile(const std::string& path) override {
     return Exists(path) && !files[path].hidden;
   }
@@ -107,6 +114,7 @@ class FakeRegistry final : public MachineRegistry {
                          std::uint32_t value) override {
     keys[subKey][valueName] = value;
   }
+  void DeleteRegistryKey(const std::string& subKey) override { keys.erase(subKey); }
 };
 
 // The shell object; `failAt` names the one member that fails, "create" the object itself.

@@ -186,6 +186,17 @@ TEST_F(InstallerTest, WithoutADescriptionTheQuestionAsks) {
   EXPECT_TRUE(system_.starter.started.empty());
 }
 
+// A KSV.txt larger than any guide is not read into the description: the question asks instead.
+TEST_F(InstallerTest, AGuideTooLargeToReadIsNoDescription) {
+  system_.disk.Put(In(kSetup, "KSV.txt"),
+                   "What Kestrova Does\r\n" + std::string(platform::kGuideReadLimit, 'x'));
+  host_.QueueAnswer(ui::Answer::kNo);
+  Run();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Preparing to install Kestrova"}));
+  EXPECT_EQ(host_.FindForm("HelpForm"), nullptr);
+  EXPECT_TRUE(system_.starter.started.empty());
+}
+
 TEST_F(InstallerTest, YesWithoutTheGuideInstallsTheRestAndSaysWhatIsMissing) {
   system_.disk.files.erase(In(kSetup, "KSV.txt"));
   host_.QueueAnswer(ui::Answer::kYes);
@@ -219,37 +230,71 @@ TEST_F(InstallerTest, TheDescriptionStartsAtItsHeadingOrShowsTheWholeGuide) {
   }
 }
 
+// The entry is written only for an uninstaller that is there: without one of this run, an
+// earlier run's RKSVP.EXE, or none.
 TEST_F(InstallerTest, AMissingUninstallerIsSaidOnceAndTheRestIsInstalled) {
-  system_.disk.files.erase(In(kSetup, "Remove.exe"));
-  Press("Command1");
-  Run();
-  ASSERT_EQ(Titles(), std::vector<std::string>{"Small problem"});
-  EXPECT_EQ(host_.Messages()[0].box.text,
-            "Kestrova uninstall file not found, and therefore not installed.");
-  for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) ExpectInstalled(name, kInstall);
-  EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVP.EXE"));
-  // The entry is still written, naming an uninstaller that is not there.
-  EXPECT_EQ(std::get<std::string>(system_.registry.keys.begin()->second.at("UninstallString")),
-            "C:\\Windows\\RKSVP.EXE");
-  EXPECT_EQ(system_.automation.saved.size(), 1u);
+  for (const bool earlier : {false, true}) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    for (const std::string& name : kShipped) system.disk.Put(In(kSetup, name), name);
+    system.disk.files.erase(In(kSetup, "Remove.exe"));
+    if (earlier) system.disk.Put("C:\\Windows\\RKSVP.EXE", "earlier");
+    host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+    Installer installer(host, system.Get());
+    installer.Install();
+
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].box.title, "Small problem");
+    EXPECT_EQ(host.Messages()[0].box.text,
+              "Kestrova uninstall file not found, and therefore not installed.");
+    for (const char* name : {"KSV.exe", "KSV.txt", "Pointer.html"}) {
+      EXPECT_EQ(system.disk.files[In(kInstall, name)].content, name);
+    }
+    EXPECT_EQ(system.disk.Exists("C:\\Windows\\RKSVP.EXE"), earlier);
+    if (earlier) {
+      ASSERT_EQ(system.registry.keys.size(), 1u);
+      EXPECT_EQ(std::get<std::string>(system.registry.keys.begin()->second.at("UninstallString")),
+                "C:\\Windows\\RKSVP.EXE");
+    } else {
+      EXPECT_TRUE(system.registry.keys.empty());
+    }
+    EXPECT_EQ(system.automation.saved.size(), 1u);
+  }
 }
 
+// The uninstaller and its entry come before the folder; a folder that cannot be made takes
+// back those of this run, and leaves those of an earlier one.
 TEST_F(InstallerTest, AnInstallationFolderThatCannotBeMadeStopsBeforeAnyCopy) {
-  system_.disk.makeFolderFailure = "Cannot create a file when that file already exists.";
-  const FakeDisk before = system_.disk;
-  Press("Command1");
-  Run();
-  ASSERT_EQ(host_.Messages().size(), 1u);
-  const ui::MessageBoxSpec& box = host_.Messages()[0].box;
-  EXPECT_EQ(box.title, "Serious problem. Aborting setup.");
-  EXPECT_EQ(
-      box.text,
-      "Cannot create a file when that file already exists. making C:\\Program Files\\Kestrova\\");
-  EXPECT_EQ(box.buttons, ui::MessageButtons::kOk);
-  EXPECT_EQ(box.icon, ui::MessageIcon::kNone);
-  EXPECT_EQ(system_.disk.files, before.files);
-  EXPECT_TRUE(system_.registry.keys.empty());
-  EXPECT_TRUE(system_.starter.started.empty());
+  for (const bool earlier : {false, true}) {
+    ui::HeadlessHost host;
+    FakeSetup system;
+    for (const std::string& name : kShipped) system.disk.Put(In(kSetup, name), name);
+    if (earlier) system.disk.Put("C:\\Windows\\RKSVP.EXE", "earlier");
+    system.disk.makeFolderFailure = "Cannot create a file when that file already exists.";
+    const FakeDisk before = system.disk;
+    host.QueueInput([&] { (*host.FindForm("HelpForm"))["Command1"].UserClick(); });
+    Installer installer(host, system.Get());
+    installer.Install();
+
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const ui::MessageBoxSpec& box = host.Messages()[0].box;
+    EXPECT_EQ(box.title, "Serious problem. Aborting setup.");
+    EXPECT_EQ(box.text,
+              "Cannot create a file when that file already exists. making C:\\Program "
+              "Files\\Kestrova\\");
+    EXPECT_EQ(box.buttons, ui::MessageButtons::kOk);
+    EXPECT_EQ(box.icon, ui::MessageIcon::kNone);
+    EXPECT_TRUE(system.starter.started.empty());
+    EXPECT_EQ(system.disk.Names(kSetup), before.Names(kSetup));
+    if (earlier) {
+      // The earlier installation keeps a way back, now with this run's uninstaller.
+      EXPECT_EQ(system.disk.files["C:\\Windows\\RKSVP.EXE"].content, "Remove.exe");
+      EXPECT_EQ(system.registry.keys.size(), 1u);
+    } else {
+      EXPECT_EQ(system.disk.files, before.files);
+      EXPECT_TRUE(system.registry.keys.empty());
+    }
+  }
 }
 
 // A copy that fails, or that lands damaged, keeps the user's only copy in the setup folder and
@@ -265,7 +310,7 @@ TEST_F(InstallerTest, AFileNotInstalledStaysInTheSetupFolderAndIsNamed) {
        "KSV.exe: The process cannot access the file because it is being used by another process."},
       {"C:\\Program Files\\Kestrova\\KSV.exe", true,
        "KSV.exe: The installed copy differs from the original."},
-      {"C:\\Windows\\RKSVP.EXE", false, "Remove.exe: Access is denied."},
+      {"C:\\Windows\\RKSVPNEW.EXE", false, "Remove.exe: Access is denied."},
   };
   for (const Case& c : cases) {
     ui::HeadlessHost host;
@@ -292,7 +337,8 @@ TEST_F(InstallerTest, AFileNotInstalledStaysInTheSetupFolderAndIsNamed) {
     std::vector<std::string> left{kept, "KillSU.bat", "setupKSV.exe"};
     std::sort(left.begin(), left.end());
     EXPECT_EQ(system.disk.Names(kSetup), left);
-    EXPECT_EQ(system.registry.keys.size(), 1u);
+    // No entry without an uninstaller in place.
+    EXPECT_EQ(system.registry.keys.size(), kept == "Remove.exe" ? 0u : 1u);
     EXPECT_EQ(system.automation.saved.size(), 1u);
     EXPECT_EQ(system.starter.started.size(), 2u);
   }
@@ -323,6 +369,19 @@ TEST_F(InstallerTest, FromTheInstallationFolderNothingIsCopiedOntoItselfOrRemove
   EXPECT_EQ(system.automation.saved.size(), 1u);
   ASSERT_EQ(system.starter.started.size(), 2u);
   EXPECT_EQ(system.starter.started[0].program, "C:\\Program Files\\Kestrova\\KSV.exe");
+}
+
+// A test build of the installer tries fewer times; the batch file says so, and nothing else
+// changes.
+TEST_F(InstallerTest, TheBatchFileTriesAsOftenAsTheInstallerWasBuiltFor) {
+  Press("Command1");
+  Installer installer(host_, system_.Get(), 3);
+  installer.Install();
+  const std::string& script = system_.disk.files[In(kSetup, "KillSU.bat")].content;
+  EXPECT_EQ(script, KillScript(std::string("setupKSV.exe"), 3));
+  EXPECT_NE(script.find("for /l %%t in (1,1,3) do ("), std::string::npos);
+  ASSERT_EQ(system_.starter.started.size(), 2u);
+  EXPECT_EQ(system_.starter.started[1].program, "C:\\Windows\\System32\\cmd.exe");
 }
 
 TEST_F(InstallerTest, WithoutTheShellObjectTheRestCompletesSilently) {
@@ -373,23 +432,73 @@ TEST_F(InstallerTest, TheBatchFileNamesTheInstallerAsItIsCalled) {
   }
 }
 
-// Whenever the run is stopped, a program file that has landed can be taken away again: the
-// uninstaller and its entry are in place before the first one is copied.
-TEST_F(InstallerTest, TheUninstallerAndItsEntryComeBeforeTheFirstProgramFile) {
+// Whenever the run is stopped, what has landed can be taken away again: the uninstaller is
+// written under a name of its own and renamed whole into place, and the entry that names it
+// comes before the installation folder and the first program file.
+TEST_F(InstallerTest, TheUninstallerAndItsEntryComeBeforeTheFolderAndTheProgramFiles) {
+  const std::string installed = "C:\\Windows\\RKSVP.EXE";
   std::vector<std::string> copied;
-  bool wayBackFirst = true;
-  system_.disk.onCopy = [&](const std::string& to) {
-    copied.push_back(to);
-    if (to.starts_with(kInstall)) {
-      wayBackFirst = wayBackFirst && system_.disk.Exists("C:\\Windows\\RKSVP.EXE") &&
-                     system_.registry.keys.size() == 1;
+  std::vector<std::string> missing;  // the steps that found no way back in place
+  const auto wayBack = [&](const std::string& step) {
+    const auto key = system_.registry.keys.find(
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova");
+    const bool whole = system_.disk.Exists(installed) &&
+                       system_.disk.files[installed] == shipped_.files.at(In(kSetup, "Remove.exe"));
+    if (!whole || key == system_.registry.keys.end() ||
+        std::get<std::string>(key->second.at("UninstallString")) != installed) {
+      missing.push_back(step);
     }
   };
+  system_.disk.onCopy = [&](const std::string& to) {
+    copied.push_back(to);
+    if (to.starts_with(kInstall)) wayBack(to);
+  };
+  system_.disk.onMakeFolder = wayBack;
   Press("Command1");
   Run();
   ASSERT_EQ(copied.size(), 4u);
-  EXPECT_EQ(copied[0], "C:\\Windows\\RKSVP.EXE");
-  EXPECT_TRUE(wayBackFirst);
+  EXPECT_EQ(copied[0], "C:\\Windows\\RKSVPNEW.EXE");
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVPNEW.EXE"));
+  EXPECT_TRUE(system_.disk.atRestart.empty());
+}
+
+// An older RKSVP.EXE held open (an uninstaller still running): the new one stays under its own
+// name, which the entry names, and a copy replaces the old one at the next restart.
+TEST_F(InstallerTest, AHeldUninstallerIsReplacedAtRestartAndTheEntryNamesTheNewOne) {
+  system_.disk.Put("C:\\Windows\\RKSVP.EXE", "older");
+  system_.disk.heldByOthers.insert("C:\\Windows\\RKSVP.EXE");
+  Press("Command1");
+  Run();
+  EXPECT_TRUE(host_.Messages().empty());
+  const FakeDisk::File shipped = shipped_.files.at(In(kSetup, "Remove.exe"));
+  EXPECT_EQ(system_.disk.files["C:\\Windows\\RKSVP.EXE"].content, "older");
+  EXPECT_EQ(system_.disk.files["C:\\Windows\\RKSVPNEW.EXE"], shipped);
+  EXPECT_EQ(system_.disk.files["C:\\Windows\\RKSVPREP.EXE"], shipped);
+  const std::vector<std::pair<std::string, std::string>> atRestart = {
+      {"C:\\Windows\\RKSVPREP.EXE", "C:\\Windows\\RKSVP.EXE"}};
+  EXPECT_EQ(system_.disk.atRestart, atRestart);
+  ASSERT_EQ(system_.registry.keys.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(system_.registry.keys.begin()->second.at("UninstallString")),
+            "C:\\Windows\\RKSVPNEW.EXE");
+  EXPECT_EQ(system_.disk.Names(kSetup), (std::vector<std::string>{"KillSU.bat", "setupKSV.exe"}));
+}
+
+// Once RKSVP.EXE is free again, the next run puts its uninstaller there, the entry names it,
+// and the copy that an earlier run left for the restart goes, so that the restart changes
+// nothing back.
+TEST_F(InstallerTest, AFreeUninstallerIsReplacedNowAndTheCopyForTheRestartGoes) {
+  system_.disk.Put("C:\\Windows\\RKSVP.EXE", "older");
+  system_.disk.Put("C:\\Windows\\RKSVPNEW.EXE", "older");
+  system_.disk.Put("C:\\Windows\\RKSVPREP.EXE", "older");
+  Press("Command1");
+  Run();
+  EXPECT_TRUE(host_.Messages().empty());
+  ExpectInstalled("Remove.exe", "C:\\Windows");
+  EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVPNEW.EXE"));
+  EXPECT_FALSE(system_.disk.Exists("C:\\Windows\\RKSVPREP.EXE"));
+  EXPECT_EQ(std::get<std::string>(system_.registry.keys.begin()->second.at("UninstallString")),
+            "C:\\Windows\\RKSVP.EXE");
 }
 
 // Without a desktop shell that answers, the installer starts both itself.

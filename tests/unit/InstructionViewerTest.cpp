@@ -11,12 +11,18 @@
 namespace ksv {
 namespace {
 
-// An instruction file that is there but cannot be read, as a locked file is.
+// An instruction file that is there but cannot be read, as a locked file is; or, given a size,
+// one that holds that many bytes.
 class LockedFiles final : public platform::Files {
  public:
+  std::uint64_t size = 0;
+  std::uint64_t limit = 0;  // of the last read
+
   bool Exists(const std::string&) override { return true; }
-  platform::ReadResult ReadAll(const std::string&) override { return {}; }
-  platform::ReadResult ReadAnsiText(const std::string&) override {
+  platform::ReadResult ReadAll(const std::string&, std::uint64_t) override { return {}; }
+  platform::ReadResult ReadAnsiText(const std::string&, std::uint64_t bound) override {
+    limit = bound;
+    if (size > bound) return platform::TooLarge(bound);
     return {false, {}, "The process cannot access the file."};
   }
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string&, std::string&) override {
@@ -35,6 +41,22 @@ TEST(InstructionViewerTest, AFileThatCannotBeReadIsSaidSoInPlaceOfTheText) {
   EXPECT_EQ((*viewer.Form())["Text1"].Text(),
             "The instruction file C:\\Kestrova\\KSV.txt could not be read: The process cannot "
             "access the file.");
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+// A file larger than any guide is not read: the viewer says so in place of the text.
+TEST(InstructionViewerTest, AFileTooLargeToBeTheGuideIsSaidSoInPlaceOfTheText) {
+  ui::HeadlessHost host;
+  LockedFiles files;
+  files.size = platform::kGuideReadLimit + 1;
+  const std::string folder = "C:\\Kestrova\\";
+  InstructionViewer viewer(host, files, folder);
+  viewer.ShowInstructions("What Kestrova Does", "");
+  ASSERT_NE(viewer.Form(), nullptr);
+  EXPECT_EQ((*viewer.Form())["Text1"].Text(),
+            "The instruction file C:\\Kestrova\\KSV.txt is too large to be the guide (more than 4 "
+            "MB): no instructions are shown.");
+  EXPECT_EQ(files.limit, platform::kGuideReadLimit);
   EXPECT_TRUE(host.Messages().empty());
 }
 

@@ -68,7 +68,7 @@ const std::vector<RoundTrip> kRoundTrips = {
     {"CallWithoutDividend", {kCall, 65, 0.25}, {60, 0.08, 0, {}}, 0.30},
     {"PutWithYield", {kPut, 95, 0.5}, {100, 0.10, 0.05, {}}, 0.20},
     {"AmericanPut", {kPut, 40, 1}, {36, 0.06, 0, {}}, 0.20},
-    {"CallBeforeADividend", {kCall, 50, 0.25}, {52, 0.05, 0, CashDividend{0.1, 1.5}}, 0.25},
+    {"CallBeforeADividend", {kCall, 50, 0.25}, {52, 0.05, 0, {CashDividend{0.1, 1.5}}}, 0.25},
     {"DeepInTheMoneyCall", {kCall, 20, 0.5}, {50, 0.05, 0, {}}, 0.40},
     {"FarOutOfTheMoneyPut", {kPut, 30, 0.1}, {50, 0.03, 0, {}}, 0.60},
     {"LowVolatility", {kCall, 100, 1}, {100, 0.02, 0, {}}, 0.02},
@@ -116,17 +116,17 @@ TEST(AmericanPrice, ACallIsWorthMoreOnlyWhereADividendComesFirst) {
   const OptionTerms call{kCall, 50, 0.5};
   const Market plain{55, 0.05, 0, {}};
   EXPECT_NEAR(AmericanPrice(call, plain, 0.3), EuropeanPrice(call, plain, 0.3), 0.0002);
-  const Market dividend{55, 0.05, 0, CashDividend{0.25, 3}};
+  const Market dividend{55, 0.05, 0, {CashDividend{0.25, 3}}};
   EXPECT_GT(AmericanPrice(call, dividend, 0.3), EuropeanPrice(call, dividend, 0.3) + 0.05);
   // A dividend that goes ex after expiration changes nothing.
-  const Market later{55, 0.05, 0, CashDividend{0.75, 3}};
+  const Market later{55, 0.05, 0, {CashDividend{0.75, 3}}};
   EXPECT_DOUBLE_EQ(AmericanPrice(call, later, 0.3), AmericanPrice(call, plain, 0.3));
 }
 
 // Below a zero rate a dividend near the stock's price would be worth more than the stock
 // today; it is held to the stock's worth, so that no call is priced above its stock.
 TEST(AmericanPrice, ADividendWorthMoreThanTheStockIsHeldToTheStock) {
-  const Market market{100, -0.05, 0, CashDividend{1, 99}};
+  const Market market{100, -0.05, 0, {CashDividend{1, 99}}};
   for (const double volatility : {0.0, 0.3, 5.0}) {
     const double call = AmericanPrice({kCall, 10, 2}, market, volatility);
     EXPECT_LE(call, 100) << volatility;
@@ -135,9 +135,66 @@ TEST(AmericanPrice, ADividendWorthMoreThanTheStockIsHeldToTheStock) {
   EXPECT_NEAR(EscrowedSpot(market, 2), 0, 1e-9);
 }
 
+// Every dividend between the valuation date and expiration is escrowed, in whatever order it is
+// listed; one that went ex before or goes ex after counts for nothing.
+TEST(EscrowedSpot, TakesThePresentValueOfEveryDividendStillToCome) {
+  const Market market{100, 0.05, 0,
+                      {{0.6, 1}, {-0.1, 5}, {0.1, 1}, {1.2, 5}, {0.35, 1.25}}};
+  const double escrowed =
+      100 - std::exp(-0.05 * 0.1) - 1.25 * std::exp(-0.05 * 0.35) - std::exp(-0.05 * 0.6);
+  EXPECT_NEAR(EscrowedSpot(market, 1), escrowed, 1e-12);
+  Market sorted = market;
+  sorted.dividends = {{0.1, 1}, {0.35, 1.25}, {0.6, 1}};
+  const OptionTerms call{kCall, 95, 1};
+  EXPECT_DOUBLE_EQ(AmericanPrice(call, market, 0.3), AmericanPrice(call, sorted, 0.3));
+}
+
+// Hull, "Options, Futures, and Other Derivatives", the European call on a stock that pays
+// $0.50 in two months and in five (S 40, K 40, r 9 %, 30 %, six months): $3.67, the closed form
+// on the stock less both dividends' present value.
+TEST(EuropeanPrice, HullsCallWithTwoDividends) {
+  const Market market{40, 0.09, 0, {{2 / 12.0, 0.5}, {5 / 12.0, 0.5}}};
+  EXPECT_NEAR(EuropeanPrice({kCall, 40, 0.5}, market, 0.30), 3.67, 0.005);
+}
+
+// The closed form with four dividends, written out: the stock less their present values, in
+// Black-Scholes. Where no dividend is worth exercising for (each less than the interest on the
+// strike until the next, or until expiration), the lattice's American call is the same.
+TEST(EuropeanPrice, SeveralDividendsAreTheClosedFormOnTheEscrowedStock) {
+  const double rate = 0.05, volatility = 0.25, years = 1, strike = 48;
+  const Market market{50, rate, 0, {{0.1, 0.2}, {0.35, 0.2}, {0.6, 0.2}, {0.85, 0.2}}};
+  double escrowed = 50;
+  for (const CashDividend& d : market.dividends) escrowed -= d.amount * std::exp(-rate * d.years);
+  const double spread = volatility * std::sqrt(years);
+  const double d1 = (std::log(escrowed / strike) + (rate + volatility * volatility / 2) * years) /
+                    spread;
+  const double call =
+      escrowed * NormalCdf(d1) - strike * std::exp(-rate * years) * NormalCdf(d1 - spread);
+  const OptionTerms terms{kCall, strike, years};
+  EXPECT_NEAR(EuropeanPrice(terms, market, volatility), call, 1e-12);
+  EXPECT_NEAR(AmericanPrice(terms, market, volatility), call, 0.001);
+}
+
+// A call before a dividend larger than what is left of its stock, at a rate of 50 %, whose
+// lattice price fell as the volatility rose: exercised the moment before the dividend, it is
+// worth the same at every volatility.
+TEST(AmericanPrice, ThePriceBeforeAHugeDividendDoesNotFallAsTheVolatilityRises) {
+  const OptionTerms call{kCall, 500000, 3};
+  const Market market{761328, 0.498, 0, {{0.08, 503598}}};
+  const double early = (EscrowedSpot(market, 3) +
+                        (503598 - 500000) * std::exp(-0.498 * 0.08));
+  double last = 0;
+  for (double volatility = 0.05; volatility <= 5; volatility += 0.05) {
+    const double price = AmericanPrice(call, market, volatility);
+    EXPECT_GE(price, last - 1e-6) << volatility;
+    EXPECT_GE(price, early - 1e-6) << volatility;
+    last = price;
+  }
+}
+
 // European call less put is the escrowed stock less the strike's present value.
 TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
-  const Market market{52, 0.05, 0, CashDividend{0.1, 1.5}};
+  const Market market{52, 0.05, 0, {CashDividend{0.1, 1.5}}};
   const double escrowed = 52 - 1.5 * std::exp(-0.05 * 0.1);
   const double call = EuropeanPrice({kCall, 50, 0.25}, market, 0.25);
   const double put = EuropeanPrice({kPut, 50, 0.25}, market, 0.25);
@@ -147,7 +204,7 @@ TEST(EuropeanPrice, CallAndPutKeepParityWithACashDividend) {
 // The chance of ending above a price is how fast the undiscounted call falls with its strike,
 // N(d2); the call is the discounted mean above the strike less the strike times that chance.
 TEST(Chances, AgreeWithTheCallsClosedForm) {
-  const Market market{60, 0.08, 0.01, CashDividend{0.1, 0.8}};
+  const Market market{60, 0.08, 0.01, {CashDividend{0.1, 0.8}}};
   const double years = 0.25;
   const double volatility = 0.30;
   const double growth = std::exp(0.08 * years);

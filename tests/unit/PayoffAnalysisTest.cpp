@@ -126,17 +126,18 @@ TEST(Chances, ExpectedProfitAgreesWithAQuadratureOfTheCurve) {
   }
 }
 
-// A covered call's shares bring in the dividend that goes ex before expiration; the stock ends
-// lower by it, as the escrowed law has it.
+// A covered call's shares bring in the dividend that goes ex before expiration, which its
+// expiration curve counts; the stock ends lower by it, as the escrowed law has it.
 TEST(Chances, ACoveredCallCountsTheDividendItsSharesBringIn) {
-  const PayoffInput input = PayoffOf(InputsOf(7, {"52", "", "4.00", "5", "50"}, kFees));
+  PayoffInput input = PayoffOf(InputsOf(7, {"52", "", "4.00", "5", "50"}, kFees));
+  const PayoffCurve plain = *PayoffCurve::For(input);
+  input.dividends = Amount(750);
   const PayoffCurve curve = *PayoffCurve::For(input);
   AnalysisInputs model = Model(52, 0.40, 0.04);
-  model.dividend = Amount(1.5);
-  model.exDate = Day("Jan 26, 1998");
+  model.dividends = {{Day("Jan 26, 1998"), Amount(1.5)}};
   const double escrowed = 52 - 1.5 * std::exp(-0.04 * 21 / 365.0);
   const Quadrature q =
-      Integrate(curve, escrowed * std::exp(0.04 * kYears), 0.40 * std::sqrt(kYears), 500 * 1.5);
+      Integrate(plain, escrowed * std::exp(0.04 * kYears), 0.40 * std::sqrt(kYears), 500 * 1.5);
   const std::optional<Chances> chances = ChancesAtExpiration(curve, input, kDays, model);
   ASSERT_TRUE(chances.has_value());
   EXPECT_NEAR(chances->expectedProfit, q.expected, 0.05);
@@ -190,8 +191,7 @@ TEST(CurveBefore, NotForAKindWithoutAnOption) {
 
 AnalysisInputs WithDividend(double spot, double dividend, const std::string& exDate) {
   AnalysisInputs inputs = Model(spot, 0.25, 0.05);
-  inputs.dividend = Amount(dividend);
-  inputs.exDate = Day(exDate);
+  inputs.dividends = {{Day(exDate), Amount(dividend)}};
   return inputs;
 }
 
@@ -230,7 +230,7 @@ TEST(ExDividendCheck, TheLowestExercisePriceBoundsTheLatticesExerciseRegion) {
   const double dividendThen = 1.5 * std::exp(-0.05 * 3 / 365.0);
   for (double factor : {0.99, 1.01}) {
     const double stock = *check->lowestPrice * factor;
-    const Market eve{stock, 0.05, 0, CashDividend{1e-9, dividendThen}};
+    const Market eve{stock, 0.05, 0, {CashDividend{1e-9, dividendThen}}};
     const double american = AmericanPrice(terms, eve, inputs.volatility);
     if (factor > 1) {
       EXPECT_NEAR(american, stock - 50, 1e-6);
@@ -278,6 +278,56 @@ TEST(ExDividendCheck, OnlyForASoldCallWithADividendBeforeExpiration) {
   EXPECT_FALSE(CheckExDividend(naked, kDays, WithDividend(50, 1, "Feb 5, 1998"), call));
   EXPECT_FALSE(CheckExDividend(naked, kDays, WithDividend(50, 1, "Jan 5, 1998"), call));
   EXPECT_FALSE(CheckExDividend(naked, kDays, Model(50, 0.25, 0.05), call));
+}
+
+// Before each dividend the check is made as of its own last trading day; the first where
+// exercise is likely gives the verdict, and one dividend alone gives what it gave by itself.
+TEST(ExDividendCheck, TheFirstDividendWhereExerciseIsLikelyIsTheVerdict) {
+  const TradeDays days{Day("Jan 5, 1998"), Day("Jul 17, 1998")};
+  const CalcInputs run = InputsOf(2, {"60", "", "11.00", "5", "50"}, kFees, "Jul 17, 1998");
+  const PayoffInput call = PayoffOf(run);
+  AnalysisInputs inputs = Model(60, 0.25, 0.05);
+  inputs.dividends = {{Day("Feb 9, 1998"), Amount(0.05)},
+                      {Day("May 11, 1998"), Amount(1.5)},
+                      {Day("Aug 10, 1998"), Amount(1.5)}};
+  const std::optional<ExDividendCheck> check = CheckExDividend(call, days, inputs, run);
+  ASSERT_TRUE(check.has_value());
+  EXPECT_EQ(check->checked, 2);  // the third goes ex after expiration
+  EXPECT_EQ(check->number, 2);
+  EXPECT_TRUE(check->likely);
+  EXPECT_EQ(check->lastDay, Day("May 8, 1998"));
+  EXPECT_DOUBLE_EQ(check->receivedBefore, 0.05);
+  EXPECT_DOUBLE_EQ(check->receivedHeld, 1.55);
+
+  // The second alone, seen from the same first day, gives the same verdict at its own date
+  // but for the first's small drop in the escrowed stock.
+  AnalysisInputs alone = inputs;
+  alone.dividends = {inputs.dividends[1]};
+  const std::optional<ExDividendCheck> one = CheckExDividend(call, days, alone, run);
+  ASSERT_TRUE(one.has_value());
+  EXPECT_EQ(one->checked, 1);
+  EXPECT_EQ(one->lastDay, check->lastDay);
+  EXPECT_NEAR(one->timeValue, check->timeValue, 1e-9);
+  ASSERT_TRUE(one->lowestPrice && check->lowestPrice);
+  EXPECT_NEAR(*one->lowestPrice, *check->lowestPrice, 1e-4);
+  EXPECT_LT(check->chance, one->chance);
+}
+
+// Where exercise is unlikely before every dividend, the first gives the verdict; the held call
+// before an earlier dividend keeps the later ones' worth, so it keeps more time value than the
+// European price would give it.
+TEST(ExDividendCheck, UnlikelyBeforeEveryDividendTheFirstIsTold) {
+  const TradeDays days{Day("Jan 5, 1998"), Day("Jul 17, 1998")};
+  const CalcInputs run = InputsOf(2, {"48", "", "2.50", "5", "50"}, kFees, "Jul 17, 1998");
+  AnalysisInputs inputs = Model(48, 0.25, 0.05);
+  inputs.dividends = {{Day("Feb 9, 1998"), Amount(0.2)}, {Day("May 11, 1998"), Amount(0.2)}};
+  const std::optional<ExDividendCheck> check = CheckExDividend(PayoffOf(run), days, inputs, run);
+  ASSERT_TRUE(check.has_value());
+  EXPECT_EQ(check->checked, 2);
+  EXPECT_EQ(check->number, 1);
+  EXPECT_FALSE(check->likely);
+  EXPECT_EQ(check->lastDay, Day("Feb 6, 1998"));
+  EXPECT_DOUBLE_EQ(check->receivedBefore, 0);
 }
 
 }  // namespace

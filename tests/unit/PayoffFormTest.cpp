@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/WorkedExample.h"
+#include "calc/Transaction.h"
 #include "chart/PayoffForm.h"
 #include "chart/PayoffLegend.h"
 #include "chart/PayoffPicture.h"
@@ -162,7 +163,14 @@ TEST_F(PayoffFormTest, ThePictureFillsTheWindowAboveTheLegendTheAnalysisAndTheBu
   EXPECT_EQ(form["picChart"].Bounds(), (ui::Rect{120, 120, 8760, analysisTop - 600 - 240}));
   EXPECT_EQ(form["lblLegend"].Bounds(), (ui::Rect{120, analysisTop - 600, 8760, 480}));
   EXPECT_EQ(form["txtStockPrice"].Bounds().top, analysisTop);
-  EXPECT_EQ(form["txtDividend"].Bounds().top, analysisTop + 375);
+  EXPECT_EQ(form["txtValueDate"].Bounds().top, analysisTop + 375);
+  // The dividends' box stands beside the others, as tall as their three rows.
+  EXPECT_EQ(form["txtDividends"].Bounds().top, analysisTop);
+  EXPECT_EQ(form["txtDividends"].Bounds().height, 3 * 315 + 2 * 60);
+  EXPECT_GT(form["txtDividends"].Bounds().left,
+            form["txtVolatility"].Bounds().left + form["txtVolatility"].Bounds().width);
+  EXPECT_LE(form["txtDividends"].Bounds().left + form["txtDividends"].Bounds().width, 120 + 8760);
+  EXPECT_TRUE(form["txtDividends"].Spec().multiLine);
   EXPECT_LT(form["lblCalledAway"].Bounds().top + form["lblCalledAway"].Bounds().height, 6255);
   for (const char* button : {"Command1", "Command2", "Command3"}) {
     EXPECT_EQ(form[button].Bounds().top, 6255) << button;
@@ -192,9 +200,11 @@ TEST_F(PayoffFormTest, ARunFillsTheAnalysisBoxes) {
   chart.Show();
   ui::Form& form = Window();
   const std::vector<std::pair<const char*, const char*>> boxes = {
-      {"txtStockPrice", "48"}, {"txtVolatility", "59.45"}, {"txtRate", "5"},
-      {"txtDividend", ""},     {"txtExDate", ""},          {"txtValueDate", "Jan 5, 1998"}};
+      {"txtStockPrice", "48"}, {"txtVolatility", "59.45"},        {"txtRate", "5"},
+      {"txtDividends", ""},    {"txtValueDate", "Jan 5, 1998"}, {"txtStrike", ""}};
   for (const auto& [name, text] : boxes) EXPECT_EQ(form[name].Text(), text) << name;
+  EXPECT_FALSE(form["txtStrike"].Visible());
+  EXPECT_FALSE(form["lblStrike"].Visible());
 }
 
 bool DrawsTheCurveBefore(const ui::Form& form) {
@@ -225,6 +235,59 @@ TEST_F(PayoffFormTest, ABadBoxIsToldAndTheExpirationCurveStays) {
             "Implied volatility 59.5 %, from the call price $2.50");
 }
 
+// A number box holds a number and nothing else: the message names the box, which takes the focus
+// back with its text selected to type over, and no rate of it is kept.
+TEST_F(PayoffFormTest, ABoxThatHoldsMoreThanANumberIsToldAndNothingIsKept) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  const std::pair<const char*, std::string> cases[] = {
+      {"txtStockPrice", "52abc"}, {"txtVolatility", "30 30"},   {"txtRate", "abc"},
+      {"txtRate", "4,25"},
+  };
+  size_t told = 0;
+  for (const auto& [name, text] : cases) {
+    ui::Control& box = form[name];
+    const std::string good = box.Text();
+    box.UserEditedText(text);
+    form["Command3"].UserClick();
+    ASSERT_EQ(host.Messages().size(), ++told) << text;
+    const std::string caption = form[std::string("lbl") + (name + 3)].Text();
+    EXPECT_EQ(host.Messages().back().box.text, caption + " must be a number.") << text;
+    EXPECT_EQ(host.Messages().back().box.title, "Input error") << text;
+    EXPECT_EQ(form.ActiveControl(), &box) << text;
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.SelStart(), 0) << text;
+    EXPECT_EQ(box.SelLength(), static_cast<int>(text.size())) << text;
+    EXPECT_FALSE(files.Exists(folder.path + "KSVRATE.INI")) << text;
+    box.UserEditedText(good);
+  }
+}
+
+// A rate file far larger than the rate it keeps is not read: the chart opens with the default
+// rate and says so once, and the file stays as it was until the user keeps a rate of their own.
+TEST_F(PayoffFormTest, ARateFileTooLargeGivesTheDefaultRateAndIsLeftAsItIs) {
+  const std::string big(1 << 20, '1');
+  {
+    std::string error;
+    auto writer = files.BeginReplace(folder.path + "KSVRATE.INI", error);
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE(writer->Write(big));
+    ASSERT_FALSE(writer->Commit());
+  }
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text,
+            "The rate file KSVRATE.INI is too large to hold a rate (more than 64 KB). The interest "
+            "rate is 5 %, the default; the file was left as it is.");
+  EXPECT_EQ(Window()["txtRate"].Text(), "5");
+  EXPECT_EQ(Window()["lblChanceProfit"].Text(), "Chance of a profit at expiration: 59.7 %");
+  Window()["Command3"].UserClick();
+  EXPECT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(files.ReadAll(folder.path + "KSVRATE.INI", big.size()).content, big);
+}
+
 // A volatility of the user's own stays; the implied one is still told. At 30 % the chance of a
 // profit is N(d2) at the exact break-even 45.5625: d2 = (ln(48 / 45.5625) + (0.05 - 0.045)
 // 30 / 365) / (0.3 sqrt(30 / 365)) = 0.611.
@@ -244,8 +307,7 @@ TEST_F(PayoffFormTest, ADividendBeforeExpirationBringsTheExDividendCheck) {
   chart.Show();
   ui::Form& form = Window();
   EXPECT_EQ(form["lblExDividend"].Text(), "");
-  form["txtDividend"].UserEditedText("1");
-  form["txtExDate"].UserEditedText("Jan 26, 1998");
+  form["txtDividends"].UserEditedText("Jan 26, 1998  1");
   form["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
   EXPECT_EQ(form["lblExDividend"].Text().rfind("Early exercise on Jan 23, 1998, before the $1.00 "
@@ -283,7 +345,8 @@ TEST_F(PayoffFormTest, TheRateIsKeptInAFileOfItsOwn) {
   Window()["txtRate"].UserEditedText("4.25");
   Window()["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
-  const platform::ReadResult kept = files.ReadAll(folder.path + "KSVRATE.INI");
+  const platform::ReadResult kept =
+      files.ReadAll(folder.path + "KSVRATE.INI", platform::kSettingsReadLimit);
   ASSERT_TRUE(kept.ok);
   EXPECT_EQ(kept.content, "4.25\r\n");
   EXPECT_FALSE(files.Exists(folder.path + "KSV.INI"));
@@ -313,8 +376,231 @@ TEST_F(PayoffFormTest, AnInstalledCalculatorKeepsTheRateInTheUsersFolder) {
   Window()["txtRate"].UserEditedText("4.25");
   Window()["Command3"].UserClick();
   EXPECT_TRUE(host.Messages().empty());
-  EXPECT_EQ(files.ReadAll(own + "KSVRATE.INI").content, "4.25\r\n");
-  EXPECT_EQ(files.ReadAll(installed + "KSVRATE.INI").content, "3.5\r\n");
+  EXPECT_EQ(files.ReadAll(own + "KSVRATE.INI", platform::kSettingsReadLimit).content, "4.25\r\n");
+  EXPECT_EQ(files.ReadAll(installed + "KSVRATE.INI", platform::kSettingsReadLimit).content,
+            "3.5\r\n");
+}
+
+// Below the least the call is worth at any volatility, the figure says so once, without a
+// message; the box is left empty for a volatility to be typed, and the expiration curve stays.
+TEST_F(PayoffFormTest, WhenNoVolatilityFitsTheFigureSaysWhyAndTheBoxIsEmptied) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  form["txtStockPrice"].UserEditedText("62.50");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(form["txtVolatility"].Text(), "");
+  EXPECT_EQ(form.ActiveControl(), &form["txtVolatility"]);
+  // 62.50 - 50 e^(-0.05 x 30 / 365) = 12.705: the call's worth at no volatility.
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(),
+            "No volatility gives the call price $2.50: the option is worth at least $12.71 at any "
+            "volatility. Type a volatility.");
+  EXPECT_EQ(form["lblLegend"].Text(), kCoveredCallLegend);
+  EXPECT_FALSE(DrawsTheCurveBefore(form));
+  EXPECT_EQ(form["lblChanceProfit"].Text(), "");
+
+  // The box left empty solves again for the next price; one typed is the user's.
+  form["txtStockPrice"].UserEditedText("48");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(form["txtVolatility"].Text(), "59.45");
+  EXPECT_TRUE(DrawsTheCurveBefore(form));
+}
+
+TEST_F(PayoffFormTest, AbovePriceAtTheHighestVolatilityTheFigureSaysSo) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  form["txtStockPrice"].UserEditedText("1");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(form["txtVolatility"].Text(), "");
+  // A call is worth up to the stock: not "at most", but more than at 500 %, where this one is
+  // worth a cent.
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(),
+            "No volatility gives the call price $2.50: that is more than the option is worth at "
+            "500 % ($0.01). Type a volatility.");
+}
+
+// The naked call has no strike in the main window: the analysis asks for one, and prices and
+// draws the call with it.
+TEST_F(PayoffFormTest, TheNakedCallsStrikeIsTypedInTheAnalysis) {
+  PayoffInput naked = NakedCall();
+  naked.values.k = Money();
+  naked.texts = {"Jan 5, 1998", "Feb 4, 1998", "", "", "", "1.00", "5", "XYZ", ""};
+  chart.Chart(naked);
+  chart.Show();
+  ui::Form& form = Window();
+  EXPECT_TRUE(form["txtStrike"].Visible());
+  EXPECT_TRUE(form["lblStrike"].Visible());
+  EXPECT_EQ(form["txtStrike"].Text(), "");
+  // A run fills no stock price for the kind: the first box the analysis waits for is told.
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(), "Stock price is required.");
+  form["txtStockPrice"].UserEditedText("50");
+  form["Command3"].UserClick();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text, "Strike price is required.");
+  EXPECT_EQ(form.ActiveControl(), &form["txtStrike"]);
+  form["txtStrike"].UserEditedText("55");
+  form["Command3"].UserClick();
+  EXPECT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(form["lblLegend"].Text(), kNakedCallLegend);
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(),
+            "Implied volatility 46.0 %, from the call price $1.00");
+}
+
+// A covered call held for a year through four dividends, and a fifth that goes ex after
+// expiration.
+CalcInputs EnglishRun(int16_t code, const std::array<std::string, kBoxCount>& texts,
+                      const Commissions& fees) {
+  CalcInputs in;
+  in.texts = texts;
+  in.operationCode = code;
+  in.fees = fees;
+  in.numbers = &kEnglish.number;
+  in.dates = &kEnglish.date;
+  return in;
+}
+
+CalcInputs YearOfCoveredCall() {
+  return EnglishRun(7, {"Jan 5, 1998", "Jan 15, 1999", "52", "", "", "4.00", "5", "XYZ", "50"},
+                    {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)});
+}
+
+constexpr const char* kFourDividends =
+    "Feb 9, 1998  0.52\r\nMay 11, 1998  0.52\r\nAug 10, 1998  0.52\r\nNov 9, 1998  0.52\r\n"
+    "Feb 8, 1999  0.52";
+
+TEST_F(PayoffFormTest, FourDividendsCountInTheCurveAndTheFigures) {
+  const CalcInputs in = YearOfCoveredCall();
+  const CalcOutcome run = ComputeTransaction(in);
+  ASSERT_EQ(run.end, RunEnd::kDone);
+  chart.Chart({7, run.values, in.fees, "Buy stock, sell call", in.texts});
+  chart.Show();
+  ui::Form& form = Window();
+  const std::string before = form["lblLegend"].Text();
+  form["txtDividends"].UserEditedText(kFourDividends);
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  // 4 x 100 x (0.52 x 5) = 1,040.00 at every price: the largest profit (at the strike) 968.75
+  // + 1,040.00, the largest loss (at 0) 24,031.25 - 1,040.00, the break-even
+  // 52 + (10 - 1,978.75 - 1,040.00) / 500 = 45.9825.
+  EXPECT_EQ(form["lblLegend"].Text(),
+            "Buy stock, sell call, with $1,040.00 of dividends: largest profit $2,008.75, largest "
+            "loss $22,991.25, break-even $45.98");
+  EXPECT_NE(form["lblLegend"].Text(), before);
+  // M(A) = M(365 / 375) = 0.9733: (T + D) = -1,028.75 + 1,040.00 = 11.25, 11.25 x 0.9733 =
+  // 10.9496, V = 1,978.75 x 0.9733 = 1,925.9174, so 1,936.8670 over 26,050.00: 7.435 %.
+  EXPECT_EQ(form["lblWithDividends"].Text(),
+            "With dividends, total $1,990.00, annualized $1,936.87, 7.4 %: the $1,040.00 of "
+            "dividends ex Feb 9, 1998, May 11, 1998, Aug 10, 1998 and Nov 9, 1998; not counted: "
+            "Feb 8, 1999 (ex after expiration)");
+  EXPECT_EQ(form["lblExDividend"].Text().rfind("Early exercise on Feb 6, 1998, before the $0.52 "
+                                               "dividend: unlikely at $52.00",
+                                               0),
+            0u)
+      << form["lblExDividend"].Text();
+  EXPECT_NE(form["lblExDividend"].Text().find("unlikely before each of the others too"),
+            std::string::npos);
+  EXPECT_EQ(form["lblCalledAway"].Text(),
+            "Called away on Feb 6, 1998: total $950.00, annualized $10,835.89, 41.6 %; held to "
+            "expiration: total $950.00, annualized $924.64, 3.5 %, plus the $1,040.00 of 4 "
+            "dividends");
+}
+
+// Shares alone have nothing to price: the window asks only for their dividends, and counts
+// them in the curve and the stock's results. 100 shares Jan 5 to Feb 4, 1998 at 50 and 60, SF
+// 10 (M(A) = 12.1667): T = 980.00; with the 0.40 ex Jan 26, D = M(0.40 x 100) = 40.00, so
+// T + D = 1,020.00, annualized 1,020.00 x 12.1667 = 12,410.034, over 5,000 + 2 x 10 = 5,020.00:
+// 247.21 %. The 0.40 ex Feb 5, after the sale, is not counted.
+TEST_F(PayoffFormTest, SharesAloneCountTheirDividends) {
+  const CalcInputs in = EnglishRun(
+      1, {"Jan 5, 1998", "Feb 4, 1998", "50", "60", "100", "", "", "XYZ", ""},
+      {Amount(10), {}, {}, {}, {}});
+  const CalcOutcome run = ComputeTransaction(in);
+  ASSERT_EQ(run.end, RunEnd::kDone);
+  chart.Chart({1, run.values, in.fees, "Buy/Sell Stock", in.texts});
+  chart.Show();
+  ui::Form& form = Window();
+  EXPECT_EQ(form["lblImpliedVolatility"].Text(), kSharesAlone);
+  EXPECT_TRUE(form["txtDividends"].Visible());
+  for (const char* hidden : {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate",
+                             "txtStrike", "lblVolatility"}) {
+    EXPECT_FALSE(form[hidden].Visible()) << hidden;
+  }
+  const std::string before = form["lblLegend"].Text();
+  form["txtDividends"].UserEditedText("Jan 26, 1998  0.40\r\nFeb 5, 1998  0.40");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(form["lblWithDividends"].Text(),
+            "With dividends, profit $1,020.00, annualized $12,410.03, 247.2 %: the $40.00 dividend "
+            "ex Jan 26, 1998; not counted: Feb 5, 1998 (ex after the sale)");
+  // At every sale price 40.00 more: the break-even 50 + (20 - 40) / 100, the loss at 0 less.
+  EXPECT_EQ(before, "Buy/Sell Stock: largest profit unlimited, largest loss $5,020.00, break-even "
+                    "$50.20");
+  EXPECT_EQ(form["lblLegend"].Text(),
+            "Buy/Sell Stock, with $40.00 of dividends: largest profit unlimited, largest loss "
+            "$4,980.00, break-even $49.80");
+  form["txtDividends"].UserEditedText("Jan 26, 1998  50");
+  form["Command3"].UserClick();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text,
+            "Dividend 1: the dividends up to this one must total less than the stock price");
+  EXPECT_EQ(form["lblLegend"].Text(), before);
+}
+
+// Deep in the money a dollar outweighs the time value left, a nickel does not: the second
+// dividend is the verdict, and the window says which of the two it is. One that goes ex only
+// after expiration is named, not counted, and leaves nothing to check.
+TEST_F(PayoffFormTest, TheVerdictNamesItsDividendAndOneAfterExpirationIsNotCounted) {
+  const CalcInputs in =
+      EnglishRun(2, {"Jan 5, 1998", "Feb 4, 1998", "60", "", "", "10.50", "5", "XYZ", "50"},
+                 {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)});
+  const CalcOutcome run = ComputeTransaction(in);
+  ASSERT_EQ(run.end, RunEnd::kDone);
+  chart.Chart({2, run.values, in.fees, "Sell call on stock you own", in.texts});
+  chart.Show();
+  ui::Form& form = Window();
+  form["txtVolatility"].UserEditedText("25");
+  form["txtDividends"].UserEditedText("Jan 12, 1998  0.05\r\nJan 26, 1998  1");
+  form["Command3"].UserClick();
+  EXPECT_TRUE(host.Messages().empty());
+  const std::string verdict = form["lblExDividend"].Text();
+  EXPECT_EQ(verdict.rfind("Early exercise on Jan 23, 1998, before the $1.00 dividend: likely", 0),
+            0u)
+      << verdict;
+  EXPECT_NE(verdict.find("(dividend 2 of 2; unlikely before the earlier ones)"),
+            std::string::npos)
+      << verdict;
+  // Called away before the second, the shares kept the first: 100 x 0.05 x 5.
+  EXPECT_NE(form["lblCalledAway"].Text().find("plus the $25.00 dividend; held to expiration"),
+            std::string::npos)
+      << form["lblCalledAway"].Text();
+
+  form["txtDividends"].UserEditedText("Feb 20, 1998  0.50");
+  form["Command3"].UserClick();
+  EXPECT_EQ(form["lblWithDividends"].Text(),
+            "No dividend counted: Feb 20, 1998 (ex after expiration)");
+  EXPECT_EQ(form["lblExDividend"].Text(), "");
+  EXPECT_EQ(form["lblCalledAway"].Text(), "");
+}
+
+// A wrong dividend is named by its line, which is selected in the box.
+TEST_F(PayoffFormTest, AWrongDividendIsNamedAndSelected) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  const std::string typed = "Jan 12, 1998  0.50\r\n  Jan 40, 1998  0.50\r\n";
+  form["txtDividends"].UserEditedText(typed);
+  form["Command3"].UserClick();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].box.text, "Dividend 2: Invalid ex-dividend date");
+  EXPECT_EQ(host.Messages()[0].box.title, "Input error");
+  EXPECT_EQ(form.ActiveControl(), &form["txtDividends"]);
+  EXPECT_EQ(form["txtDividends"].SelStart(), 22);
+  EXPECT_EQ(form["txtDividends"].SelLength(), 18);
+  EXPECT_EQ(form["lblLegend"].Text(), kCoveredCallLegend);
 }
 
 }  // namespace

@@ -57,11 +57,13 @@ class UserDisk final : public platform::Files {
   std::set<std::string> folders{"C:\\Users\\Trader\\AppData\\Roaming"};
 
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  platform::ReadResult ReadAll(const std::string& path) override {
+  platform::ReadResult ReadAll(const std::string& path, std::uint64_t limit) override {
     if (!Exists(path)) return {false, {}, "The system cannot find the file specified."};
-    return {true, files[path], {}};
+    return platform::WithinLimit(files[path], limit);
   }
-  platform::ReadResult ReadAnsiText(const std::string& path) override { return ReadAll(path); }
+  platform::ReadResult ReadAnsiText(const std::string& path, std::uint64_t limit) override {
+    return ReadAll(path, limit);
+  }
   std::unique_ptr<platform::FileWriter> BeginReplace(const std::string& path,
                                                      std::string& error) override {
     const std::string folder = path.substr(0, path.rfind('\\'));

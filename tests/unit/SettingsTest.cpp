@@ -147,6 +147,53 @@ TEST_F(SettingsFileTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(host_.Messages().empty());
 }
 
+// A KSV.INI far larger than the program writes (here a sparse 12 GB) is not read: the fees are
+// 0, the message says why, and the file stays as it was.
+TEST_F(SettingsFileTest, AFileTooLargeToHoldFeesIsNotReadAndLeftAsItIs) {
+  const std::filesystem::path path = folder_ / kSettingsFileName;
+  for (const std::uintmax_t size :
+       {std::uintmax_t{platform::kSettingsReadLimit + 1}, std::uintmax_t{12} << 30}) {
+    std::ofstream(path, std::ios::binary) << " 9.99 \r\n";
+    std::filesystem::resize_file(path, size);
+    Commissions fees{Amount(1), Amount(1), Amount(1), Amount(1), Amount(1)};
+    ui::HeadlessHost host;
+    LoadSettings({programFolder_}, fees, files_, host);
+    EXPECT_TRUE(fees.AllZero()) << size;
+    EXPECT_EQ(MessageTexts(host),
+              (std::vector<std::string>{"The settings file KSV.INI is too large to hold fees (more "
+                                        "than 64 KB). All five fees were set to 0; the file was "
+                                        "left as it is."}))
+        << size;
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+  }
+  // At the limit it is read.
+  std::filesystem::resize_file(path, platform::kSettingsReadLimit);
+  Commissions fees;
+  LoadSettings({programFolder_}, fees, files_, host_);
+  EXPECT_EQ(fees.stockTrade, Amount(9.99));
+}
+
+// A link where the save makes its temporary file is never written through: the save fails,
+// naming it, and the file it leads to keeps its content and its place.
+TEST_F(SettingsFileTest, ALinkAtTheTemporaryFileIsNotFollowed) {
+  const std::filesystem::path victim = folder_ / "victim.txt";
+  std::ofstream(victim) << "precious";
+  std::ofstream(folder_ / kSettingsFileName) << " 1 \r\n";
+  std::filesystem::create_symlink(victim, folder_ / "KSV.INI.new");
+  SaveSettings({programFolder_}, {}, files_, host_);
+  const std::string why = programFolder_ +
+                          "KSV.INI.new is not a file of our own (a link, a folder or a file with "
+                          "a second name); it was left as it is. saving INI file doing ";
+  const std::vector<std::string> texts = MessageTexts(host_);
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_EQ(texts[0], why + "saving program INI file");
+  EXPECT_EQ(texts[6], why + "0");
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "KSV.INI.new"));
+  EXPECT_EQ(FileText(), " 1 \r\n");
+}
+
 TEST_F(SettingsFileTest, NoFileIsNoErrorAndKeepsTheFeesAtZero) {
   Commissions fees;
   LoadSettings({programFolder_}, fees, files_, host_);

@@ -11,11 +11,12 @@ namespace {
 
 const SystemFolders kFolders{"C:\\Users\\Trader\\Desktop", "C:\\Windows"};
 
-// Every item of the plan with one outcome, and the uninstaller's own file with another.
+// Every item of the plan with one outcome, and the uninstaller's own files with another.
 std::vector<Result> Results(Outcome items, Outcome uninstaller) {
   std::vector<Result> results;
-  for (const Item& item : RemovalPlan(kFolders)) results.push_back({item, items});
-  results.push_back({{ItemKind::kFile, InstalledUninstaller(kFolders)}, uninstaller});
+  for (const Item& item : RemovalPlan(kFolders)) {
+    results.push_back({item, item.kind == ItemKind::kUninstaller ? uninstaller : items});
+  }
   return results;
 }
 
@@ -39,6 +40,8 @@ TEST(UninstallReportTest, TheMessageSaysWhatStaysToRunTheUninstallerAgain) {
   results[0].outcome = Outcome::kFailed;        // KSV.exe, held by a running calculator
   for (Result& result : results) {
     if (result.item.kind == ItemKind::kMachineKey) result.outcome = Outcome::kKeptForRetry;
+    // The name that the installer writes first is gone once it has renamed it.
+    if (result.item.path == "C:\\Windows\\RKSVPNEW.EXE") result.outcome = Outcome::kWasAbsent;
   }
   const Message message = FinalMessage(results);
   EXPECT_FALSE(message.complete);
@@ -47,8 +50,8 @@ TEST(UninstallReportTest, TheMessageSaysWhatStaysToRunTheUninstallerAgain) {
             "C:\\Program Files\\Kestrova\\KSV.exe\r\n\r\n"
             "Close any program that uses them, then run the uninstaller again.\r\n\r\n"
             "The uninstaller and its entry stay for that:\r\n"
-            "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova"
-            "\r\nC:\\Windows\\RKSVP.EXE");
+            "C:\\Windows\\RKSVP.EXE\r\n"
+            "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova");
 }
 
 }  // namespace

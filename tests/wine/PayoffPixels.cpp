@@ -260,9 +260,14 @@ std::optional<ksv::CurveBefore> BeforeOf(HWND payoffForm, const ksv::PayoffInput
   for (size_t i = 0; i < texts.size(); ++i) {
     texts[i] = TextOf(payoffForm, ksv::kAnalysisBoxes[i].box);
   }
-  const auto read = ksv::ReadAnalysisBoxes(texts, *days, english.date);
+  const auto read = ksv::ReadAnalysisBoxes(texts, *days, english,
+                                           ksv::StrikeInAnalysis(input.operationCode));
   const auto* inputs = std::get_if<ksv::AnalysisInputs>(&read);
-  return inputs ? ksv::CurveBeforeExpiration(input, facts, *days, *inputs) : std::nullopt;
+  if (!inputs) return std::nullopt;
+  // The naked call is priced at the strike typed in the analysis.
+  ksv::PayoffInput priced = input;
+  if (inputs->strike) priced.values.k = *inputs->strike;
+  return ksv::CurveBeforeExpiration(priced, facts, *days, *inputs);
 }
 
 // Each text of the chart where the screen shows it holds no pixel of a line of another colour,

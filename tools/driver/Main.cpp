@@ -1,5 +1,7 @@
-// KsvDriver FILE...: runs scenario files against the real KSV.exe, each in a program folder of
-// its own. KSV_EXE names the program; by default it is the one built beside this driver.
+// KsvDriver FILE... | --list LIST: runs scenario files against the real KSV.exe, each in a
+// program folder of its own. LIST is a UTF-8 file that names the scenario files, one a line: a
+// Windows command line holds at most 32767 characters, which a few hundred paths fill.
+// KSV_EXE names the program; by default it is the one built beside this driver.
 // KSV_RUN_IN_PLACE=1 runs that program where it is, in its own folder, instead of a copy.
 // KSV_HOLD_SECONDS=N leaves the program's windows on the screen for N seconds after each file,
 // so that tools/screenshot can take a picture of the state the file led to.
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Utf8.h"
 #include "tools/driver/Win32Target.h"
@@ -54,6 +57,23 @@ void PrintLine(const std::string& line) {
   std::fflush(stdout);
 }
 
+// The lines of a list file, less their line ends; empty lines are no file.
+std::vector<std::wstring> ListedFiles(const std::string& list) {
+  std::vector<std::wstring> files;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    std::string line = list.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) files.push_back(ksv::win32::ToUtf16(line));
+    start = end + 1;
+  }
+  return files;
+}
+
+constexpr char kUsage[] = "usage: KsvDriver FILE... | KsvDriver --list LIST";
+
 void HoldWhenAsked() {
   const wchar_t* hold = _wgetenv(L"KSV_HOLD_SECONDS");
   const int seconds = hold ? _wtoi(hold) : 0;
@@ -71,9 +91,22 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring program = ProgramFile();
   const wchar_t* inPlace = _wgetenv(L"KSV_RUN_IN_PLACE");
   const bool runInPlace = inPlace && std::wstring(inPlace) == L"1";
+  std::vector<std::wstring> files(argv + 1, argv + argc);
+  if (files.size() == 2 && files[0] == L"--list") {
+    bool readable = false;
+    const std::string list = ReadFile(files[1], readable);
+    if (!readable) {
+      PrintLine("cannot read the list " + ksv::win32::ToUtf8(files[1]));
+      return 2;
+    }
+    files = ListedFiles(list);
+  }
+  if (files.empty() || files[0] == L"--help" || files[0] == L"--list") {
+    PrintLine(kUsage);
+    return files.size() == 1 && files[0] == L"--help" ? 0 : 2;
+  }
   int passed = 0, failed = 0, skipped = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::wstring path = argv[i];
+  for (const std::wstring& path : files) {
     bool readable = false;
     const std::string text = ReadFile(path, readable);
     ksv::scenario::FileResult result;

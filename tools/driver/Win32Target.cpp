@@ -261,9 +261,16 @@ Status Win32Target::Type(const ObjectName& name, const std::string& text) {
   if (found.status.kind != Status::kOk) return found.status;
   if (found.kind != NativeKind::kEdit) return Status::Failed(name.control + " is not a text box");
   const std::wstring wide = win32::ToUtf16(text);
-  // The edit control notifies EN_CHANGE, as when the user types.
-  return Drive(
-      [&] { SendMessageW(found.control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str())); });
+  // A one-line edit control notifies EN_CHANGE, as when the user types; a multi-line one says
+  // nothing of a WM_SETTEXT, so the form is told as typing would tell it.
+  const bool multiLine = GetWindowLongW(found.control, GWL_STYLE) & ES_MULTILINE;
+  return Drive([&] {
+    SendMessageW(found.control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (multiLine) {
+      SendMessageW(found.form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(found.control), EN_CHANGE),
+                   reinterpret_cast<LPARAM>(found.control));
+    }
+  });
 }
 
 Status Win32Target::Focus(const ObjectName& name) {

@@ -10,6 +10,10 @@
 #include "tools/runner/Interpreter.h"
 
 int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    std::printf("usage: ksv-scenario FILE...\n");
+    return argc < 2 ? 2 : 0;
+  }
   ksv::scenario::RunOptions options;
   if (const char* shipped = std::getenv("KSV_SHIPPED_HELP")) options.shippedHelpFile = shipped;
   int passed = 0, failed = 0, skipped = 0;

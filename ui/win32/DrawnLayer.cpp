@@ -65,6 +65,16 @@ void DrawnLayer::RefreshAll(int dpi) {
   for (size_t i = 0; i < items_.size(); ++i) Refresh(i, dc.Get(), dpi);
 }
 
+void DrawnLayer::LineUpLabels(int dpi) {
+  lineUpAnywhere_ = true;
+  ksv::win32::UniqueDc dc;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!items_[i].awaitsBox) continue;
+    if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
+    Refresh(i, dc.Get(), dpi);
+  }
+}
+
 void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
   ksv::win32::UniqueDc dc;
   for (size_t i = 0; i < items_.size(); ++i) {
@@ -77,7 +87,7 @@ void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
 void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
   Item& item = items_[index];
   const Control& control = *item.control;
-  const RECT at = PlaceOf(item, dc, dpi);
+  const RECT at = PlaceOf(item, dc, dpi, item.awaitsBox);
   const bool showing = control.Showing();
   const bool moved = !EqualRect(&at, &item.at);
   const bool shownChanged = showing != item.showing;
@@ -110,11 +120,20 @@ void DrawnLayer::Refresh(size_t index, HDC dc, int dpi) {
   if (textChanged && showing) Tell(item, ItemChange::kText);
 }
 
-RECT DrawnLayer::PlaceOf(const Item& item, HDC dc, int dpi) {
+RECT DrawnLayer::PlaceOf(const Item& item, HDC dc, int dpi, bool& awaitsBox) {
   RECT at = PixelBounds(*item.control, dpi);
-  if (!item.box) return at;
+  awaitsBox = false;
+  // A hidden label's line waits until it shows: its box may have no window before then.
+  if (!item.box || !item.control->Showing()) return at;
+  const HWND boxWindow = windowOf_ ? windowOf_(*item.box) : nullptr;
+  // Before the window first shows, its boxes are made just before it does (LineUpLabels):
+  // measured on them then, rather than on boxes made and destroyed for it now.
+  if (!boxWindow && !lineUpAnywhere_) {
+    awaitsBox = true;
+    return at;
+  }
   const HGDIOBJ old = SelectObject(dc, FontOf(*item.control, dpi));
-  const int drop = LineUpDrop(dc, *item.control, *item.box, window_,
+  const int drop = LineUpDrop(dc, *item.control, *item.box, boxWindow, window_,
                               fonts_.Get(item.box->Spec().font, dpi), boxBaselines_, dpi);
   SelectObject(dc, old);
   OffsetRect(&at, 0, drop);

@@ -34,9 +34,12 @@ class DrawnLayer {
     RECT at{};  // where it draws: a label that names a box moved onto the box's line
     bool showing = false;
     bool cut = false;  // a label whose text did not fit, shown whole in a tooltip
+    bool awaitsBox = false;  // placed off its box's line until the box has its window
   };
   enum class ItemChange { kText, kShown, kHidden };
   using Listener = std::function<void(const Item& item, ItemChange change)>;
+  // The window of a control, null while it has none.
+  using WindowFinder = std::function<HWND(const Control& control)>;
 
   DrawnLayer(FontCache& fonts, const FormColours& colours) : fonts_(fonts), colours_(colours) {}
 
@@ -52,6 +55,10 @@ class DrawnLayer {
   // saving up the repaint of what changed.
   void RefreshAll(int dpi);
   void RefreshWithin(const Control& container, int dpi);
+  // Each label placed off its box's line, put on it: called once the boxes that show have their
+  // windows, before the window first shows; from then on a box without a window yet is
+  // measured on one made for the measure.
+  void LineUpLabels(int dpi);
   void InvalidateSaved();
 
   void Paint(HDC dc, const RECT& area, int dpi) const;
@@ -66,13 +73,15 @@ class DrawnLayer {
   // The items that show, in drawing order.
   std::vector<const Item*> VisibleItems() const;
   void SetListener(Listener listener) { listener_ = std::move(listener); }
+  // Where a label's box has its own window already, its line is measured there.
+  void SetWindowFinder(WindowFinder finder) { windowOf_ = std::move(finder); }
 
  private:
   void Refresh(size_t item, HDC dc, int dpi);
   void InvalidateItem(const Item& item, const RECT& at, bool captionOnly, HDC dc, int dpi);
   void InvalidateLater(const RECT& area);
   void Tell(const Item& item, ItemChange change) const;
-  RECT PlaceOf(const Item& item, HDC dc, int dpi);
+  RECT PlaceOf(const Item& item, HDC dc, int dpi, bool& awaitsBox);
 
   FontCache& fonts_;
   const FormColours& colours_;
@@ -85,6 +94,8 @@ class DrawnLayer {
   BoxBaselines boxBaselines_;
   bool showCutText_ = false;  // between ShowCutText and HideCutText
   Listener listener_;
+  WindowFinder windowOf_;
+  bool lineUpAnywhere_ = false;  // from LineUpLabels on
 };
 
 }  // namespace ksv::ui::win32

@@ -30,6 +30,10 @@ FormWindow::FormWindow(Win32Host& host, Form& form)
   drawn_.SetListener([this](const DrawnLayer::Item& item, DrawnLayer::ItemChange change) {
     NotifyDrawnChange(item, change);
   });
+  drawn_.SetWindowFinder([this](const Control& control) -> HWND {
+    const std::optional<size_t> index = IndexOf(control);
+    return index && natives_[*index] ? natives_[*index]->Hwnd() : nullptr;
+  });
 }
 
 FormWindow::~FormWindow() {
@@ -128,6 +132,7 @@ void FormWindow::SyncForm(bool activate) {
     if (command < 0) return;
     // What shows is made before the window first paints; the rest waits for the idle time.
     if (HasWaitingControls()) MakeShowingControls();
+    drawn_.LineUpLabels(Dpi());
     ShowWindow(hwnd_, command);
     // Resize runs when the window first shows, with the outer size it has on this system, and
     // whenever the program restores or maximizes it (placing_ kept WM_SIZE quiet meanwhile).

@@ -34,19 +34,13 @@ HWND FieldOf(HWND box, ControlKind kind) {
   return GetComboBoxInfo(box, &info) ? info.hwndItem : nullptr;
 }
 
-// A hidden box made as the form's are, asked where it writes: below its edge, at the top of
-// its edit field's formatting rectangle.
-std::optional<int> MeasureInside(HWND form, ControlKind kind, HFONT font, SIZE size) {
-  const Probe& made = kind == ControlKind::kComboBox ? kComboBoxProbe : kTextBoxProbe;
-  const UniqueHwnd probe(CreateWindowExW(made.exStyle, made.className, L"", made.style, 0, 0,
-                                         size.cx, size.cy, form, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr));
-  if (!probe) return std::nullopt;
-  SendMessageW(probe.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  const HWND field = FieldOf(probe.Get(), kind);
+// A box asked where it writes: below its edge, at the top of its edit field's formatting
+// rectangle.
+std::optional<int> BaselineIn(HWND box, ControlKind kind, HFONT font) {
+  const HWND field = FieldOf(box, kind);
   if (!field) return std::nullopt;
   RECT window{};
-  GetWindowRect(probe.Get(), &window);
+  GetWindowRect(box, &window);
   POINT client{0, 0};
   ClientToScreen(field, &client);
   RECT format{};
@@ -56,6 +50,30 @@ std::optional<int> MeasureInside(HWND form, ControlKind kind, HFONT font, SIZE s
   const int ascent = Ascent(dc.Get());
   SelectObject(dc.Get(), old);
   return client.y - window.top + format.top + ascent;
+}
+
+// A hidden box made as the form's are, asked where it writes.
+std::optional<int> MeasureInside(HWND form, ControlKind kind, HFONT font, SIZE size) {
+  const Probe& made = kind == ControlKind::kComboBox ? kComboBoxProbe : kTextBoxProbe;
+  const UniqueHwnd probe(CreateWindowExW(made.exStyle, made.className, L"", made.style, 0, 0,
+                                         size.cx, size.cy, form, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr));
+  if (!probe) return std::nullopt;
+  SendMessageW(probe.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return BaselineIn(probe.Get(), kind, font);
+}
+
+// The box's own window, where it stands as the measure needs: of that size, with that font. A
+// combo box's window is as high as its closed box, whatever height it was made with, as the
+// measure's own would be.
+bool Fits(HWND made, ControlKind kind, HFONT font, SIZE size) {
+  if (!made) return false;
+  RECT window{};
+  GetWindowRect(made, &window);
+  const bool sameHeight =
+      kind == ControlKind::kComboBox || window.bottom - window.top == size.cy;
+  return window.right - window.left == size.cx && sameHeight &&
+         reinterpret_cast<HFONT>(SendMessageW(made, WM_GETFONT, 0, 0)) == font;
 }
 
 }  // namespace
@@ -71,20 +89,23 @@ std::map<const Control*, const Control*> LabelledBoxes(const Form& form) {
   return boxes;
 }
 
-std::optional<int> BoxBaselines::Inside(HWND form, ControlKind kind, HFONT font, SIZE size) {
+std::optional<int> BoxBaselines::Inside(HWND form, ControlKind kind, HFONT font, SIZE size,
+                                        HWND made) {
   const auto key = std::make_tuple(kind, font, size.cx, size.cy);
   if (auto it = measured_.find(key); it != measured_.end()) return it->second;
-  const std::optional<int> inside = MeasureInside(form, kind, font, size);
+  std::optional<int> inside;
+  if (Fits(made, kind, font, size)) inside = BaselineIn(made, kind, font);
+  if (!inside) inside = MeasureInside(form, kind, font, size);
   if (inside) measured_.emplace(key, *inside);
   return inside;
 }
 
-int LineUpDrop(HDC dc, const Control& label, const Control& box, HWND form, HFONT boxFont,
-               BoxBaselines& baselines, int dpi) {
+int LineUpDrop(HDC dc, const Control& label, const Control& box, HWND boxWindow, HWND form,
+               HFONT boxFont, BoxBaselines& baselines, int dpi) {
   if (!form) return 0;
   const RECT at = PixelBounds(box, dpi);
-  const std::optional<int> inside =
-      baselines.Inside(form, box.Kind(), boxFont, {at.right - at.left, at.bottom - at.top});
+  const std::optional<int> inside = baselines.Inside(
+      form, box.Kind(), boxFont, {at.right - at.left, at.bottom - at.top}, boxWindow);
   if (!inside) return 0;
   return at.top + *inside - (PixelBounds(label, dpi).top + Ascent(dc));
 }

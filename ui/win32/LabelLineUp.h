@@ -23,7 +23,10 @@ class BoxBaselines {
  public:
   // The row of the text's baseline in a one-line text box or a combo box of this size and
   // font, in pixels below the top of its window; nullopt when none could be made to measure.
-  std::optional<int> Inside(HWND form, ControlKind kind, HFONT font, SIZE size);
+  // Measured on `made`, the box's own window, where it has that size and font; otherwise on a
+  // hidden box made for it, which under Wine costs milliseconds at the start.
+  std::optional<int> Inside(HWND form, ControlKind kind, HFONT font, SIZE size,
+                            HWND made = nullptr);
 
  private:
   std::map<std::tuple<ControlKind, HFONT, LONG, LONG>, int> measured_;
@@ -31,7 +34,8 @@ class BoxBaselines {
 
 // How far the label's text must move down (up when negative) to stand on the line of the box
 // it names, with the label's font selected in `dc`; 0 when the box cannot be measured.
-int LineUpDrop(HDC dc, const Control& label, const Control& box, HWND form, HFONT boxFont,
-               BoxBaselines& baselines, int dpi);
+// `boxWindow` is the box's own window, or null while it has none.
+int LineUpDrop(HDC dc, const Control& label, const Control& box, HWND boxWindow, HWND form,
+               HFONT boxFont, BoxBaselines& baselines, int dpi);
 
 }  // namespace ksv::ui::win32

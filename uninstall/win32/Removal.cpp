@@ -157,31 +157,92 @@ void RemovePaths(const std::vector<Item>& plan, ItemKind kind,
   }
 }
 
+// Kept for another run when it is there; nothing to keep when it is not.
+Outcome KeptForRetry(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES ? Outcome::kWasAbsent
+                                                                     : Outcome::kKeptForRetry;
+}
+
+// The uninstaller's own files, each only while nothing else is left: the ones it is not running
+// from first, then its own, which can only go once it has ended. true when its own is handed to
+// the helper, which removes the entry after it.
+bool RemoveUninstallers(const std::vector<Item>& plan, std::vector<Result>& results) {
+  const std::wstring self = ModulePath();
+  bool handedOn = false;
+  for (const bool running : {false, true}) {
+    const bool keep = KeepsWayBack(results);
+    for (size_t i = 0; i < plan.size(); ++i) {
+      if (plan[i].kind != ItemKind::kUninstaller) continue;
+      const std::wstring path = ksv::win32::ToUtf16(plan[i].path);
+      if (SamePath(self, path) != running) continue;
+      results[i].outcome = keep      ? KeptForRetry(path)
+                           : running ? RemoveAfterExit(path)
+                                     : RemoveFileWhenFree(path);
+      handedOn = handedOn || (running && results[i].outcome == Outcome::kRemoved);
+    }
+  }
+  return handedOn;
+}
+
+// The uninstaller that the entry names: its UninstallString, without quotes; empty when it has
+// none.
+std::wstring NamedUninstaller(const std::string& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, ksv::win32::ToUtf16(key).c_str(), 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS) {
+    return {};
+  }
+  std::wstring command(MAX_PATH + 2, L'\0');
+  DWORD size = static_cast<DWORD>(command.size() * sizeof(wchar_t));
+  DWORD type = 0;
+  const LONG status = RegQueryValueExW(opened, L"UninstallString", nullptr, &type,
+                                       reinterpret_cast<BYTE*>(command.data()), &size);
+  RegCloseKey(opened);
+  if (status != ERROR_SUCCESS || type != REG_SZ) return {};
+  command.resize(wcsnlen(command.c_str(), size / sizeof(wchar_t)));
+  if (command.size() >= 2 && command.front() == L'"' && command.back() == L'"') {
+    command = command.substr(1, command.size() - 2);
+  }
+  return command;
+}
+
 }  // namespace
 
 std::vector<Result> RemoveItems(const std::vector<Item>& plan) {
   std::vector<Result> results;
-  // The entry's outcome is settled last, once those of the files are known.
+  // The outcomes of the uninstaller and its entry are settled last, once those of the files are
+  // known.
   for (const Item& item : plan) {
-    results.push_back(
-        {item, item.kind == ItemKind::kMachineKey ? Outcome::kKeptForRetry : Outcome::kFailed});
+    const bool last = item.kind == ItemKind::kUninstaller || item.kind == ItemKind::kMachineKey;
+    results.push_back({item, last ? Outcome::kKeptForRetry : Outcome::kFailed});
   }
   LeaveLinkedFolders(plan, results);
   RemovePaths(plan, ItemKind::kFile, TryDeleteFile, results);
   // Only once the files are gone can their folder be empty.
   RemovePaths(plan, ItemKind::kEmptyFolder, TryRemoveFolder, results);
-  // The entry goes last, and only once nothing is left that running the uninstaller again
-  // could still take away.
+  const bool handedOn = RemoveUninstallers(plan, results);
+  // The entry goes last, once the uninstaller has gone or is left to the restart; the helper
+  // that deletes the running one removes it after that file. A removal stopped before then
+  // leaves the entry and an uninstaller that it names.
   const bool keep = KeepsWayBack(results);
   for (size_t i = 0; i < plan.size(); ++i) {
     if (plan[i].kind != ItemKind::kMachineKey) continue;
-    results[i].outcome = keep ? Outcome::kKeptForRetry : RemoveMachineKey(plan[i].path);
+    results[i].outcome = keep       ? Outcome::kKeptForRetry
+                         : handedOn ? Outcome::kRemoved
+                                    : RemoveMachineKey(plan[i].path);
   }
   return results;
 }
 
 Outcome RemoveFileWhenFree(const std::wstring& path) {
   return OutcomeOf(RemoveWhileBusy({path}, TryDeleteFile).front());
+}
+
+void RemoveEntryOnceItsUninstallerIsGone(const std::string& key) {
+  const std::wstring named = NamedUninstaller(key);
+  if (named.empty() || GetFileAttributesW(named.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    RemoveMachineKey(key);
+  }
 }
 
 }  // namespace ksv::uninstall::win32

@@ -63,13 +63,17 @@ bool IsHelperCopy(const std::wstring& self) {
          SamePath(Above(folder), ksv::win32::WindowsTempFolder());
 }
 
-// The helper deletes the installed file only after the installed file's own process.
-bool RanFrom(HANDLE process, const std::wstring& installed) {
+// The helper deletes an installed file only after that file's own process: the one of
+// `installed` that it ran from, or empty.
+std::wstring RanFrom(HANDLE process, const std::vector<std::wstring>& installed) {
   std::wstring image(32768, L'\0');
   DWORD length = static_cast<DWORD>(image.size());
-  if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) return false;
+  if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) return {};
   image.resize(length);
-  return SamePath(image, installed);
+  for (const std::wstring& file : installed) {
+    if (SamePath(image, file)) return file;
+  }
+  return {};
 }
 
 UniqueHandle InheritableSelf() {
@@ -132,11 +136,14 @@ Outcome RemoveAfterExit(const std::wstring& installed) {
                                                                               : Outcome::kFailed;
 }
 
-void DeleteAfter(std::uintptr_t process, const std::wstring& installed) {
+void DeleteAfter(std::uintptr_t process, const std::vector<std::wstring>& installed,
+                 const std::string& key) {
   const UniqueHandle waited(reinterpret_cast<HANDLE>(process));
-  if (RanFrom(waited.Get(), installed) &&
-      WaitForSingleObject(waited.Get(), INFINITE) == WAIT_OBJECT_0) {
-    RemoveFileWhenFree(installed);
+  const std::wstring ran = RanFrom(waited.Get(), installed);
+  // The entry last, so that an uninstaller stopped at any point has left one that names it.
+  if (!ran.empty() && WaitForSingleObject(waited.Get(), INFINITE) == WAIT_OBJECT_0 &&
+      RemoveFileWhenFree(ran) == Outcome::kRemoved) {
+    RemoveEntryOnceItsUninstallerIsGone(key);
   }
   const std::wstring self = ModulePath();
   if (!IsHelperCopy(self)) return;

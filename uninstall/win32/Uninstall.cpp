@@ -45,16 +45,19 @@ bool Confirmed() {
   return Show(kQuestion, kQuestionTitle, MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON1) == IDYES;
 }
 
-// The installed uninstaller can only go once it has ended; a copy run from anywhere else
-// removes the installed one at once and leaves its own file alone. While anything else is
-// left, it stays to be run again.
-Result RemoveUninstaller(const SystemFolders& folders, bool keep) {
-  const std::string installed = InstalledUninstaller(folders);
-  const std::wstring path = ToUtf16(installed);
-  const Outcome outcome = keep                           ? Outcome::kKeptForRetry
-                          : SamePath(ModulePath(), path) ? RemoveAfterExit(path)
-                                                         : RemoveFileWhenFree(path);
-  return {{ItemKind::kFile, installed}, outcome};
+// What the helper removes: the one of the uninstaller's own files that ran, then the entry.
+struct HelperWork {
+  std::vector<std::wstring> uninstallers;
+  std::string entry;
+};
+
+HelperWork ForTheHelper(const SystemFolders& folders) {
+  HelperWork work;
+  for (const Item& item : RemovalPlan(folders)) {
+    if (item.kind == ItemKind::kUninstaller) work.uninstallers.push_back(ToUtf16(item.path));
+    if (item.kind == ItemKind::kMachineKey) work.entry = item.path;
+  }
+  return work;
 }
 
 }  // namespace
@@ -62,7 +65,10 @@ Result RemoveUninstaller(const SystemFolders& folders, bool keep) {
 int Run(const Command& command) {
   const std::optional<SystemFolders> folders = QuerySystemFolders();
   if (command.mode == Mode::kDeleteAfter) {
-    if (folders) DeleteAfter(command.process, ToUtf16(InstalledUninstaller(*folders)));
+    if (folders) {
+      const HelperWork work = ForTheHelper(*folders);
+      DeleteAfter(command.process, work.uninstallers, work.entry);
+    }
     return 0;
   }
   if (command.mode == Mode::kAsk && !Confirmed()) return 0;
@@ -73,8 +79,7 @@ int Run(const Command& command) {
   // Started by the calculator or its shortcut, this process works in the installation
   // folder, and no folder can be removed while a process works in it.
   SetCurrentDirectoryW(ToUtf16(folders->windows).c_str());
-  std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
-  results.push_back(RemoveUninstaller(*folders, KeepsWayBack(results)));
+  const std::vector<Result> results = RemoveItems(RemovalPlan(*folders));
   const Message message = FinalMessage(results);
   Show(message.text, message.title,
        MB_OK | (message.complete ? MB_ICONINFORMATION : MB_ICONWARNING));

@@ -1,5 +1,6 @@
-// A text box: an edit field, subclassed so that a click in it runs its Click, a read-only
-// multi-line one leaves Enter and Esc to the form's buttons and Tab to the dialog manager, and
+// A text box: an edit field, subclassed so that a click in it runs its Click, a multi-line one
+// leaves Esc to the form's cancel button and Tab to the dialog manager (and a read-only one
+// Enter to the default button), and
 // a reader names it by its label or a name of the program's own.
 
 #include "platform/win32/Utf8.h"
@@ -11,17 +12,16 @@
 namespace ksv::ui::win32 {
 namespace {
 
-// A multi-line box wants every key, Enter, Esc and Tab included; one that cannot be edited has
-// no use for them, so there they press the form's default and cancel buttons, and Tab leaves.
-LRESULT ReadOnlyDialogCode(HWND box, LRESULT code, LPARAM lParam) {
+// A multi-line box wants every key, Enter, Esc and Tab included. Esc and Tab edit nothing in
+// any of ours, so they press the form's cancel button and leave the box; Enter begins a new
+// line where the box can be edited, and presses the default button where it cannot.
+LRESULT MultiLineDialogCode(HWND box, LRESULT code, LPARAM lParam) {
   const LONG_PTR style = GetWindowLongPtrW(box, GWL_STYLE);
   const auto* message = reinterpret_cast<const MSG*>(lParam);
-  if ((style & (ES_MULTILINE | ES_READONLY)) != (ES_MULTILINE | ES_READONLY) || !message ||
-      message->message != WM_KEYDOWN ||
-      (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE && message->wParam != VK_TAB)) {
-    return code;
-  }
-  return code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+  if (!(style & ES_MULTILINE) || !message || message->message != WM_KEYDOWN) return code;
+  const bool leaves = message->wParam == VK_ESCAPE || message->wParam == VK_TAB ||
+                      (message->wParam == VK_RETURN && (style & ES_READONLY));
+  return leaves ? code & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE) : code;
 }
 
 class TextBox final : public NativeControl {
@@ -56,7 +56,7 @@ class TextBox final : public NativeControl {
 
   // Its Click runs when a mouse click in it ends.
   LRESULT AfterClass(UINT message, WPARAM, LPARAM lParam, LRESULT result, bool attached) override {
-    if (message == WM_GETDLGCODE) return ReadOnlyDialogCode(Hwnd(), result, lParam);
+    if (message == WM_GETDLGCODE) return MultiLineDialogCode(Hwnd(), result, lParam);
     if (message == WM_LBUTTONUP && attached) Model().UserClick();
     return result;
   }
@@ -67,7 +67,8 @@ class TextBox final : public NativeControl {
     DWORD style = WS_TABSTOP | AlignStyle(spec.align, ES_LEFT, ES_CENTER, ES_RIGHT) |
                   (startsGroup ? WS_GROUP : 0);
     // Without ES_AUTOHSCROLL a multi-line box wraps its lines.
-    style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
+    style |= spec.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | (spec.scrollBar ? WS_VSCROLL : 0)
+                            : ES_AUTOHSCROLL;
     if (spec.readOnly) style |= ES_READONLY;
     return {L"EDIT", style, WS_EX_CLIENTEDGE};
   }

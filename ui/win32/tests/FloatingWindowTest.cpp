@@ -84,15 +84,23 @@ TEST_F(FloatingWindowTest, EnterAndEscInItsReadOnlyTextPressItsButton) {
   EXPECT_EQ(oks_, 2);
 }
 
-TEST_F(FloatingWindowTest, AnEditableMultiLineBoxKeepsItsEnter) {
+// Enter begins a new line in a box that can be edited; Tab and Esc edit nothing, so they still
+// leave it and press the cancel button.
+TEST_F(FloatingWindowTest, AnEditableMultiLineBoxKeepsItsEnterAndLetsTabAndEscGo) {
   ShowReader();
   SetWindowLongPtrW(
       ReaderText(), GWL_STYLE,
       GetWindowLongPtrW(ReaderText(), GWL_STYLE) & ~static_cast<LONG_PTR>(ES_READONLY));
-  MSG enter{ReaderText(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
-  const LRESULT code =
-      SendMessageW(ReaderText(), WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter));
-  EXPECT_TRUE(code & DLGC_WANTALLKEYS);
+  auto code = [&](WPARAM key) {
+    MSG down{ReaderText(), WM_KEYDOWN, key, 1, 0, {}};
+    return SendMessageW(ReaderText(), WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&down));
+  };
+  EXPECT_TRUE(code(VK_RETURN) & DLGC_WANTALLKEYS);
+  for (WPARAM key : {VK_TAB, VK_ESCAPE}) {
+    EXPECT_FALSE(code(key) & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) << key;
+  }
+  Key(VK_ESCAPE);
+  EXPECT_EQ(oks_, 1);
 }
 
 // Answers the next message box with its default button.
