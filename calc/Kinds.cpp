@@ -8,6 +8,7 @@ namespace {
 using enum Box;
 using enum KindCode;
 using enum HeldOption;
+using enum HeldShares;
 
 constexpr std::array<Box, 3> kStockBoxes = {kText3, kText4, kText5};
 constexpr std::array<Box, 4> kCoveredCallBoxes = {kText3, kText6, kText7, kText9};
@@ -16,18 +17,34 @@ constexpr std::array<Box, 3> kOptionBoxes = {kText6, kText7, kText9};
 constexpr std::array<Box, 2> kPremiumAndCount = {kText6, kText7};
 
 constexpr std::array<Kind, kKindCount> kKinds = {{
-    // A stock trade's shares are sold by its end; an option bought and sold is closed too.
-    {kStockTrade, kStockBoxes, kStockBoxes, false, false, StockTrade, false, kNone},
-    {kCallOnStockOwned, kCoveredCallBoxes, kCoveredCallBoxes, true, false, CallOnStockOwned, true,
-     kSoldCall},
-    {kBuyCall, kBuyCallBoxes, kBuyCallBoxes, true, false, BuyCall, false, kBoughtCall},
-    {kSellPut, kOptionBoxes, kOptionBoxes, true, false, SellPut, false, kSoldPut},
+    {kStockTrade, kStockBoxes, kStockBoxes, false, false, StockTrade, {kUntilSold, kNone}},
+    {kCallOnStockOwned,
+     kCoveredCallBoxes,
+     kCoveredCallBoxes,
+     true,
+     false,
+     CallOnStockOwned,
+     {kUntilExpiration, kSoldCall}},
+    {kBuyCall, kBuyCallBoxes, kBuyCallBoxes, true, false, BuyCall, {kNoShares, kBoughtCall}},
+    {kSellPut, kOptionBoxes, kOptionBoxes, true, false, SellPut, {kNoShares, kSoldPut}},
     // The strike of a naked call only goes into the description, so it may stay empty.
-    {kSellNakedCall, kPremiumAndCount, kOptionBoxes, true, false, SellNakedCall, false, kSoldCall},
-    // An option may be sold before it is bought.
-    {kBuySellOption, kOptionBoxes, kOptionBoxes, true, true, BuySellOption, false, kNone},
-    {kBuyStockSellCall, kCoveredCallBoxes, kCoveredCallBoxes, true, false, BuyStockSellCall, true,
-     kSoldCall},
+    {kSellNakedCall,
+     kPremiumAndCount,
+     kOptionBoxes,
+     true,
+     false,
+     SellNakedCall,
+     {kNoShares, kSoldCall}},
+    // An option may be sold before it is bought; it is closed by the end, as the shares of a
+    // stock trade are sold.
+    {kBuySellOption, kOptionBoxes, kOptionBoxes, true, true, BuySellOption, {kNoShares, kNone}},
+    {kBuyStockSellCall,
+     kCoveredCallBoxes,
+     kCoveredCallBoxes,
+     true,
+     false,
+     BuyStockSellCall,
+     {kUntilExpiration, kSoldCall}},
 }};
 
 constexpr bool EachRowHoldsItsOwnCode() {
@@ -47,6 +64,11 @@ const Kind* FindKind(int16_t operationCode) {
 
 const Kind& KindOf(KindCode code) {
   return kKinds[RowOf(CodeOf(code))];
+}
+
+Position PositionOf(int16_t operationCode) {
+  const Kind* kind = FindKind(operationCode);
+  return kind ? kind->position : Position{};
 }
 
 }  // namespace ksv

@@ -34,8 +34,21 @@ constexpr std::size_t RowOf(int16_t operationCode) {
   return static_cast<std::size_t>(operationCode - 1);
 }
 
+// The shares a kind holds (bought at Text3), and until when.
+enum class HeldShares : uint8_t { kNoShares, kUntilSold, kUntilExpiration };
 // The option a kind holds until it expires, if it holds one.
 enum class HeldOption : uint8_t { kNone, kBoughtCall, kSoldCall, kSoldPut };
+
+// What a kind holds: the facts that the chart and its analysis read instead of testing codes.
+struct Position {
+  HeldShares shares = HeldShares::kNoShares;
+  HeldOption option = HeldOption::kNone;
+
+  bool HoldsShares() const { return shares != HeldShares::kNoShares; }
+  bool SharesToExpiration() const { return shares == HeldShares::kUntilExpiration; }
+  bool StockTrade() const { return shares == HeldShares::kUntilSold; }
+  bool NakedCall() const { return option == HeldOption::kSoldCall && !HoldsShares(); }
+};
 
 using KindRoutine = void (*)(Run&);
 
@@ -46,14 +59,14 @@ struct Kind {
   bool readsOptionBoxes;          // Text6, Text7 and Text9, read after the required check
   bool datesInEitherOrder;        // the second date may come before the first
   KindRoutine compute;
-  // The position until the option expires: the shares it holds (bought at Text3) and its option.
-  bool holdsShares;
-  HeldOption option;
+  Position position;
 };
 
 // nullptr for a code outside 1 to 7.
 const Kind* FindKind(int16_t operationCode);
 const Kind& KindOf(KindCode code);
+// The position of a code's kind; nothing held for a code outside 1 to 7.
+Position PositionOf(int16_t operationCode);
 
 void StockTrade(Run& run);        // 1 Buy/Sell Stock
 void CallOnStockOwned(Run& run);  // 2 Sell call on stock you own
