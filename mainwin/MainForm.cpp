@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/Calculate.h"
-#include "help/Uninstall.h"
+#include "mainwin/Uninstall.h"
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
