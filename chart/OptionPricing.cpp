@@ -7,10 +7,11 @@
 namespace ksv {
 namespace {
 
-// Where there is no volatility, the steps at which exercise is tried besides the ex-dates.
-constexpr int kDeterministicSteps = 200;
-// How far, in standard deviations of the stock's logarithm, the lattice is followed from its
-// centre: what lies beyond is reached with a chance below one in a hundred million.
+// The most steps, besides the ex-dates, at which exercise chosen today is priced.
+constexpr int kFixedExerciseSteps = 200;
+// How far, in standard deviations of the stock's logarithm, the lattice is followed beyond
+// where the stock's price, and not only its chance, is carried: what lies further is reached
+// with a chance below one in a hundred million under either.
 constexpr double kBandDeviations = 6;
 
 // The cash dividends that go ex after the valuation date and by `years`, in the order they go
@@ -109,15 +110,17 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   const size_t last = times.size() - 1;
   const double spacing = volatility * std::sqrt(longest / split);
   const double carry = market.rate - market.yield;
-  // The widest a row is followed: the band of kBandDeviations about the centre, or the whole
+  // The widest a row is followed: the band of kBandDeviations about the centre, widened by the
+  // variance, since a call's worth is carried where the stock's price is, which lies that much
+  // above the centre in the logarithm (at a high volatility, several deviations); or the whole
   // row where the lattice has not yet spread that far.
-  const int band = static_cast<int>(
-      std::ceil(kBandDeviations * volatility * std::sqrt(terms.years) / spacing) + 1);
-  auto widthAt = [&](size_t i) {
-    const int spread = static_cast<int>(
-        std::ceil(kBandDeviations * volatility * std::sqrt(times[i]) / spacing) + 1);
-    return std::min({static_cast<int>(i), spread, band});
+  auto reach = [&](double t) {
+    const double nodes =
+        (kBandDeviations * volatility * std::sqrt(t) + volatility * volatility * t) / spacing;
+    return static_cast<int>(std::ceil(nodes) + 1);
   };
+  const int band = reach(terms.years);
+  auto widthAt = [&](size_t i) { return std::min({static_cast<int>(i), reach(times[i]), band}); };
   // The centre of each row: the escrowed stock grown by the drift of the steps before it.
   std::vector<double> centre(times.size(), EscrowedSpot(market, terms.years));
   const double jump = std::cosh(spacing) - 1;
@@ -171,19 +174,25 @@ double Lattice(const OptionTerms& terms, const Market& market, double volatility
   return values[static_cast<size_t>(band + 1)];
 }
 
-// Without volatility the stock follows its forward, the dividends' drops included: the best of
-// exercising at each of a few hundred steps and the moment before each ex-date, discounted.
-double Deterministic(const OptionTerms& terms, const Market& market) {
-  const double escrowed = std::max(EscrowedSpot(market, terms.years), 0.0);
+// The best of exercising at one of `steps` steps (a few hundred at most) or the moment before
+// an ex-date, chosen today: at each a European price on the escrowed stock to that step, with
+// the dividends still to come then lowering the strike. Each is a choice the holder has, so the
+// American price is at least this at any volatility, and this rises with the volatility, as
+// each European price does: where such an exercise is what the option is worth (a call before
+// a dividend larger than the rest of its stock), it holds the price where the lattice, whose
+// band and edges are right within a few millionths, would fall. Without volatility it is the
+// best exercise on the stock's forward, the dividends' drops included.
+double FixedExercise(const OptionTerms& terms, const Market& market, double volatility,
+                     int steps) {
+  const double escrowed = EscrowedSpot(market, terms.years);
   const std::vector<CashDividend> paid = PaidBy(market, terms.years);
-  const std::vector<double> times =
-      StepTimes(paid, terms.years, terms.years / kDeterministicSteps, 1);
+  const double longest = terms.years / std::min(steps, kFixedExerciseSteps);
+  const std::vector<double> times = StepTimes(paid, terms.years, longest, 1);
   const std::vector<double> toCome = ToComeAtSteps(paid, market.rate, times);
   double best = 0;
   for (size_t i = 0; i < times.size(); ++i) {
-    const double stock = escrowed * std::exp((market.rate - market.yield) * times[i]) + toCome[i];
-    best = std::max(best, std::exp(-market.rate * times[i]) *
-                              Intrinsic(terms.right, stock, terms.strike));
+    best = std::max(best, Closed(terms.right, escrowed, terms.strike - toCome[i], times[i],
+                                 market.rate, market.yield, volatility));
   }
   return best;
 }
@@ -210,17 +219,19 @@ double EuropeanPrice(const OptionTerms& terms, const Market& market, double vola
 double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
                      int steps) {
   const double now = Intrinsic(terms.right, market.spot, terms.strike);
-  const double european = EuropeanPrice(terms, market, volatility);
   if (terms.years <= 0) return now;
+  steps = std::max(steps, 1);
+  const double least = std::max({now, EuropeanPrice(terms, market, volatility),
+                                 FixedExercise(terms, market, volatility, steps)});
   if (!(volatility * std::sqrt(terms.years) > 1e-9) || EscrowedSpot(market, terms.years) <= 0 ||
       terms.strike <= 0) {
-    return std::max({now, european, Deterministic(terms, market)});
+    return least;
   }
   // The finer lattice quarters each step and halves the spacing, so that it holds every node
   // of the coarser: their errors, in proportion to the step, then shrink alike.
-  const double fine = Lattice(terms, market, volatility, std::max(steps, 1), 4);
-  const double coarse = Lattice(terms, market, volatility, std::max(steps, 1), 1);
-  return std::max({(4 * fine - coarse) / 3, european, now});
+  const double fine = Lattice(terms, market, volatility, steps, 4);
+  const double coarse = Lattice(terms, market, volatility, steps, 1);
+  return std::max((4 * fine - coarse) / 3, least);
 }
 
 double ChanceAbove(const Market& market, double years, double volatility, double price) {

@@ -55,7 +55,8 @@ inline constexpr int kAmericanSteps = 500;
 // expiration priced by the closed form. It is run on `steps` steps and on a finer lattice of a
 // quarter of each step and half the spacing, then extrapolated as their errors, in proportion
 // to the step, say: four thirds of the finer less a third of the coarser. Fewer steps price
-// faster and rougher.
+// faster and rougher. It is never below what exercising at a time chosen today is worth, which
+// keeps it from falling as the volatility rises where such an exercise is what it is worth.
 double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
                      int steps = kAmericanSteps);
 

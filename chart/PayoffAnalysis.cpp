@@ -66,6 +66,46 @@ double DividendIncome(const PayoffInput& input, const TradeDays& days, const Ana
   return Dollars(DividendsReceived(input, inputs.dividends, days.first, day));
 }
 
+// What the break-evens of the curve before expiration are found to, in dollars.
+constexpr double kBreakEvenTolerance = 1e-4;
+// The lattice the curve before expiration is drawn from.
+constexpr int kCurveSteps = 50;
+
+bool Gains(double profit) {
+  return profit >= 0;
+}
+
+// Where `profit` changes side between `low` and `high`, which it does, gaining at `high` where
+// `rising`, halved down to `tolerance`.
+template <typename Profit>
+double HalvedRoot(const Profit& profit, double low, double high, bool rising, double tolerance) {
+  while (high - low > tolerance) {
+    const double middle = (low + high) / 2;
+    (Gains(profit(middle)) == rising ? high : low) = middle;
+  }
+  return (low + high) / 2;
+}
+
+// Where `profit` changes side near `guess`, to within kBreakEvenTolerance, where it changes by
+// about `slope` a dollar: one secant step from the guess, then a bracket about that of the
+// tolerance, widened until it holds the change of side or spans `low` to `high`, and halved.
+// A close guess costs three prices.
+template <typename Profit>
+double RefinedRoot(const Profit& profit, double guess, double slope, double low, double high) {
+  double x = guess;
+  const double step = profit(guess) / slope;
+  if (std::isfinite(step)) x = std::clamp(guess - step, low, high);
+  for (double half = kBreakEvenTolerance / 2;; half *= 8) {
+    const double from = std::max(x - half, low);
+    const double to = std::min(x + half, high);
+    const bool rising = Gains(profit(to));
+    if (Gains(profit(from)) != rising) {
+      return HalvedRoot(profit, from, to, rising, kBreakEvenTolerance);
+    }
+    if (from == low && to == high) return x;
+  }
+}
+
 }  // namespace
 
 std::optional<TradeDays> TradeDaysOf(const PayoffInput& input, const DateLocale& dates) {
@@ -156,12 +196,12 @@ std::optional<Chances> ChancesAtExpiration(const PayoffCurve& curve, const Payof
 }
 
 double ProfitBefore(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
-                    double price) {
+                    double price, int steps) {
   const std::optional<PositionOption> option = OptionOf(input.operationCode);
   if (!option) return 0;
   const Market market = MarketFrom(inputs, inputs.valuationDay, price);
   const double worth =
-      AmericanPrice(TermsFrom(input, days, inputs.valuationDay), market, inputs.volatility);
+      AmericanPrice(TermsFrom(input, days, inputs.valuationDay), market, inputs.volatility, steps);
   const double options = 100 * Dollars(input.values.n) * worth;
   const double trade = Dollars(OptionTrade(input));
   const double kept = Dollars(PremiumKept(input));
@@ -189,7 +229,7 @@ std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const
   std::vector<double> profits;
   for (int i = 0; i < kCurveBeforeSamples; ++i) {
     const double price = end * i / (kCurveBeforeSamples - 1);
-    const double profit = ProfitBefore(input, days, inputs, price);
+    const double profit = ProfitBefore(input, days, inputs, price, kCurveSteps);
     const CheckedMoney money = M(profit);
     if (!money.ok() || money.value() > kLargestProfit ||
         money.value().Units() < -kLargestProfit.Units()) {
@@ -199,17 +239,17 @@ std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const
     curve.profits.push_back(money.value());
     profits.push_back(profit);
   }
-  // Each change of side between two samples is halved down to a ten-thousandth of a dollar.
+  // Each change of side between two samples is halved down on the rough lattice, then found
+  // again on the full one from there.
+  auto rough = [&](double price) { return ProfitBefore(input, days, inputs, price, kCurveSteps); };
+  auto full = [&](double price) { return ProfitBefore(input, days, inputs, price); };
   for (size_t i = 1; i < profits.size(); ++i) {
     if ((profits[i - 1] >= 0) == (profits[i] >= 0)) continue;
-    double low = Dollars(curve.prices[i - 1]);
-    double high = Dollars(curve.prices[i]);
-    const bool rising = profits[i] >= 0;
-    while (high - low > 1e-4) {
-      const double middle = (low + high) / 2;
-      ((ProfitBefore(input, days, inputs, middle) >= 0) == rising ? high : low) = middle;
-    }
-    curve.breakEvens.push_back(CentOf((low + high) / 2));
+    const double low = Dollars(curve.prices[i - 1]);
+    const double high = Dollars(curve.prices[i]);
+    const double guess = HalvedRoot(rough, low, high, profits[i] >= 0, kBreakEvenTolerance);
+    const double slope = (profits[i] - profits[i - 1]) / (high - low);
+    curve.breakEvens.push_back(CentOf(RefinedRoot(full, guess, slope, low, high)));
   }
   return curve;
 }

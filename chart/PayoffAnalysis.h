@@ -79,13 +79,16 @@ struct CurveBefore {
 
 inline constexpr int kCurveBeforeSamples = 97;
 
-// The profit if the option were closed on the valuation day, across the chart's prices.
+// The profit if the option were closed on the valuation day, across the chart's prices. The
+// curve is drawn from a rougher lattice, within a fraction of a cent a share of the full one,
+// as a plot needs no more; its break-evens, which are shown as figures, are on the full lattice.
 std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const PayoffFacts& facts,
                                                  const TradeDays& days,
                                                  const AnalysisInputs& inputs);
 
-// The profit of that closing at one price, in dollars; NaN-free for any input.
+// The profit of that closing at one price, in dollars; NaN-free for any input. An American
+// option is priced on a lattice of `steps` (see AmericanPrice).
 double ProfitBefore(const PayoffInput& input, const TradeDays& days, const AnalysisInputs& inputs,
-                    double price);
+                    double price, int steps = kAmericanSteps);
 
 }  // namespace ksv

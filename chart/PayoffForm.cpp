@@ -5,6 +5,8 @@
 
 #include "chart/PayoffLegend.h"
 #include "chart/PayoffPicture.h"
+#include "common/Calendar.h"
+#include "common/DateText.h"
 #include "history/Printing.h"
 #include "ui/CenterForm.h"
 #include "ui/Specs.h"
@@ -161,10 +163,20 @@ platform::PrintDocument PayoffForm::Document() const {
 void PayoffForm::Refresh() {
   picChart_->SetText(charted_ ? "" : notice_);
   lblLegend_->SetText(Legend());
-  // A reader hears the picture named by its legend and described in words.
-  picChart_->SetReadAs(
-      charted_ ? Legend() : notice_,
-      charted_ ? PayoffDescription(Curve(), Facts(), locale_.number) : "");
+  // A reader hears the picture named by its legend and described in words, with its marks.
+  std::string description;
+  if (charted_) {
+    description = PayoffDescription(Curve(), Facts(), locale_.number);
+    const CurveBefore* before = analysis_.Before();
+    const std::optional<std::string> day =
+        before ? std::optional<std::string>(
+                     FormatDateShortDay(DateFromDayNumber(before->day), locale_.date))
+               : std::nullopt;
+    const std::string marks = PayoffMarksDescription(
+        Curve(), Facts(), day, before ? before->breakEvens : std::vector<Money>(), locale_.number);
+    if (!marks.empty()) description += " " + marks;
+  }
+  picChart_->SetReadAs(charted_ ? Legend() : notice_, description);
   picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
 }
 

@@ -65,6 +65,23 @@ std::string PayoffDescription(const PayoffCurve& curve, const PayoffFacts& facts
   return text + extremes;
 }
 
+std::string PayoffMarksDescription(const PayoffCurve& curve, const PayoffFacts& facts,
+                                   const std::optional<std::string>& beforeDay,
+                                   const std::vector<Money>& beforeBreakEvens,
+                                   const NumberLocale& locale) {
+  std::string text;
+  const std::optional<Money> marked = curve.MarkedPrice();
+  if (marked && !(*marked < Money()) && !(facts.rangeEnd < *marked)) {
+    text += curve.Kind().markName + " " + Dollars(*marked, locale) + ", marked by a dashed line.";
+  }
+  if (beforeDay) {
+    if (!text.empty()) text += ' ';
+    text += "Before expiration, on " + *beforeDay + ", a dotted curve: " +
+            BreakEvenText(beforeBreakEvens, locale) + ".";
+  }
+  return text;
+}
+
 std::string PayoffLegend(const PayoffCurve& curve, const PayoffFacts& facts,
                          const NumberLocale& locale) {
   const std::string dividends =

@@ -3,6 +3,7 @@
 // curve counts), the largest profit and loss, and the break-even prices, in the user's number
 // format.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ std::string BreakEvenText(const std::vector<Money>& prices, const NumberLocale& 
 // gains between its break-evens, over the prices it is drawn for, and its extremes.
 std::string PayoffDescription(const PayoffCurve& curve, const PayoffFacts& facts,
                               const NumberLocale& locale);
+
+// What the picture marks beside the curve, in words: the marked price ("Stock $48.00, marked by
+// a dashed line.") where it lies in the drawn range, and the curve before expiration with the
+// day it is drawn for and its break-evens, where there is one; empty for neither.
+std::string PayoffMarksDescription(const PayoffCurve& curve, const PayoffFacts& facts,
+                                   const std::optional<std::string>& beforeDay,
+                                   const std::vector<Money>& beforeBreakEvens,
+                                   const NumberLocale& locale);
 
 // What the chart shows in place of a curve.
 inline constexpr const char* kNoRunYet =

@@ -10,7 +10,7 @@ namespace ksv {
 namespace {
 
 ui::FormSpec AboutBoxSpec() {
-  ui::FormSpec spec = ui::FixedWindow("AboutBox", "About ProgName", {7350, 3180});
+  ui::FormSpec spec = ui::FixedWindow("AboutBox", "About ProgName", {7350, 2280});
   spec.controlBox = false;
   spec.showInTaskbar = false;
   return spec;
@@ -24,12 +24,15 @@ ui::ControlSpec Label(const char* name, const char* text, ui::Rect bounds, ui::F
 }
 
 std::vector<ui::ControlSpec> AboutBoxControls() {
-  ui::ControlSpec ok = ui::CommandButton("Command1", "&Ok", {2520, 2520, 2055, 495});
+  // Ok is the default and the cancel button: it keeps its ring while the link has the focus.
+  // The link stands a margin below the version, Ok two below the link.
+  ui::ControlSpec ok = ui::CommandButton("Command1", "&Ok", {2520, 1620, 2055, 495});
   ok.font = {"MS Sans Serif", 9.75, true, false};
   ok.isCancel = true;
+  ok.isDefault = true;
 
   ui::ControlSpec link =
-      Label("Label4", kMakerWebAddress, {120, 2040, 7215, 300}, {"MS Sans Serif", 12, true, true});
+      Label("Label4", kMakerWebAddress, {120, 1095, 7215, 300}, {"MS Sans Serif", 12, true, true});
   link.foreColor = ui::Color{0, 0, 255};
   link.handCursor = true;
   return {ok, Label("Label1", "ProgName", {120, 120, 7215, 495}, {"Arial", 15.75, true, false}),

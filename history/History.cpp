@@ -1,5 +1,7 @@
 #include "history/History.h"
 
+#include <string_view>
+
 #include "history/ResultPanel.h"
 
 namespace ksv {
@@ -11,7 +13,26 @@ bool Append(HistoryLines& history, std::string line) {
   return true;
 }
 
+bool IsFrameLine(std::string_view line) {
+  return line.starts_with(kFrameLineIndent);
+}
+
 }  // namespace
+
+std::string HistoryLineReading(const HistoryLines& history, size_t index) {
+  if (index >= history.size()) return {};
+  const std::string& line = history[index];
+  if (line.empty()) return line;
+  if (IsFrameLine(line)) return line.substr(kFrameLineIndent.size());
+  // A block's rows follow its frame's line; the transaction's line and the empty line that
+  // ends a block stand before any frame.
+  for (size_t above = index; above-- > 0 && !history[above].empty();) {
+    if (IsFrameLine(history[above])) {
+      return history[above].substr(kFrameLineIndent.size()) + ", " + line;
+    }
+  }
+  return line;
+}
 
 bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
                        HistoryRecord record) {

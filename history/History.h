@@ -23,4 +23,9 @@ inline constexpr size_t kMaxHistoryLines = 32767;
 bool RecordComputation(const ui::Form& mainForm, HistoryLines& history, HistoryRecords& records,
                        HistoryRecord record);
 
+// A line as a screen reader says it, which hears one line at a time: a row with the caption of
+// its frame before it ("Stock profit, Transaction $980.00"), any other line as it is, its
+// frame's blanks left out.
+std::string HistoryLineReading(const HistoryLines& history, size_t index);
+
 }  // namespace ksv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "history/History.h"
 #include "history/HistoryCsv.h"
 #include "history/Printing.h"
 #include "ui/CenterForm.h"
@@ -19,11 +20,14 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
 constexpr int kBelowList = 800;
 constexpr int kAboveButtons = 200;
+// The list at its least: room for its scroll bar's two whole arrows and a thumb between them
+// at 96 to 192 DPI, and so for four entries of its face at least.
+constexpr int kLeastListHeight = 1200;
 
 // The smallest outer size at which Resize keeps the buttons a margin apart (they stand at one,
-// three and five sixths of the width that Close leaves) and the list as tall as a button.
+// three and five sixths of the width that Close leaves) and the list at its least.
 constexpr ui::Size kLeastSize{kButtonWidth + 3 * (kButtonWidth + kMargin),
-                              2 * kButtonHeight + kBelowList};
+                              kButtonHeight + kBelowList + kLeastListHeight};
 
 // A sizable window, designed by its outer size.
 ui::FormSpec PreviousFormSpec() {
@@ -66,6 +70,9 @@ void PreviousForm::Create() {
   form.onLoad = [&form] { ui::CenterForm(form); };
   form.onResize = [this] { Resize(); };
   list_ = &form["List1"];
+  // No label names the list; a reader hears each line with its frame.
+  list_->SetReadAs("Previous computations", "");
+  list_->SetEntryReading([this](size_t index) { return HistoryLineReading(history_, index); });
   buttons_ = {&form["Command2"], &form["Command3"], &form["Command1"]};
   buttons_[0]->onClick = [this] { PrintHistory(history_, printer_, host_); };
   buttons_[1]->onClick = [this, &form] { SaveHistory(records_, files_, form, saveFolder_); };

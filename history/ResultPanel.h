@@ -3,6 +3,7 @@
 // report it: the frames and rows that the layout left visible, with their captions.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/ResultsTable.h"
@@ -12,6 +13,9 @@ namespace ksv {
 
 // "Transaction: " and the description.
 std::string TransactionLine(const ui::Form& mainForm);
+
+// What stands before a frame's caption on its line.
+inline constexpr std::string_view kFrameLineIndent = "     ";
 
 // A frame's lines when it is visible: five blanks and its caption, then a line for each row
 // shown, the row's name, a blank and its value. Nothing for a hidden frame.

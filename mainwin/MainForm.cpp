@@ -60,9 +60,15 @@ void MainForm::WireEvents() {
   for (const OperationLayout& layout : kOperationLayouts) {
     controls_.KindButton(layout.code).onClick = [this, &layout] {
       OperationChange(layout);
+      // A click takes the user on to the first date; the arrow keys stay in the group, so
+      // that a keyboard user can go through the kinds.
+      if (!controls_.KindButton(layout.code).ChosenByArrowKey()) controls_.Text1.SetFocus();
       payoff_.Clear();
     };
   }
+  // The labels say "Year" and "Month" beside the date they set; a reader hears what they set.
+  controls_.Combo1.SetReadAs("Expiration year", "");
+  controls_.Combo2.SetReadAs("Expiration month", "");
   controls_.Combo1.onClick = [this] { CalcThirdFriday(); };
   controls_.Combo2.onClick = [this] { CalcThirdFriday(); };
   controls_.Text1.onGotFocus = [this] {
@@ -117,6 +123,8 @@ void MainForm::Calculate() {
   context.locale = &locale_;
   // A full history takes no more, and then the list is not refreshed either.
   context.onComputed = [this](const CalcRecord& record) {
+    // The results came in together: a reader hears of them once, by their description.
+    controls_.lblID.Announce();
     HistoryRecord kept{services_.clock.Now(), KindCaption(), record};
     const bool recorded =
         RecordComputation(form_, state_.historyLines, state_.historyRecords, std::move(kept));

@@ -40,7 +40,6 @@ void MainForm::OperationChange(const OperationLayout& layout) {
   } else if (pickersWereHidden) {
     BringUpPickers();
   }
-  controls_.Text1.SetFocus();
   state_.operationCode = layout.code;
 }
 

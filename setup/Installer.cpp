@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Paragraphs.h"
 #include "setup/InstallPlan.h"
 #include "setup/KillScript.h"
 #include "setup/Registration.h"
@@ -101,7 +102,8 @@ bool Installer::ConfirmWithDescription(std::string guide) {
     guide.erase(0, start);
   }
   form.Show();
-  form["Text1"].SetText(std::move(guide));
+  // The guide is laid out for a fixed-width viewer; the box wraps its paragraphs instead.
+  form["Text1"].SetText(JoinParagraphs(guide));
   form["Command1"].SetFocus();
   WaitForContinue();
   return !quit_;

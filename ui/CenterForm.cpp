@@ -5,11 +5,10 @@
 namespace ksv::ui {
 
 void CenterForm(Form& form) {
-  const Size screen = form.GetHost().ScreenSize();
-  const Position place =
-      CenteredPosition(screen.width, screen.height, form.Width(), form.Height());
-  form.SetLeft(place.left);
-  form.SetTop(place.top);
+  const Rect work = form.GetHost().WorkArea(form);
+  const Position place = CenteredPosition(work.width, work.height, form.Width(), form.Height());
+  form.SetLeft(work.left + place.left);
+  form.SetTop(work.top + place.top);
 }
 
 }  // namespace ksv::ui

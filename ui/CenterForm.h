@@ -4,8 +4,8 @@
 
 namespace ksv::ui {
 
-// Centres a window on the screen, never beyond its left or top edge. Every window calls it
-// before it is first shown.
+// Centres a window in the work area of its monitor (the screen less the taskbar), never beyond
+// its left or top edge. Every window calls it before it is first shown.
 void CenterForm(Form& form);
 
 }  // namespace ksv::ui

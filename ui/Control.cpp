@@ -105,6 +105,8 @@ void Control::Select(int start, int length) {
 
 void Control::SetFocus() { form_.GetHost().SetFocus(*this); }
 
+void Control::Announce() { Notify(Change::kAnnounce); }
+
 void Control::UserClick() {
   if (spec_.kind == ControlKind::kOptionButton) {
     // A click on an option button always runs its Click, selected before or not.
@@ -113,6 +115,12 @@ void Control::UserClick() {
     return;
   }
   Fire(onClick);
+}
+
+void Control::UserArrowedTo() {
+  byArrowKey_ = true;
+  UserClick();
+  byArrowKey_ = false;
 }
 
 void Control::UserEditedText(std::string text) {

@@ -75,7 +75,8 @@ enum class Change : uint8_t {
   kEntries,
   kListIndex,
   kSelection,
-  kPicture
+  kPicture,
+  kAnnounce  // nothing changed, but a reader is to say the control's text now
 };
 
 class Control {
@@ -126,6 +127,9 @@ class Control {
   void Select(int start, int length);
 
   void SetFocus();
+  // Tells a screen reader to say the control's text now, as an alert: once for what a whole
+  // action brought, where a reader would hear nothing unless it asked.
+  void Announce();
 
   // Pictures: what the host draws, asked for at the size and DPI the control has on the screen
   // whenever it paints; an empty source leaves the control blank.
@@ -140,14 +144,23 @@ class Control {
     readName_ = std::move(name);
     readDescription_ = std::move(description);
   }
+  // A list's entry as a reader says it, by its index from 0, where the entry alone does not say
+  // enough; unset, the entry's text.
+  using EntryReading = std::function<std::string(size_t index)>;
+  const EntryReading& ReadEntry() const { return readEntry_; }
+  void SetEntryReading(EntryReading reading) { readEntry_ = std::move(reading); }
 
   // Events, wired by the form code.
   std::function<void()> onClick;
   std::function<void()> onChange;
   std::function<void()> onGotFocus;
 
-  // Called by hosts for what the user did. A click on an option button selects it first.
+  // Called by hosts for what the user did. A click on an option button selects it first; an
+  // option button that an arrow key moved to is chosen as by a click, and its Click handler
+  // may ask ChosenByArrowKey() to leave the focus where the keyboard put it.
   void UserClick();
+  void UserArrowedTo();
+  bool ChosenByArrowKey() const { return byArrowKey_; }
   void UserEditedText(std::string text);  // the native box already shows text
   void UserChoseEntry(int index);
   void HostGotFocus();
@@ -169,9 +182,11 @@ class Control {
   int listIndex_ = -1;
   int selStart_ = 0;
   int selLength_ = 0;
+  bool byArrowKey_ = false;  // only while the Click of an arrow key runs
   PictureSource picture_;
   std::string readName_;
   std::string readDescription_;
+  EntryReading readEntry_;
 };
 
 }  // namespace ksv::ui

@@ -2,11 +2,13 @@
 // turn and comes round again, Shift+Tab goes back, Esc closes it, and the focus is then in the
 // main window again, never nowhere.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mainwin/tests/MainWindowTest.h"
 #include "ui/win32/AutomationNames.h"
+#include "ui/win32/tests/ControlsApart.h"
 
 namespace ksv {
 namespace {
@@ -87,6 +89,79 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachWindowAndEscReturnsToTheMainWin
     HWND focus = GetFocus();
     EXPECT_TRUE(focus && IsChild(window_, focus)) << NameOf(focus);
   }
+}
+
+// Down and Up go through the seven kinds, each chosen as it is reached, and the focus stays in
+// the group; a click on a kind still takes the focus on to the first date.
+TEST_F(KeyboardTest, TheArrowKeysGoThroughTheKindsAndKeepTheFocusInTheGroup) {
+  ASSERT_NE(window_, nullptr);
+  const std::vector<std::string> kinds = {"Option1", "Option2", "Option7", "Option5",
+                                          "Option3", "Option4", "Option6"};
+  SetForegroundWindow(window_);
+  (*this)["Option1"].SetFocus();
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(NameOf(GetFocus()), "Option1");
+  for (size_t i = 1; i < kinds.size(); ++i) {
+    Press(VK_DOWN);
+    EXPECT_EQ(NameOf(GetFocus()), kinds[i]);
+    EXPECT_TRUE((*this)[kinds[i]].Value()) << kinds[i];
+    EXPECT_EQ((*this)[kDescriptionLabel].Text(), (*this)[kinds[i]].Text());
+  }
+  Press(VK_UP);
+  EXPECT_EQ(NameOf(GetFocus()), kinds[kinds.size() - 2]);
+  EXPECT_TRUE((*this)[kinds[kinds.size() - 2]].Value());
+
+  SendMessageW(GetFocus(), BM_CLICK, 0, 0);
+  host_.ProcessPendingMessages();
+  EXPECT_EQ(NameOf(GetFocus()), "Text1");
+}
+
+// Tab to the about box's link rings its text, not the width of the box, and Ok, the default
+// button, keeps its ring meanwhile.
+TEST_F(KeyboardTest, TheLinkRingsItsTextAndOkKeepsItsDefaultRing) {
+  ASSERT_NE(window_, nullptr);
+  (*this)["mnuAbout"].UserClick();
+  host_.ProcessPendingMessages();
+  HWND about = FindWindowW(L"KsvForm", L"About Kestrova");
+  ASSERT_NE(about, nullptr);
+  SetForegroundWindow(about);
+  host_.ProcessPendingMessages();
+  HWND link = ui::win32::test::ChildNamed(about, "Label4");
+  HWND ok = ui::win32::test::ChildNamed(about, "Command1");
+  ASSERT_TRUE(link && ok);
+  RECT inside{};
+  GetClientRect(link, &inside);
+  const auto pixels = [&] {
+    UpdateWindow(link);
+    std::vector<COLORREF> seen;
+    HDC dc = GetDC(link);
+    for (int y = 0; y < inside.bottom; ++y) {
+      for (int x = 0; x < inside.right; ++x) seen.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(link, dc);
+    return seen;
+  };
+  const std::vector<COLORREF> unfocused = pixels();
+  Press(VK_TAB);
+  ASSERT_EQ(GetFocus(), link);
+  const std::vector<COLORREF> focused = pixels();
+  int leftmost = inside.right;
+  int rightmost = -1;
+  for (size_t i = 0; i < focused.size(); ++i) {
+    if (focused[i] == unfocused[i]) continue;
+    const int x = static_cast<int>(i % static_cast<size_t>(inside.right));
+    leftmost = std::min(leftmost, x);
+    rightmost = std::max(rightmost, x);
+  }
+  ASSERT_GE(rightmost, 0) << "no focus ring drawn";
+  EXPECT_GT(leftmost, inside.right / 5) << "ring from " << leftmost << " to " << rightmost;
+  EXPECT_LT(rightmost, inside.right - inside.right / 5) << "ring from " << leftmost << " to "
+                                                         << rightmost;
+  EXPECT_EQ(SendMessageW(ok, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), ok);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(about));
 }
 
 }  // namespace

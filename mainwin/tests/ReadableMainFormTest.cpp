@@ -16,6 +16,7 @@
 #include "help/WebLink.h"
 #include "mainwin/tests/MainWindowTest.h"
 #include "platform/win32/Utf8.h"
+#include "ui/win32/tests/ControlsApart.h"
 #include "ui/win32/tests/Readers.h"
 
 namespace ksv {
@@ -143,6 +144,131 @@ TEST_F(ReadableMainFormTest, AValueIsReadWithItsRowAndFrameAndHeardOnCalculate) 
   }
 }
 
+// Each Calculate raises one alert, on the description of what was calculated, however many
+// values it writes.
+TEST_F(ReadableMainFormTest, EachCalculationIsAnnouncedOnceByItsDescription) {
+  ASSERT_NE(window_, nullptr);
+  EventLog log(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT);
+  ASSERT_TRUE(log.Hooked());
+  Enter(kTrades[0]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  Enter(kTrades[1]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  ASSERT_EQ(log.heard.size(), 2u);
+  EXPECT_EQ(log.heard[0].name,
+            L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00");
+  EXPECT_EQ(log.heard[1].name, ToUtf16((*this)[kDescriptionLabel].Text()));
+}
+
+// The history list for a reader: named, its entries enumerated and each read with its frame,
+// and the entry that the arrow keys reach told as the focus and the selection.
+TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[0]);
+  (*this)["Command1"].UserClick();
+  (*this)["Command4"].UserClick();
+  host_.ProcessPendingMessages();
+  HWND history = FindWindowW(L"KsvForm", L"List of previous computations");
+  ASSERT_NE(history, nullptr);
+  HWND list = ui::win32::test::ChildNamed(history, "List1");
+  ASSERT_NE(list, nullptr);
+  const size_t lines = state_.historyLines.size();
+  std::wstring name;
+  std::vector<std::wstring> children;
+  ui::win32::test::OnReaderThread([&] {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+      return;
+    }
+    name = ui::win32::test::NameOf(object, ui::win32::test::ChildId(CHILDID_SELF));
+    std::vector<VARIANT> found(lines + 2);
+    LONG count = 0;
+    if (SUCCEEDED(AccessibleChildren(object, 0, static_cast<LONG>(found.size()), found.data(),
+                                     &count))) {
+      for (LONG i = 0; i < count; ++i) {
+        if (found[static_cast<size_t>(i)].vt == VT_I4) {
+          children.push_back(ui::win32::test::NameOf(object, found[static_cast<size_t>(i)]));
+        }
+        VariantClear(&found[static_cast<size_t>(i)]);
+      }
+    }
+    object->Release();
+  });
+  EXPECT_EQ(name, L"Previous computations");
+  ASSERT_EQ(children.size(), lines);
+  EXPECT_EQ(children[0], ToUtf16(state_.historyLines[0]));
+  EXPECT_EQ(children[2], L"Stock profit, Transaction $980.00");
+
+  SetForegroundWindow(history);
+  SetFocus(list);
+  host_.ProcessPendingMessages();
+  EventLog log;
+  ASSERT_TRUE(log.Hooked());
+  for (int i = 0; i < 3; ++i) {
+    PostMessageW(list, WM_KEYDOWN, VK_DOWN, 1);
+    host_.ProcessPendingMessages();
+  }
+  const LRESULT chosen = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  ASSERT_GE(chosen, 0);
+  const std::wstring expected = children[static_cast<size_t>(chosen)];
+  bool focusHeard = false;
+  bool selectionHeard = false;
+  for (const EventLog::Heard& h : log.heard) {
+    if (h.name != expected) continue;
+    focusHeard |= h.event == EVENT_OBJECT_FOCUS;
+    selectionHeard |= h.event == EVENT_OBJECT_SELECTION;
+  }
+  EXPECT_TRUE(focusHeard) << ksv::win32::ToUtf8(expected);
+  EXPECT_TRUE(selectionHeard) << ksv::win32::ToUtf8(expected);
+  long focused = -1;
+  ui::win32::test::OnReaderThread([&] {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+      return;
+    }
+    VARIANT focus;
+    VariantInit(&focus);
+    if (object->get_accFocus(&focus) == S_OK && focus.vt == VT_I4) focused = focus.lVal;
+    object->Release();
+  });
+  EXPECT_EQ(focused, chosen + 1);
+}
+
+// The Year and Month pickers, and the edit field in each where a reader lands, say what they
+// set.
+TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);  // a covered call shows the pickers
+  host_.ProcessPendingMessages();
+  const struct {
+    const char* picker;
+    const wchar_t* name;
+  } pickers[] = {{"Combo1", L"Expiration year"}, {"Combo2", L"Expiration month"}};
+  for (const auto& p : pickers) {
+    HWND box = ui::win32::test::ChildNamed(window_, p.picker);
+    ASSERT_NE(box, nullptr) << p.picker;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(box, &info)) << p.picker;
+    for (HWND hwnd : {box, info.hwndItem}) {
+      std::wstring name;
+      ui::win32::test::OnReaderThread([&] {
+        IAccessible* object = nullptr;
+        if (SUCCEEDED(AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&object)))) {
+          name = ui::win32::test::NameOf(object, ui::win32::test::ChildId(CHILDID_SELF));
+          object->Release();
+        }
+      });
+      EXPECT_EQ(name, p.name) << p.picker << (hwnd == box ? "" : "'s edit field");
+    }
+  }
+}
+
 // The about box, the chart and the history window, each walked once after what opens it, as
 // the main window is.
 TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
@@ -171,8 +297,11 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
       {"mnuPayoffChart",
        L"Payoff Chart",
        {{ROLE_SYSTEM_GRAPHIC, legend,
+         // With the stock's mark and the curve before expiration; the curve's break-even is
+         // the pricing's, left open here.
          L"Stock price at expiration from $0.00 to $100.00: a loss up to $45.52, a profit from "
-         L"there on. Largest profit $2,240.00, largest loss $22,760.00."},
+         L"there on. Largest profit $2,240.00, largest loss $22,760.00. Stock $48.00, marked by "
+         L"a dashed line. Before expiration, on Dec 17, 1997, a dotted curve: break-even $"},
         {ROLE_SYSTEM_STATICTEXT, legend, L""},
         // The analysis boxes are named by their labels, as every box is.
         {ROLE_SYSTEM_STATICTEXT, L"Volatility (%)", L""},
@@ -205,7 +334,13 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
       });
       ASSERT_NE(node, tree.end()) << ksv::win32::ToUtf8(e.name) << "\n"
                                   << ksv::win32::ToUtf8(Printed(tree));
-      EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+      // A description that ends in "$" is the start of one whose figure follows.
+      if (!e.description.empty() && e.description.back() == L'$') {
+        EXPECT_TRUE(node->description.starts_with(e.description))
+            << ksv::win32::ToUtf8(node->description);
+      } else {
+        EXPECT_EQ(node->description, e.description) << ksv::win32::ToUtf8(e.name);
+      }
     }
   }
 }

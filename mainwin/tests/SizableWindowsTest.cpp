@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "mainwin/tests/MainWindowTest.h"
 #include "ui/win32/tests/ControlsApart.h"
+#include "ui/win32/tests/WindowPicture.h"
 
 namespace ksv {
 namespace {
@@ -98,6 +101,33 @@ TEST_P(SizableWindowsTest, TheHistoryListScrollsSidewaysOnlyWhenALineIsWider) {
     EXPECT_EQ(extent > inside.right, step.bar) << GetParam() << " DPI, " << step.what;
     EXPECT_EQ(ShowsSidewaysBar(list), step.bar) << GetParam() << " DPI, " << step.what;
   }
+}
+
+// At its least size the list shows three entries at least, and its scroll bar has whole
+// arrows and a thumb to drag.
+TEST_P(SizableWindowsTest, TheHistoryAtItsLeastSizeShowsThreeEntriesAndAWorkingScrollBar) {
+  HWND history = OpenHistory(6);
+  ASSERT_NE(history, nullptr);
+  SizeDownBelowLeast(history);
+  SetForegroundWindow(history);
+  host_.ProcessPendingMessages();
+  UpdateWindow(history);
+  ui::win32::test::SaveWindowPicture(history, "history-least-" + std::to_string(GetParam()));
+  HWND list = ListOf(history);
+  ASSERT_NE(list, nullptr);
+  const auto entry = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT inside{};
+  GetClientRect(list, &inside);
+  EXPECT_GE(inside.bottom, 3 * entry) << GetParam() << " DPI, entries of " << entry;
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &bar));
+  const int barHeight = bar.rcScrollBar.bottom - bar.rcScrollBar.top;
+  const int arrow = GetSystemMetricsForDpi(SM_CYVSCROLL, static_cast<UINT>(GetParam()));
+  const int thumb = bar.xyThumbBottom - bar.xyThumbTop;
+  EXPECT_GT(thumb, 0) << GetParam() << " DPI, bar " << barHeight;
+  EXPECT_GE(barHeight, 2 * arrow + thumb) << GetParam() << " DPI, thumb " << thumb;
+  EXPECT_TRUE(ControlsStayApart(history)) << GetParam() << " DPI";
 }
 
 TEST_P(SizableWindowsTest, ThePayoffChartKeepsItsLeastSize) {

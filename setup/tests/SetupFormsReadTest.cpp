@@ -69,6 +69,13 @@ TEST_F(SetupFormsReadTest, TheQuestionIsReadAndUsedFromTheKeyboard) {
 }
 
 TEST_F(SetupFormsReadTest, TheProgressWindowIsRead) {
+  // As the installer goes on: Install closes the description, then the progress shows.
+  test::ShownHelpForm help = test::ShowHelpForm(host_, "Kestrova Setup");
+  ASSERT_NE(help.window, nullptr);
+  (*help.form)["Command1"].SetFocus();
+  host_.ProcessPendingMessages();
+  help.form->Unload();
+  host_.ProcessPendingMessages();
   std::unique_ptr<ui::Form> wait = MakeWaitForm(host_);
   wait->Load();
   (*wait)["lblDots"].SetText("....");
@@ -83,6 +90,8 @@ TEST_F(SetupFormsReadTest, TheProgressWindowIsRead) {
     if (atom && ui::win32::GlobalAtomText(atom) == "WaitForm") window = w;
   }
   ASSERT_NE(window, nullptr);
+  // With no control to take it, the window itself has the focus while it shows.
+  EXPECT_EQ(GetFocus(), window);
   ExpectHolds(window, {{ROLE_SYSTEM_STATICTEXT, L"Working"},
                        {ROLE_SYSTEM_STATICTEXT, L"Please Wait"},
                        {ROLE_SYSTEM_STATICTEXT, L"...."}});

@@ -38,7 +38,7 @@ DWORD Attributes(const std::string& path) {
 Failure FailureAt(unsigned long error, const std::string& path) {
   if (error == ERROR_SUCCESS) return std::nullopt;
   if (error == ksv::win32::kNotOwnFile || error == ksv::win32::kFolderInTheWay) {
-    return path + " is a link or a folder, not a file of its own, and was left as it is.";
+    return path + " is a link, a folder or a name reached through a link, not a file of its own, and was left as it is.";
   }
   return platform::SystemErrorText(error);
 }

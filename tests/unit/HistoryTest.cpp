@@ -62,6 +62,36 @@ TEST_F(HistoryTest, AFullHistoryStopsPartwayAndKeepsTheResultsComplete) {
       M(980.0).value());
 }
 
+// A reader hears one line at a time: a row says its frame, every other line is itself.
+TEST(HistoryLineReadingTest, ARowSaysItsFrameAndOtherLinesAreThemselves) {
+  const HistoryLines history = {
+      "Transaction: Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00",
+      "     Stock profit",
+      "Transaction $980.00",
+      "Annualized $11,923.37",
+      "     Potential Losses",
+      "Transaction $5,010.00",
+      "",
+      "Transaction: Sell  5 XYZ Feb 4, 1998 naked call strike $0.00 for $1.00",
+  };
+  const std::vector<std::string> heard = {
+      history[0],
+      "Stock profit",
+      "Stock profit, Transaction $980.00",
+      "Stock profit, Annualized $11,923.37",
+      "Potential Losses",
+      "Potential Losses, Transaction $5,010.00",
+      "",
+      history[7],
+  };
+  for (size_t i = 0; i < history.size(); ++i) {
+    EXPECT_EQ(HistoryLineReading(history, i), heard[i]) << i;
+  }
+  EXPECT_EQ(HistoryLineReading(history, history.size()), "");
+  // A block cut short by a full history, its rows without their frame line: as they are.
+  EXPECT_EQ(HistoryLineReading({"Transaction $1.00"}, 0), "Transaction $1.00");
+}
+
 TEST(HistoryDocumentTest, PagesHoldTwoEmptyLinesAndFiftyFiveHistoryLines) {
   struct Case {
     size_t lines;

@@ -212,8 +212,8 @@ TEST_F(InstallerTest, YesWithoutTheGuideInstallsTheRestAndSaysWhatIsMissing) {
 
 TEST_F(InstallerTest, TheDescriptionStartsAtItsHeadingOrShowsTheWholeGuide) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Intro\r\nWhat Kestrova Does\r\nMore", "What Kestrova Does\r\nMore"},
-      {"No heading here\r\nwhat kestrova does", "No heading here\r\nwhat kestrova does"},
+      {"Intro\r\nWhat Kestrova Does\r\nMore", "What Kestrova Does\r\nMore\r\n"},
+      {"No heading here\r\nwhat kestrova does", "No heading here\r\nwhat kestrova does\r\n"},
   };
   for (const auto& [guide, shown] : cases) {
     ui::HeadlessHost host;

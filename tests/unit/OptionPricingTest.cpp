@@ -175,20 +175,34 @@ TEST(EuropeanPrice, SeveralDividendsAreTheClosedFormOnTheEscrowedStock) {
   EXPECT_NEAR(AmericanPrice(terms, market, volatility), call, 0.001);
 }
 
-// A call before a dividend larger than what is left of its stock, at a rate of 50 %, whose
-// lattice price fell as the volatility rose: exercised the moment before the dividend, it is
-// worth the same at every volatility.
+// Calls before a dividend larger than what is left of their stock, whose lattice price fell as
+// the volatility rose: at a rate of 50 %, and a dividend of $270,602.35 a quarter in on a stock of
+// a little more (the lattice's band, at a volatility of 500 %, fell short of where the stock's
+// price is carried). Each is worth at least its exercise the moment before the dividend at every
+// volatility from the lowest the solver tries to the highest.
 TEST(AmericanPrice, ThePriceBeforeAHugeDividendDoesNotFallAsTheVolatilityRises) {
-  const OptionTerms call{kCall, 500000, 3};
-  const Market market{761328, 0.498, 0, {{0.08, 503598}}};
-  const double early = (EscrowedSpot(market, 3) +
-                        (503598 - 500000) * std::exp(-0.498 * 0.08));
-  double last = 0;
-  for (double volatility = 0.05; volatility <= 5; volatility += 0.05) {
-    const double price = AmericanPrice(call, market, volatility);
-    EXPECT_GE(price, last - 1e-6) << volatility;
-    EXPECT_GE(price, early - 1e-6) << volatility;
-    last = price;
+  struct Case {
+    double spot, strike, years, rate;
+    CashDividend dividend;
+  };
+  const Case cases[] = {
+      {761328, 500000, 3, 0.498, {0.08, 503598}},
+      {273400, 267369.51, 0.26, 0.05, {0.253143, 270602.354281}},
+      {385112.415347, 265930.067104, 0.264923, 0.488955, {0.253143, 270602.354281}},
+  };
+  for (const Case& c : cases) {
+    const OptionTerms call{kCall, c.strike, c.years};
+    const Market market{c.spot, c.rate, 0, {c.dividend}};
+    const double early = EscrowedSpot(market, c.years) + (c.dividend.amount - c.strike) *
+                                                             std::exp(-c.rate * c.dividend.years);
+    double last = 0;
+    for (int step = 0; step <= 100; ++step) {
+      const double volatility = step == 0 ? kLowestVolatility : kHighestVolatility * step / 100;
+      const double price = AmericanPrice(call, market, volatility);
+      EXPECT_GE(price, last - 1e-6) << c.spot << " at " << volatility;
+      EXPECT_GE(price, early - 1e-6) << c.spot << " at " << volatility;
+      last = price;
+    }
   }
 }
 

@@ -182,6 +182,49 @@ TEST(CurveBefore, OnTheLastDayIsTheExpirationCurveWithAClosingTrade) {
   EXPECT_TRUE(curve->breakEvens[0] == Amount(43.58) || curve->breakEvens[0] == Amount(43.59));
 }
 
+// The curve is drawn from a rougher lattice, but its break-evens are those of the full one: a
+// covered call and a naked put before a dividend, each break-even against the profit on the
+// full lattice halved down to a ten-thousandth here, and the drawn curve within a cent a share.
+TEST(CurveBefore, BreakEvensAreOnTheFullLatticeAndTheCurveWithinACent) {
+  struct Case {
+    int16_t code;
+    Boxes boxes;
+    double volatility;
+  };
+  const Case cases[] = {
+      {2, {"48", "", "2.50", "5", "50"}, 0.35},
+      {4, {"", "", "1.50", "5", "45"}, 0.45},
+  };
+  for (const Case& c : cases) {
+    const PayoffInput input = PayoffOf(InputsOf(c.code, c.boxes, kFees));
+    const PayoffFacts facts = *FindFacts(*PayoffCurve::For(input));
+    AnalysisInputs model = Model(48, c.volatility, 0.05);
+    model.dividends = {{Day("Jan 26, 1998"), Amount(1)}};
+    model.valuationDay = Day("Jan 12, 1998");
+    const std::optional<CurveBefore> curve = CurveBeforeExpiration(input, facts, kDays, model);
+    ASSERT_TRUE(curve.has_value()) << c.code;
+    std::vector<Money> expected;
+    for (size_t i = 0; i < curve->prices.size(); ++i) {
+      const double price = static_cast<double>(curve->prices[i].Units()) / Money::kScale;
+      const double full = ProfitBefore(input, kDays, model, price);
+      EXPECT_NEAR(static_cast<double>(curve->profits[i].Units()) / Money::kScale, full, 500 * 0.01)
+          << c.code << " at " << price;
+      if (i == 0) continue;
+      const double before = static_cast<double>(curve->prices[i - 1].Units()) / Money::kScale;
+      const double previous = ProfitBefore(input, kDays, model, before);
+      if ((previous >= 0) == (full >= 0)) continue;
+      double low = before, high = price;
+      while (high - low > 1e-4) {
+        const double middle = (low + high) / 2;
+        ((ProfitBefore(input, kDays, model, middle) >= 0) == (full >= 0) ? high : low) = middle;
+      }
+      expected.push_back(Amount(std::floor((low + high) / 2 * 100 + 0.5) / 100));
+    }
+    ASSERT_FALSE(expected.empty()) << c.code;
+    EXPECT_EQ(curve->breakEvens, expected) << c.code;
+  }
+}
+
 TEST(CurveBefore, NotForAKindWithoutAnOption) {
   const PayoffInput stock{1, {}, kNoFees, "", {}};
   PayoffFacts facts;

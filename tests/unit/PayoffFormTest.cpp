@@ -129,7 +129,8 @@ TEST_F(PayoffFormTest, FollowsTheRunsWhileOpen) {
       {[] {}, kNoRunYet, "", ""},
       {[&] { chart.Chart(CoveredCall()); }, "", kCoveredCallLegend,
        "Stock price at expiration from $0.00 to $100.00: a loss up to $45.56, a profit from "
-       "there on. Largest profit $2,218.75, largest loss $22,781.25."},
+       "there on. Largest profit $2,218.75, largest loss $22,781.25. Stock $48.00, marked by a "
+       "dashed line. Before expiration, on Jan 5, 1998, a dotted curve: break-even $48.19."},
       {[&] { chart.Chart(NakedCall()); }, "", kNakedCallLegend,
        "Stock price at expiration from $0.00 to $200.00: a profit up to $56.00, a loss from "
        "there on. Largest profit $500.00, largest loss unlimited."},

@@ -165,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PayoffPictures, testing::ValuesIn(kPictures),
                            return info.param.name;
                          });
 
+// What a reader hears of the marks: the marked price where the chart draws it, and the curve
+// before expiration with its day and break-evens, where there is one.
+TEST(PayoffPicture, TheMarksAreDescribedInWords) {
+  const NumberLocale locale;
+  const Chart covered = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  EXPECT_EQ(PayoffMarksDescription(covered.curve, covered.facts, std::nullopt, {}, locale),
+            "Stock $48.00, marked by a dashed line.");
+  EXPECT_EQ(PayoffMarksDescription(covered.curve, covered.facts, "Dec 17, 1997",
+                                   {Amount(48.19)}, locale),
+            "Stock $48.00, marked by a dashed line. Before expiration, on Dec 17, 1997, a dotted "
+            "curve: break-even $48.19.");
+  const Chart naked = ChartOf(Input(5, 0, 0, 1, 5, 55));
+  EXPECT_EQ(PayoffMarksDescription(naked.curve, naked.facts, std::nullopt, {}, locale), "");
+  EXPECT_EQ(PayoffMarksDescription(naked.curve, naked.facts, "Jan 2, 1998", {}, locale),
+            "Before expiration, on Jan 2, 1998, a dotted curve: no break-even.");
+}
+
 TEST(PayoffPicture, AxesAreLabelledInDollarsAtRoundSteps) {
   const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});

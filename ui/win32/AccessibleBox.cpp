@@ -100,6 +100,37 @@ class NamedBox final : public ForwardingAccessible {
     return S_OK;
   }
 
+  // The entry that has the focus, where the list has it; the system's object answers the list.
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+    if (!entries_) return Standard()->get_accFocus(child);
+    if (!child) return E_POINTER;
+    VariantInit(child);
+    if (GetFocus() != Box()) return S_FALSE;
+    const LRESULT chosen = SendMessageW(Box(), LB_GETCURSEL, 0, 0);
+    *child = LongVariant(chosen >= 0 ? static_cast<long>(chosen) + 1 : CHILDID_SELF);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+    if (!entries_) return Standard()->get_accSelection(children);
+    if (!children) return E_POINTER;
+    VariantInit(children);
+    const LRESULT chosen = SendMessageW(Box(), LB_GETCURSEL, 0, 0);
+    if (chosen < 0) return S_FALSE;
+    *children = LongVariant(static_cast<long>(chosen) + 1);
+    return S_OK;
+  }
+
+ protected:
+  // The system's enumeration of a list without strings gives nothing (under Wine): without
+  // one, AccessibleChildren asks for each child by its ID, as get_accChild answers.
+  HRESULT QueryOther(REFIID iid, void** object) override {
+    if (entries_ && iid == __uuidof(IEnumVARIANT)) {
+      if (object) *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return ForwardingAccessible::QueryOther(iid, object);
+  }
+
  private:
   HWND Box() const { return box_; }
 

@@ -377,7 +377,7 @@ LRESULT FormClientObject(HWND form, WPARAM flags, ReadableSource source) {
 
 void NotifyReadableChange(HWND form, int key, ReadableChange change) {
   static constexpr DWORD kEvents[] = {EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_SHOW,
-                                      EVENT_OBJECT_HIDE};
+                                      EVENT_OBJECT_HIDE, EVENT_SYSTEM_ALERT};
   NotifyWinEvent(kEvents[static_cast<size_t>(change)], form, OBJID_CLIENT, kReadableIdBase + key);
 }
 

@@ -26,7 +26,7 @@ using ReadableSource = std::function<std::vector<ReadableItem>()>;
 LRESULT FormClientObject(HWND form, WPARAM flags, ReadableSource source);
 
 // Tells readers who follow the form that an item's name changed, or that it showed or hid.
-enum class ReadableChange { kName, kShown, kHidden };
+enum class ReadableChange { kName, kShown, kHidden, kAlert };
 void NotifyReadableChange(HWND form, int key, ReadableChange change);
 
 }  // namespace ksv::ui::win32

@@ -52,7 +52,8 @@ std::optional<std::wstring> EntryTextOf(HWND child, long index) {
   if (!control || index < 0 || static_cast<size_t>(index) >= control->Entries().size()) {
     return std::nullopt;
   }
-  return ToUtf16(control->Entries()[static_cast<size_t>(index)]);
+  const auto at = static_cast<size_t>(index);
+  return ToUtf16(control->ReadEntry() ? control->ReadEntry()(at) : control->Entries()[at]);
 }
 
 std::optional<LRESULT> AnswerAsBox(const Control& control, HWND hwnd, UINT message, WPARAM wParam,

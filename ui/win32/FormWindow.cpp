@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/Utf8.h"
@@ -82,6 +83,7 @@ bool FormWindow::Create(HWND owner) {
   name_ = NameWindow(hwnd_, form_->Name());
   colours_.Open(form_->Spec());
   FitClientArea();
+  FitWorkArea();
   drawn_.OpenTheme(Dpi());
   PlanControls();
   return true;
@@ -165,6 +167,27 @@ void FormWindow::FitClientArea() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A sizable window larger than the work area of its monitor (a high DPI on a small screen)
+// opens at the largest size that fits, but never below its least; its form then places it
+// inside (CenterForm).
+void FormWindow::FitWorkArea() {
+  if (form_->Spec().border != BorderStyle::kSizable) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  MINMAXINFO least{};
+  OnMinMaxQuery(least);
+  const LONG width = std::max(std::min(outer.right - outer.left, work.right - work.left),
+                              least.ptMinTrackSize.x);
+  const LONG height = std::max(std::min(outer.bottom - outer.top, work.bottom - work.top),
+                               least.ptMinTrackSize.y);
+  if (width == outer.right - outer.left && height == outer.bottom - outer.top) return;
+  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FormWindow::ReportOuterSize() {
   RECT outer{};
   RECT inner{};
@@ -199,7 +222,9 @@ void FormWindow::RestoreFocus() {
     target = savedFocus_;
   }
   if (!target) target = FirstTabStop();
-  if (!target) return;
+  // A window without a tab stop (the installer's progress) takes the focus itself: the focus
+  // is never nowhere, and a reader hears which window the user is in.
+  if (!target) target = hwnd_;
   const InProgress::Scope focusOnly = focusOnly_.Enter();
   ::SetFocus(target);
 }

@@ -111,6 +111,7 @@ class FormWindow final : public ReadableItems {
 
   // FormWindow.cpp
   void FitClientArea();
+  void FitWorkArea();
   void ReportOuterSize();
   void RestoreFocus();
   HWND FirstTabStop() const;
@@ -169,6 +170,7 @@ class FormWindow final : public ReadableItems {
   // FormWindowReadable.cpp
   LRESULT OnFormObjectQuery(WPARAM flags) const;
   // Tells readers who follow the window of each change that the drawn layer reports.
+  void Announce(const Control& control) const;
   void NotifyDrawnChange(const DrawnLayer::Item& item, DrawnLayer::ItemChange change) const;
 
   // FormWindowAutomation.cpp: one of the protocol's questions, or nullopt for another message.

@@ -186,6 +186,9 @@ void FormWindow::SyncControl(const Control& control, Change change) {
     }
     const InProgress::Scope quiet = quiet_.Enter();
     switch (change) {
+      case Change::kAnnounce:
+        Announce(control);
+        return;
       case Change::kVisible:
         // A frame hides what it holds, made or not, drawn or not.
         UpdateVisibility(control);

@@ -64,6 +64,20 @@ LRESULT FormWindow::OnFormObjectQuery(WPARAM flags) const {
   });
 }
 
+// A reader says the alert's object: a drawn label as the form's child, a native control as
+// its own window's object. Nothing while the window does not show.
+void FormWindow::Announce(const Control& control) const {
+  if (!(GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) || !control.Showing()) return;
+  if (IsDrawn(control.Spec())) {
+    NotifyReadableChange(hwnd_, static_cast<int>(*IndexOf(control)), ReadableChange::kAlert);
+    return;
+  }
+  const NativeControl* native = natives_[*IndexOf(control)].get();
+  if (native && native->Hwnd()) {
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, native->Hwnd(), OBJID_CLIENT, CHILDID_SELF);
+  }
+}
+
 void FormWindow::NotifyDrawnChange(const DrawnLayer::Item& item,
                                    DrawnLayer::ItemChange change) const {
   // Nobody reads a window that does not show: its first show tells of all it holds.

@@ -1,6 +1,6 @@
 // A combo box: an edit field with a drop-down list of the model's entries, which it keeps in
 // step by appending what a list that only grew gained. Subclassed so that a reader names it by
-// its label.
+// its label, and its edit field too: a reader that lands in the field hears the box's name.
 
 #include <string>
 #include <vector>
@@ -15,6 +15,37 @@ namespace ksv::ui::win32 {
 namespace {
 
 constexpr int kVisibleEntries = 10;
+
+// The edit field's own procedure, kept in the field's user data (an edit keeps none of its
+// own there), so that no other message pays for a look-up.
+LRESULT CALLBACK EditFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+  if (AsksForClientObject(message, lParam)) {
+    const HWND box = GetParent(edit);
+    BoxReading reading;
+    reading.name = [box] {
+      std::optional<std::wstring> name = ReadNameOf(box);
+      return name ? name : LabelNameOf(box);
+    };
+    if (const std::optional<LRESULT> answer = AnswerWith(edit, wParam, std::move(reading))) {
+      return *answer;
+    }
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+  }
+  return proc ? CallWindowProcW(proc, edit, message, wParam, lParam)
+              : DefWindowProcW(edit, message, wParam, lParam);
+}
+
+void SubclassEditField(HWND box) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(box, &info) || !info.hwndItem) return;
+  const LONG_PTR proc = GetWindowLongPtrW(info.hwndItem, GWLP_WNDPROC);
+  SetWindowLongPtrW(info.hwndItem, GWLP_USERDATA, proc);
+  SetWindowLongPtrW(info.hwndItem, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditFieldProc));
+}
 
 class ComboBox final : public NativeControl {
  public:
@@ -64,6 +95,7 @@ class ComboBox final : public NativeControl {
     // What the program selected before the box was made.
     if (Model().SelStart() != 0 || Model().SelLength() != 0) Select();
     Subclass(FormWindow::ChildProc);
+    SubclassEditField(Hwnd());
   }
 
   // Keeps the entries that still agree, so that a list that only grew is only appended to;

@@ -6,6 +6,9 @@
 // After windows.h, which it needs.
 #include <oleacc.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ui/win32/ChildReading.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/NativeKinds.h"
@@ -24,12 +27,26 @@ LRESULT LinkDialogCode(LRESULT code, LPARAM lParam) {
   return code;
 }
 
-// A static control draws no focus: the link shows it as a button does, a dotted rectangle.
-void DrawFocus(HWND link) {
+// A static control draws no focus: the link shows it as a button does, a dotted rectangle,
+// around its text (the window may be wider, as a centred caption's is), a pixel out from it.
+void DrawFocus(HWND link, UINT align) {
   HDC dc = GetDC(link);
   RECT inside{};
   GetClientRect(link, &inside);
-  DrawFocusRect(dc, &inside);
+  const int length = GetWindowTextLengthW(link);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(link, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+  RECT words = inside;
+  DrawTextW(dc, text.c_str(), length, &words, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+  SelectObject(dc, oldFont);
+  const LONG width = std::min(words.right - words.left + 2, inside.right);
+  const LONG left = align == SS_CENTER  ? (inside.right - width) / 2
+                   : align == SS_RIGHT ? inside.right - width
+                                       : 0;
+  RECT ring{left, 0, left + width, std::min(words.bottom + 1, inside.bottom)};
+  DrawFocusRect(dc, &ring);
   ReleaseDC(link, dc);
 }
 
@@ -66,7 +83,7 @@ class Link final : public NativeControl {
         InvalidateRect(Hwnd(), nullptr, TRUE);
         break;
       case WM_PAINT:
-        if (GetFocus() == Hwnd()) DrawFocus(Hwnd());
+        if (GetFocus() == Hwnd()) DrawFocus(Hwnd(), Align());
         break;
       default:
         break;
@@ -75,12 +92,14 @@ class Link final : public NativeControl {
   }
 
  private:
+  UINT Align() const { return AlignStyle(Model().Spec().align, SS_LEFT, SS_CENTER, SS_RIGHT); }
+
   // A caption may hold "&", which must show as it is.
   WindowStyles Styles(bool startsGroup) const override {
     return {L"STATIC",
             SS_NOPREFIX |
                 // SS_LEFT wraps long captions at word breaks, as SS_RIGHT and SS_CENTER do.
-                AlignStyle(Model().Spec().align, SS_LEFT, SS_CENTER, SS_RIGHT) | SS_NOTIFY |
+                Align() | SS_NOTIFY |
                 WS_TABSTOP | static_cast<DWORD>(startsGroup ? WS_GROUP : 0),
             0};
   }

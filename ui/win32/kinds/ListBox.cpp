@@ -48,6 +48,7 @@ class ListBox final : public NativeControl {
   void OnCommand(int code, const NotificationContext& context) override {
     if (code == LBN_SELCHANGE && !context.programChange) Model().UserChoseEntry(ChosenIndex());
     if (code == LBN_SETFOCUS) Model().HostGotFocus();
+    if (code == LBN_SELCHANGE || code == LBN_SETFOCUS) TellReaderOfEntry(code == LBN_SELCHANGE);
   }
 
   std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -78,7 +79,10 @@ class ListBox final : public NativeControl {
     if (attached && AsksForClientObject(message, lParam)) {
       HWND list = Hwnd();
       BoxReading reading;
-      reading.name = [list] { return LabelNameOf(list); };
+      reading.name = [list] {
+        std::optional<std::wstring> name = ReadNameOf(list);
+        return name ? name : LabelNameOf(list);
+      };
       reading.entries = [list](long index) { return EntryTextOf(list, index); };
       return AnswerWith(list, wParam, std::move(reading));
     }
@@ -88,6 +92,15 @@ class ListBox final : public NativeControl {
   }
 
  private:
+  // A reader follows the chosen entry by the events of its child ID (the system's list raises
+  // none for a list without strings under Wine).
+  void TellReaderOfEntry(bool chosen) const {
+    const int index = ChosenIndex();
+    if (index < 0) return;
+    if (chosen) NotifyWinEvent(EVENT_OBJECT_SELECTION, Hwnd(), OBJID_CLIENT, index + 1);
+    if (GetFocus() == Hwnd()) NotifyWinEvent(EVENT_OBJECT_FOCUS, Hwnd(), OBJID_CLIENT, index + 1);
+  }
+
   // Keyboard input so that a typed letter still finds an entry, which the list box cannot do
   // without strings. The horizontal bar shows only while an entry is wider than the list.
   WindowStyles Styles(bool startsGroup) const override {

@@ -27,7 +27,7 @@ class OptionButton final : public NativeControl {
     if (code == BN_CLICKED && !context.focusOnly && !context.arrowKey) Model().UserClick();
     if (code == BN_SETFOCUS) {
       Model().HostGotFocus();
-      if (context.arrowKey && !Model().Value()) Model().UserClick();
+      if (context.arrowKey && !Model().Value()) Model().UserArrowedTo();
     }
   }
 

@@ -20,6 +20,14 @@ inline std::string ChildName(HWND child) {
   return atom ? GlobalAtomText(atom) : "?";
 }
 
+// The window's child that carries the model's name; nullptr for none.
+inline HWND ChildNamed(HWND window, const std::string& name) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ChildName(child) == name) return child;
+  }
+  return nullptr;
+}
+
 // The window stands at `dpi` from now on, as when the user moved it onto another monitor:
 // Windows suggests its size scaled from the DPI it had.
 inline void MoveToDpi(HWND window, int dpi) {

@@ -205,18 +205,18 @@ inline const ReadNode* Named(const std::vector<ReadNode>& nodes, const std::wstr
   return nullptr;
 }
 
-// The WinEvents about objects that the process raises while it lives, with the name of the
-// object each one names, asked when it comes.
+// The WinEvents about objects that the process raises while it lives (or those from `first`
+// to `last`), with the name of the object each one names, asked when it comes.
 class EventLog {
  public:
   struct Heard {
     DWORD event;
     std::wstring name;
   };
-  EventLog() {
+  explicit EventLog(DWORD first = EVENT_OBJECT_SHOW, DWORD last = EVENT_OBJECT_NAMECHANGE) {
     current_ = this;
-    hook_ = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_NAMECHANGE, nullptr, Hear,
-                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    hook_ = SetWinEventHook(first, last, nullptr, Hear, GetCurrentProcessId(), 0,
+                            WINEVENT_OUTOFCONTEXT);
   }
   ~EventLog() {
     UnhookWinEvent(hook_);
