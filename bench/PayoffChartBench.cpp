@@ -17,6 +17,7 @@
 
 #include "bench/Median.h"
 #include "bench/Milliseconds.h"
+#include "bench/WorkedExample.h"
 #include "chart/PayoffForm.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/PayoffPicture.h"
@@ -45,24 +46,6 @@ double MedianMs(const std::function<void()>& work) {
     samples.push_back(Milliseconds(from, to));
   }
   return ksv::bench::Median(samples);
-}
-
-ksv::Money Amount(double value) {
-  return ksv::M(value).value();
-}
-
-ksv::PayoffInput CoveredCall() {
-  ksv::PayoffInput in{2,
-                      {},
-                      {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)},
-                      "Sell call on stock you own"};
-  in.values.p3 = Amount(48);
-  in.values.q = Amount(2.5);
-  in.values.o = 5;
-  in.values.n = Amount(5);
-  in.values.k = Amount(50);
-  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
-  return in;
 }
 
 BOOL CALLBACK FindPicture(HWND hwnd, LPARAM found) noexcept {
@@ -102,7 +85,7 @@ int main() {
   // No folder: the rate is read from the working folder, where there is none, and not written.
   const ksv::SettingsPlace place{""};
   ksv::PayoffForm chart(host, printer, files, place, locale);
-  chart.Chart(CoveredCall());
+  chart.Chart(ksv::bench::CoveredCallPayoff());
   chart.Show();
   chart.Form()->SetState(ksv::ui::WindowState::kMaximized);
   ksv::ui::Form& window = *chart.Form();
@@ -137,7 +120,7 @@ int main() {
   const double gdi = DrawIntoBitmapMs(chart.Picture(size));
   const ksv::PictureSize large{3840, 2160, 192};
   const double gdiLarge = DrawIntoBitmapMs(chart.Picture(large));
-  const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(CoveredCall());
+  const ksv::PayoffCurve curve = *ksv::PayoffCurve::For(ksv::bench::CoveredCallPayoff());
   const double facts = MedianMs([&] { ksv::FindFacts(curve); });
   const ksv::OptionTerms call{ksv::OptionRight::kCall, 50, 30 / 365.0};
   const ksv::Market market{48, 0.05, 0, {ksv::CashDividend{21 / 365.0, 1}}};
@@ -145,7 +128,7 @@ int main() {
   const double analysis = MedianMs([&] { window["Command3"].UserClick(); });
   // A year's call through four dividends: the check before each but the last prices the call
   // kept on the lattice.
-  ksv::PayoffInput year = CoveredCall();
+  ksv::PayoffInput year = ksv::bench::CoveredCallPayoff();
   year.texts[1] = "Jan 15, 1999";
   chart.Chart(year);
   window["txtDividends"].SetText(

@@ -40,7 +40,7 @@ constexpr int kSamples = 201;
 constexpr size_t kNaiveSizes[] = {250, 500, 1000};
 constexpr int kRoundTrips = 2001;
 constexpr int kChangeSamples = 9;  // of each change of kind, after one that warms up
-constexpr int kKinds = 7;
+constexpr int kKinds = static_cast<int>(ksv::kKindCount);
 
 struct Search {
   const wchar_t* name;

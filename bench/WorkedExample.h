@@ -7,7 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/Kinds.h"
+#include "chart/PayoffModel.h"
 #include "common/Commissions.h"
+#include "common/Money.h"
 #include "settings/Settings.h"
 
 namespace ksv::bench {
@@ -36,7 +39,7 @@ struct KindExample {
   std::array<std::string_view, 2> changes;
 };
 
-inline constexpr std::array<KindExample, 7> kKindExamples = {{
+inline constexpr std::array<KindExample, kKindCount> kKindExamples = {{
     {"buy and sell stock", "Option1",
      {{{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "50"}, {"Text4", "60"},
        {"Text5", "100"}, {"Text8", "XYZ"}}},
@@ -67,6 +70,15 @@ inline constexpr std::array<KindExample, 7> kKindExamples = {{
      "Text9", {"50", "51"}},
 }};
 
+// A row left out would be an empty example that measures nothing.
+constexpr bool EveryKindHasAnExample() {
+  for (const KindExample& example : kKindExamples) {
+    if (example.button.empty() || example.changedBox.empty()) return false;
+  }
+  return true;
+}
+static_assert(EveryKindHasAnExample(), "kKindExamples has a worked example of each kind");
+
 // KSV.INI for the fees of the examples of every kind: 10, 15, 1.25, 15 and .75.
 inline std::string AllKindsSettings() {
   Commissions fees;
@@ -79,6 +91,23 @@ inline std::string WorkedExampleSettings() {
   Commissions fees;
   ReadSettingsText("10\r\n0\r\n0\r\n0\r\n0\r\n", fees);
   return SettingsFileText(fees);
+}
+
+// The payoff chart's worked example, which its benchmark and its tests draw: the covered call
+// of stock bought at 48 and calls of strike 50 sold at 2.50, with the fees of AllKindsSettings.
+inline PayoffInput CoveredCallPayoff() {
+  const auto amount = [](double value) { return M(value).value(); };
+  PayoffInput in{2,
+                 {},
+                 {amount(10), amount(15), amount(1.25), amount(15), amount(0.75)},
+                 "Sell call on stock you own"};
+  in.values.p3 = amount(48);
+  in.values.q = amount(2.5);
+  in.values.o = 5;
+  in.values.n = amount(5);
+  in.values.k = amount(50);
+  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
+  return in;
 }
 
 }  // namespace ksv::bench

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/Kinds.h"
 #include "chart/DividendList.h"
 #include "common/DateText.h"
 #include "common/StrictNumber.h"
@@ -69,7 +70,7 @@ std::optional<Money> MoneyOf(double dollars) {
 AnalysisTexts RunBoxes(const PayoffInput& input, const std::string& rate) {
   AnalysisTexts texts;
   const Money spot =
-      input.operationCode == 2 || input.operationCode == 7 ? input.values.p3 : input.values.k;
+      PositionOf(input.operationCode).SharesToExpiration() ? input.values.p3 : input.values.k;
   if (spot > Money()) texts[static_cast<size_t>(AnalysisBox::kStockPrice)] = spot.PlainText();
   texts[static_cast<size_t>(AnalysisBox::kVolatility)] = kStandInVolatility;
   texts[static_cast<size_t>(AnalysisBox::kRate)] = rate;
@@ -93,7 +94,7 @@ std::variant<std::vector<Dividend>, AnalysisMessage> ReadDividendsBox(const Anal
 }
 
 bool StrikeInAnalysis(int16_t operationCode) {
-  return operationCode == 5;
+  return PositionOf(operationCode).NakedCall();
 }
 
 std::variant<AnalysisInputs, AnalysisMessage> ReadAnalysisBoxes(const AnalysisTexts& texts,

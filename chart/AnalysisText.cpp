@@ -1,5 +1,6 @@
 #include "chart/AnalysisText.h"
 
+#include "calc/Kinds.h"
 #include "calc/ResultText.h"
 #include "chart/PayoffLegend.h"
 #include "common/DateText.h"
@@ -22,15 +23,15 @@ std::string DateText(DayNumber day, const Locale& locale) {
 }
 
 std::string OptionName(int16_t code) {
-  return code == 4 ? "put" : "call";
+  return PositionOf(code).option == HeldOption::kSoldPut ? "put" : "call";
 }
 
 std::string ExerciseText(int16_t code, double chance, const NumberLocale& locale) {
   const std::string figure = Percent(chance, locale);
-  switch (code) {
-    case 3:
+  switch (PositionOf(code).option) {
+    case HeldOption::kBoughtCall:
       return "Chance the calls end in the money: " + figure;
-    case 4:
+    case HeldOption::kSoldPut:
       return "Chance the put is assigned at expiration: " + figure;
     default:
       return "Chance the call is assigned at expiration: " + figure;
@@ -48,7 +49,7 @@ std::string Written(const CalcOutcome& run, ResultLabel label) {
 // option leg for a naked call.
 std::string Results(const CalcOutcome& run, int16_t code) {
   if (run.end != RunEnd::kDone) return run.messageText;
-  if (code == 5) {
+  if (PositionOf(code).NakedCall()) {
     return "option " + Written(run, ResultLabel::kOptionTransactionProfit) + ", annualized " +
            Written(run, ResultLabel::kOptionProfit);
   }
@@ -87,9 +88,11 @@ std::string CalledAwayText(const ExDividendCheck& c, int16_t code, double option
   const NumberLocale& n = locale.number;
   std::string text = "Called away on " + DateText(c.lastDay, locale) + ": " +
                      Results(c.calledAway, code);
-  if (code != 5) text += PlusDividends(100 * options * c.receivedBefore, c.number - 1, n);
+  // A naked call's writer holds no shares, and so receives no dividend.
+  const bool shares = !PositionOf(code).NakedCall();
+  if (shares) text += PlusDividends(100 * options * c.receivedBefore, c.number - 1, n);
   text += "; held to expiration: " + Results(c.held, code);
-  if (code != 5) text += PlusDividends(100 * options * c.receivedHeld, c.checked, n);
+  if (shares) text += PlusDividends(100 * options * c.receivedHeld, c.checked, n);
   return text;
 }
 
@@ -113,11 +116,12 @@ std::string NotCountedText(const std::vector<NotCounted>& dividends, int16_t cod
   std::string text;
   if (!before.empty()) {
     text += DateList(before, locale) + " (ex on or before the " +
-            (code == 1 ? "purchase" : "first") + " date)";
+            (PositionOf(code).StockTrade() ? "purchase" : "first") + " date)";
   }
   if (!after.empty()) {
     if (!text.empty()) text += ", ";
-    text += DateList(after, locale) + (code == 1 ? " (ex after the sale)" : " (ex after expiration)");
+    text += DateList(after, locale) +
+            (PositionOf(code).StockTrade() ? " (ex after the sale)" : " (ex after expiration)");
   }
   return text;
 }
@@ -132,7 +136,7 @@ std::string WithDividendsText(const ResultsWithDividends& with, int16_t code,
   }
   std::vector<DayNumber> counted;
   for (const Dividend& dividend : with.counted) counted.push_back(dividend.exDate);
-  const bool shares = code == 1;
+  const bool shares = PositionOf(code).StockTrade();
   std::string text =
       std::string("With dividends, ") + (shares ? "profit " : "total ") +
       ResultText({ResultLabel::kTotalTransactionProfit, with.total}, n) + ", annualized " +

@@ -1,10 +1,12 @@
 #include "chart/DividendIncome.h"
 
+#include "calc/Kinds.h"
+
 namespace ksv {
 namespace {
 
 CheckedMoney OneDividend(const PayoffInput& input, Money amount) {
-  if (input.operationCode == 1) return M(Dbl(amount) * input.values.s);
+  if (PositionOf(input.operationCode).StockTrade()) return M(Dbl(amount) * input.values.s);
   return 100 * (CheckedMoney(amount) * input.values.n);
 }
 
@@ -19,7 +21,7 @@ struct Legs {
 Legs LegsOf(const PayoffInput& input) {
   const Values& v = input.values;
   const Commissions& fees = input.fees;
-  if (input.operationCode == 1) {
+  if (PositionOf(input.operationCode).StockTrade()) {
     const CheckedMoney shareCost = M(Dbl(v.p3) * v.s);
     return {M(Dbl(CheckedMoney(v.p4) - v.p3) * v.s) - 2 * CheckedMoney(fees.stockTrade), Money(),
             Money(), shareCost + 2 * CheckedMoney(fees.stockTrade)};
@@ -37,7 +39,7 @@ Legs LegsOf(const PayoffInput& input) {
 }  // namespace
 
 bool HoldsShares(int16_t operationCode) {
-  return operationCode == 1 || operationCode == 2 || operationCode == 7;
+  return PositionOf(operationCode).HoldsShares();
 }
 
 bool Received(const Dividend& dividend, DayNumber first, DayNumber end) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/Kinds.h"
 #include "chart/DividendIncome.h"
 #include "chart/PayoffKinds.h"
 #include "common/DateText.h"
@@ -126,18 +127,17 @@ double YearsBetween(DayNumber from, DayNumber to) {
 }
 
 std::optional<PositionOption> OptionOf(int16_t operationCode) {
-  switch (operationCode) {
-    case 2:
-    case 5:
-    case 7:
+  switch (PositionOf(operationCode).option) {
+    case HeldOption::kSoldCall:
       return PositionOption{OptionRight::kCall, true};
-    case 3:
+    case HeldOption::kBoughtCall:
       return PositionOption{OptionRight::kCall, false};
-    case 4:
+    case HeldOption::kSoldPut:
       return PositionOption{OptionRight::kPut, true};
-    default:
-      return std::nullopt;
+    case HeldOption::kNone:
+      break;
   }
+  return std::nullopt;
 }
 
 Market MarketFrom(const AnalysisInputs& inputs, DayNumber day, double spot) {
@@ -205,19 +205,18 @@ double ProfitBefore(const PayoffInput& input, const TradeDays& days, const Analy
   const double options = 100 * Dollars(input.values.n) * worth;
   const double trade = Dollars(OptionTrade(input));
   const double kept = Dollars(PremiumKept(input));
-  switch (input.operationCode) {
-    case 2:
-    case 7:
-      return 100 * Dollars(input.values.n) * (price - Dollars(input.values.p3)) -
-             Dollars(input.fees.stockTrade) + kept - options - trade +
-             DividendIncome(input, days, inputs, inputs.valuationDay);
-    case 3:
-      // Sold only where the sale brings in more than its trade, as at expiration.
-      return std::max(options - trade, 0.0) -
-             100 * Dollars(input.values.n) * Dollars(input.values.q) - trade;
-    default:
-      return kept - options - trade;
+  const Position position = PositionOf(input.operationCode);
+  if (position.SharesToExpiration()) {
+    return 100 * Dollars(input.values.n) * (price - Dollars(input.values.p3)) -
+           Dollars(input.fees.stockTrade) + kept - options - trade +
+           DividendIncome(input, days, inputs, inputs.valuationDay);
   }
+  if (position.option == HeldOption::kBoughtCall) {
+    // Sold only where the sale brings in more than its trade, as at expiration.
+    return std::max(options - trade, 0.0) -
+           100 * Dollars(input.values.n) * Dollars(input.values.q) - trade;
+  }
+  return kept - options - trade;
 }
 
 std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const PayoffFacts& facts,

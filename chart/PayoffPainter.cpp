@@ -21,7 +21,7 @@ Palette PaletteFor(const PictureSize& size) {
 }
 
 int Metrics::Px(double at96) const {
-  return std::max(1, static_cast<int>(std::lround(at96 * dpi / 96.0)));
+  return PixelsAtDpi(at96, dpi);
 }
 
 int Metrics::TextWidth(const std::string& text) const {

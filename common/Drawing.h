@@ -2,6 +2,8 @@
 // A picture as a list of shapes in pixels, for a given size and DPI: computed without a
 // screen, so that its geometry can be tested, and drawn by whatever host shows or prints it.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +12,15 @@
 #include <vector>
 
 namespace ksv {
+
+// The DPI that lengths in pixels are designed at.
+inline constexpr int kDesignDpi = 96;
+
+// A length designed in pixels at 96 DPI, at `dpi`: to the nearest pixel, halves away from zero,
+// and never less than one, so that a thin line stays visible.
+inline int PixelsAtDpi(double at96, int dpi) {
+  return std::max(1, static_cast<int>(std::lround(at96 * dpi / kDesignDpi)));
+}
 
 struct Rgb {
   uint8_t red = 0;
@@ -33,13 +44,13 @@ struct ContrastColours {
 
 struct PictureSize {
   PictureSize() = default;
-  PictureSize(int width, int height, int dpi = 96,
+  PictureSize(int width, int height, int dpi = kDesignDpi,
               std::optional<ContrastColours> contrast = std::nullopt)
       : width(width), height(height), dpi(dpi), contrast(contrast) {}
 
   int width = 0;
   int height = 0;
-  int dpi = 96;
+  int dpi = kDesignDpi;
   std::optional<ContrastColours> contrast;  // on a screen under high contrast
 };
 

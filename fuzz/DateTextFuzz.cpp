@@ -15,7 +15,7 @@
 #include "common/DateText.h"
 #include "common/Locale.h"
 #include "fuzz/Require.h"
-#include "tests/unit/DateLocales.h"
+#include "tests/data/DateLocales.h"
 
 namespace {
 

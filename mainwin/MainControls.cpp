@@ -28,7 +28,7 @@ MainControls::MainControls(const ui::Form& form)
       lblDateNote(form["lblDateNote"]) {
   for (int i = 0; i < kBoxCount; ++i) boxes[i] = &form[kBoxNames[i].box];
   for (const OperationLayout& layout : kOperationLayouts) {
-    kindButtons[layout.code - 1] = &form[layout.button];
+    kindButtons[RowOf(layout.code)] = &form[layout.button];
   }
   for (int i = 0; i < kSwitchedCount; ++i) {
     for (std::string_view name : SwitchedControls(static_cast<Switched>(i))) {

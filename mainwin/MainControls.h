@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/Inputs.h"
+#include "calc/Kinds.h"
 #include "mainwin/OperationLayouts.h"
 #include "ui/Form.h"
 
@@ -37,14 +38,16 @@ struct MainControls {
   ui::Control& mnuAbout;
   ui::Control& lblID;
   ui::Control& lblDateNote;  // why the expiration date is not the third Friday, or no trading day
-  // The kinds' buttons, by OperationCode - 1, and what each operation switches and relabels.
-  std::array<ui::Control*, 7> kindButtons;
+  // The kinds' buttons, by RowOf(OperationCode), and what each operation switches and relabels.
+  std::array<ui::Control*, kKindCount> kindButtons;
   std::array<std::vector<ui::Control*>, kSwitchedCount> switched;
   std::array<ui::Control*, kCaptionedCount> captioned;
   // Each result value with the text that clearing the results gives it.
   std::vector<std::pair<ui::Control*, std::string_view>> clearedValues;
 
-  ui::Control& KindButton(int16_t operationCode) const { return *kindButtons[operationCode - 1]; }
+  ui::Control& KindButton(int16_t operationCode) const {
+    return *kindButtons[RowOf(operationCode)];
+  }
 };
 
 }  // namespace ksv

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/Calculate.h"
-#include "help/Uninstall.h"
+#include "mainwin/Uninstall.h"
 #include "history/History.h"
 #include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
@@ -96,10 +96,10 @@ void MainForm::Load() {
   EmptyBoxes();
   // Nothing to roll before a calculation has sold an option.
   controls_.mnuRoll.SetEnabled(false);
-  state_.operationCode = 1;
+  state_.operationCode = CodeOf(KindCode::kStockTrade);
   ui::CenterForm(form_);
   // The first kind's layout before the window first shows, so that it is the first one drawn.
-  controls_.KindButton(1).SetValue(true);
+  controls_.KindButton(state_.operationCode).SetValue(true);
   form_.Show();
   host_.ProcessPendingMessages();
   controls_.Text1.SetFocus();

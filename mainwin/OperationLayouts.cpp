@@ -45,7 +45,7 @@ constexpr std::string_view kExecuted = "Stock profit if option is executed";
 }  // namespace
 
 // clang-format off
-const std::array<OperationLayout, 7> kOperationLayouts = {{
+const std::array<OperationLayout, kKindCount> kOperationLayouts = {{
     //          Frame4 Stock Option Total Loss Prot. Price1 Price2 Shares Strike OptROR Pickers
     {1, "Option1", {H,     S,    H,     H,    S,   H,    S,     S,     S,     X,     X,     H},
      {"Stock Purchase Date", "Stock Sale Date", "Stock Purchase Price", "Stock Sale Price", "",

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "calc/Kinds.h"
+
 namespace ksv {
 
 enum class Shown : uint8_t { kLeave, kShow, kHide };
@@ -39,8 +41,8 @@ struct OperationLayout {
   std::array<std::string_view, kCaptionedCount> captions;
 };
 
-// By OperationCode: kOperationLayouts[code - 1].
-extern const std::array<OperationLayout, 7> kOperationLayouts;
+// By OperationCode: kOperationLayouts[RowOf(code)].
+extern const std::array<OperationLayout, kKindCount> kOperationLayouts;
 
 // The controls behind each switched group and each caption.
 std::span<const std::string_view> SwitchedControls(Switched group);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "setup/InstallPlan.h"
+#include "platform/Installation.h"
 
 namespace ksv {
 namespace {
@@ -22,14 +22,14 @@ std::string Comparable(std::string_view path) {
 }  // namespace
 
 bool IsInstallationFolder(const std::string& folder) {
-  return Comparable(folder) == Comparable(setup::kInstallFolder);
+  return Comparable(folder) == Comparable(platform::kInstallFolder);
 }
 
 SettingsPlace FindSettingsPlace(const std::string& programFolder, platform::Folders& folders) {
   if (!IsInstallationFolder(programFolder)) return {programFolder, ""};
   const std::string userData = folders.UserDataFolder();
   if (userData.empty()) return {programFolder, ""};
-  return {userData + setup::kProgramName + "\\", programFolder};
+  return {userData + platform::kProgramName + "\\", programFolder};
 }
 
 std::string PathToRead(const SettingsPlace& place, const std::string& name, platform::Files& files) {

@@ -1,27 +1,21 @@
 #pragma once
-// What the installer puts where: names and folders that the calculator, the uninstaller and the
-// system's list of programs rely on.
+// What the installer puts where: the installation's names, the files it copies and the part of
+// the guide its description window shows.
 
 #include <string_view>
 
+#include "platform/Installation.h"
+
 namespace ksv::setup {
 
-inline constexpr char kProgramName[] = "Kestrova";
-// Fixed, whatever the system drive or the system's own program files folder.
-inline constexpr char kInstallFolder[] = "C:\\Program Files\\Kestrova\\";
-
-inline constexpr char kGuideFile[] = "KSV.txt";
-inline constexpr char kCalculatorFile[] = "KSV.exe";
-inline constexpr char kUninstallerFile[] = "Remove.exe";
-// The uninstaller's name in the Windows folder.
-inline constexpr char kInstalledUninstaller[] = "RKSVP.EXE";
-// The uninstaller is written whole under this name beside it, then renamed onto it: a run
-// stopped meanwhile never leaves a part of a file under the name that the entry and the
-// calculator start. While an older RKSVP.EXE is held open, the new one stays under this name,
-// and the entry names it.
-inline constexpr char kStagedUninstaller[] = "RKSVPNEW.EXE";
-// Then a copy of it waits under this name to replace the held one at the next restart.
-inline constexpr char kRestartUninstaller[] = "RKSVPREP.EXE";
+using platform::kCalculatorFile;
+using platform::kGuideFile;
+using platform::kInstalledUninstaller;
+using platform::kInstallFolder;
+using platform::kProgramName;
+using platform::kRestartUninstaller;
+using platform::kStagedUninstaller;
+using platform::kUninstallerFile;
 
 // The files installed under their own names in the installation folder, in the order copied.
 inline constexpr const char* kProgramFiles[] = {kGuideFile, "Pointer.html", kCalculatorFile};

@@ -1,6 +1,6 @@
 #include "uninstall/RemovalPlan.h"
 
-#include "setup/InstallPlan.h"
+#include "platform/Installation.h"
 
 namespace ksv::uninstall {
 namespace {
@@ -27,9 +27,9 @@ constexpr PlanRow kPlan[] = {
     {Base::kUserData, "Kestrova", ItemKind::kEmptyFolder},
     {Base::kInstallFolder, "", ItemKind::kEmptyFolder},  // the folder itself
     // The copy that waits to replace an RKSVP.EXE held open when the installer ran.
-    {Base::kWindows, setup::kRestartUninstaller, ItemKind::kFile},
+    {Base::kWindows, platform::kRestartUninstaller, ItemKind::kFile},
     // The uninstaller as it was written, named by the entry while an older RKSVP.EXE was held.
-    {Base::kWindows, setup::kStagedUninstaller, ItemKind::kUninstaller},
+    {Base::kWindows, platform::kStagedUninstaller, ItemKind::kUninstaller},
     {Base::kWindows, kInstalledName, ItemKind::kUninstaller},
     {Base::kMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kestrova",
      ItemKind::kMachineKey},
@@ -54,7 +54,7 @@ std::string PathOf(const PlanRow& row, const SystemFolders& folders) {
 }  // namespace
 
 std::string InstallationFolder() {
-  std::string folder = setup::kInstallFolder;
+  std::string folder = platform::kInstallFolder;
   folder.pop_back();
   return folder;
 }

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Installation.h"
+
 namespace ksv::uninstall {
 
-inline constexpr std::string_view kInstalledName = "RKSVP.EXE";
+inline constexpr std::string_view kInstalledName = platform::kInstalledUninstaller;
 
 enum class ItemKind {
   kFile,         // removed when present; retried while another program holds it

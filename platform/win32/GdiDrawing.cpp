@@ -40,8 +40,8 @@ class Selected {
 // its pattern in pixels, whatever it is asked for.
 HPEN DashedPen(const LineShape& line, int dpi) {
   const LOGBRUSH brush{BS_SOLID, ColorOf(line.color), 0};
-  const DWORD pattern[2] = {static_cast<DWORD>(std::max(1, MulDiv(3, dpi, 96))),
-                            static_cast<DWORD>(std::max(1, MulDiv(2, dpi, 96)))};
+  const DWORD pattern[2] = {static_cast<DWORD>(PixelsAtDpi(3, dpi)),
+                            static_cast<DWORD>(PixelsAtDpi(2, dpi))};
   return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT,
                       static_cast<DWORD>(std::max(line.width, 1)), &brush, 2, pattern);
 }

@@ -8,7 +8,7 @@
 #include "common/Calendar.h"
 #include "common/DateText.h"
 #include "common/Locale.h"
-#include "tests/unit/DateLocales.h"
+#include "tests/data/DateLocales.h"
 
 namespace ksv {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/CommandLine.h"
-#include "help/Uninstall.h"
+#include "mainwin/Uninstall.h"
 #include "help/WebLink.h"
 #include "platform/fake/FakeLauncher.h"
 #include "ui/HeadlessHost.h"

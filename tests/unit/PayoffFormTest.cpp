@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/WorkedExample.h"
 #include "calc/Transaction.h"
 #include "chart/PayoffForm.h"
 #include "chart/PayoffLegend.h"
@@ -23,17 +24,7 @@ Money Amount(double value) {
 }
 
 PayoffInput CoveredCall() {
-  PayoffInput in{2,
-                 {},
-                 {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)},
-                 "Sell call on stock you own"};
-  in.values.p3 = Amount(48);
-  in.values.q = Amount(2.5);
-  in.values.o = 5;
-  in.values.n = Amount(5);
-  in.values.k = Amount(50);
-  in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
-  return in;
+  return bench::CoveredCallPayoff();
 }
 
 PayoffInput NakedCall() {

@@ -36,9 +36,12 @@
 #include "tests/wine/Owners.h"
 #include "tests/wine/Polling.h"
 #include "tests/wine/Processes.h"
+#include "tools/driver/WindowAsking.h"
 
 namespace {
 
+using ksv::driver::SendWithin;
+using ksv::driver::WideControlText;
 using ksv::win32::ToUtf8;
 using ksv::win32::WindowText;
 using ksv::winetest::BoxAnswerer;
@@ -51,7 +54,6 @@ using ksv::winetest::Deadline;
 using ksv::winetest::kPollMs;
 
 constexpr ULONGLONG kLimitMs = 60000;
-constexpr UINT kAskTimeoutMs = 5000;
 constexpr DWORD kEndTimeoutMs = 5000;
 constexpr wchar_t kWatchedForm[] = L"HelpForm";
 constexpr wchar_t kTextControl[] = L"Text1";
@@ -177,27 +179,6 @@ std::string FocusName(HWND form) {
   return ToUtf8(rootName + L"." + name);
 }
 
-std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                           kAskTimeoutMs, &result)) {
-    return std::nullopt;
-  }
-  return static_cast<LRESULT>(result);
-}
-
-// The text as the control holds it; GetWindowTextW would not ask another process's edit box.
-std::optional<std::wstring> ControlText(HWND control) {
-  const auto length = SendWithin(control, WM_GETTEXTLENGTH, 0, 0);
-  if (!length) return std::nullopt;
-  std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-  const auto copied =
-      SendWithin(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  if (!copied) return std::nullopt;
-  text.resize(static_cast<size_t>(*copied));
-  return text;
-}
-
 bool WriteWhole(const std::wstring& path, const std::string& bytes) {
   const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -228,7 +209,7 @@ int HandleForm(HWND form, const Options& options, Handle& clicker) {
       Print("no control: " + ToUtf8(kTextControl));
       return kNoControl;
     }
-    const std::optional<std::wstring> content = ControlText(text);
+    const std::optional<std::wstring> content = WideControlText(text);
     if (!content) {
       Print("cannot read " + ToUtf8(kTextControl));
       return kNotOpened;

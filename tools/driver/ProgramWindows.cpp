@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/win32/Utf8.h"
+#include "tools/driver/WindowAsking.h"
 // Names and numbers only: the driver links none of the program's code.
 #include "ui/win32/AutomationProtocol.h"
 
@@ -19,58 +20,6 @@ using automation::kMenuCommandMessage;
 using automation::kMenuItemExists;
 using automation::kMenuItemShown;
 using automation::kNameProperty;
-using automation::kTextReplyTag;
-constexpr UINT kReadTimeoutMs = 5000;
-
-// A message-only window of the asking thread, where the program sends its text replies
-// (WM_COPYDATA) while that thread waits for its question to return.
-class TextReplies {
- public:
-  TextReplies() {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = Receive;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"KsvDriverReplies";
-    RegisterClassW(&windowClass);  // once per process; later calls fail harmlessly
-    hwnd_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            windowClass.hInstance, nullptr);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  }
-  ~TextReplies() { DestroyWindow(hwnd_); }
-  TextReplies(const TextReplies&) = delete;
-  TextReplies& operator=(const TextReplies&) = delete;
-
-  // Asks `to` and returns its answer, with the reply it sent meanwhile (nullopt if none).
-  std::optional<LRESULT> Ask(HWND to, UINT message, WPARAM wParam,
-                             std::optional<std::wstring>& reply) {
-    reply_.reset();
-    DWORD_PTR result = 0;
-    // Not SMTO_BLOCK: the reply is sent to this thread while it waits here.
-    const bool answered =
-        hwnd_ && SendMessageTimeoutW(to, message, wParam, reinterpret_cast<LPARAM>(hwnd_),
-                                     SMTO_NORMAL | SMTO_ABORTIFHUNG, kReadTimeoutMs, &result);
-    reply = std::move(reply_);
-    if (!answered) return std::nullopt;
-    return static_cast<LRESULT>(result);
-  }
-
- private:
-  static LRESULT CALLBACK Receive(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    if (message != WM_COPYDATA) return DefWindowProcW(hwnd, message, wParam, lParam);
-    auto* self = reinterpret_cast<TextReplies*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    if (!self || data.dwData != kTextReplyTag) return FALSE;
-    try {
-      self->reply_.emplace(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
-    } catch (...) {
-      return FALSE;
-    }
-    return TRUE;
-  }
-
-  HWND hwnd_ = nullptr;
-  std::optional<std::wstring> reply_;
-};
 
 // Each thread that asks has its window: a reply reaches only the thread that made it.
 TextReplies& Replies() {
@@ -151,15 +100,6 @@ NamedAnswer AskAbout(HWND form, UINT message, const std::string& name, WantsCapt
 }
 
 }  // namespace
-
-std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG,
-                           kReadTimeoutMs, &result)) {
-    return std::nullopt;
-  }
-  return static_cast<LRESULT>(result);
-}
 
 HWND FindForm(DWORD processId, const std::string& name) {
   Search search{processId, ExactAtom(win32::ToUtf16(name)), nullptr};
@@ -254,14 +194,9 @@ NativeKind KindOf(HWND control) {
 }
 
 std::optional<std::string> ControlText(HWND control) {
-  const auto length = SendWithin(control, WM_GETTEXTLENGTH, 0, 0);
-  if (!length) return std::nullopt;
-  std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-  const auto copied =
-      SendWithin(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  if (!copied) return std::nullopt;
-  text.resize(static_cast<size_t>(*copied));
-  return win32::ToUtf8(text);
+  const std::optional<std::wstring> text = WideControlText(control);
+  if (!text) return std::nullopt;
+  return win32::ToUtf8(*text);
 }
 
 std::optional<std::string> EntryText(HWND control, NativeKind kind, int index) {

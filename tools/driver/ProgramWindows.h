@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/driver/WindowAsking.h"  // SendWithin, for readings of every kind
+
 namespace ksv::driver {
 
 // The kinds of native control the host makes, by window class and style.
@@ -63,8 +65,5 @@ std::optional<std::string> ControlText(HWND control);  // WM_GETTEXT
 std::optional<std::string> EntryText(HWND control, NativeKind kind, int index);
 std::optional<int> EntryCount(HWND control, NativeKind kind);
 std::optional<int> SelectedEntry(HWND control, NativeKind kind);
-
-// SendMessage with a time limit, for readings; nullopt when the program does not answer.
-std::optional<LRESULT> SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace ksv::driver

@@ -4,11 +4,11 @@
 
 namespace ksv::ui::win32 {
 
-UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name) {
+ksv::win32::UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name) {
   const ATOM atom = GlobalAddAtomW(ksv::win32::ToUtf16(name).c_str());
   if (atom != 0)
     SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
-  return UniqueGlobalAtom(atom);
+  return ksv::win32::UniqueGlobalAtom(atom);
 }
 
 void UnnameWindow(HWND hwnd) {

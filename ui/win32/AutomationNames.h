@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/win32/AutomationProtocol.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -23,7 +23,7 @@ using automation::kNameProperty;
 using automation::kTextReplyTag;
 
 // The atom stays as long as the returned owner; remove the property before it goes.
-UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name);
+ksv::win32::UniqueGlobalAtom NameWindow(HWND hwnd, std::string_view name);
 void UnnameWindow(HWND hwnd);
 
 std::string GlobalAtomText(ATOM atom);

@@ -160,14 +160,14 @@ int FrameCaptionHeight(HDC dc, HFONT font) {
   return metrics.tmHeight + 2;
 }
 
-UniqueFont ThemeCaptionFont(HTHEME theme) {
-  if (!theme) return UniqueFont();
+ksv::win32::UniqueFont ThemeCaptionFont(HTHEME theme) {
+  if (!theme) return ksv::win32::UniqueFont();
   HDC screen = GetDC(nullptr);
   LOGFONTW font{};
   const bool named =
       SUCCEEDED(GetThemeFont(theme, screen, BP_GROUPBOX, GBS_NORMAL, TMT_FONT, &font));
   ReleaseDC(nullptr, screen);
-  return UniqueFont(named ? CreateFontIndirectW(&font) : nullptr);
+  return ksv::win32::UniqueFont(named ? CreateFontIndirectW(&font) : nullptr);
 }
 
 }  // namespace ksv::ui::win32

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/Control.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -29,7 +29,7 @@ struct CaptionColours {
 struct ThemeCloser {
   void operator()(HTHEME theme) const noexcept { CloseThemeData(theme); }
 };
-using UniqueTheme = Unique<HTHEME, ThemeCloser>;
+using UniqueTheme = ksv::win32::Unique<HTHEME, ThemeCloser>;
 
 // The visual style's theme of buttons, which draws group boxes, at the given DPI; null when
 // the system draws classic controls.
@@ -43,7 +43,7 @@ bool LabelFits(HDC dc, const RECT& bounds, const std::wstring& text);
 void DrawLabel(HDC dc, HFONT font, const RECT& bounds, const std::wstring& text, Align align,
                bool cut, const CaptionColours& colours);
 // The font that the theme gives group box captions, when it names one.
-UniqueFont ThemeCaptionFont(HTHEME theme);
+ksv::win32::UniqueFont ThemeCaptionFont(HTHEME theme);
 
 // theme: from OpenButtonTheme, or null; font: the theme's caption font where it has one.
 void DrawFrame(HDC dc, HTHEME theme, HFONT font, const RECT& bounds, const std::wstring& caption,

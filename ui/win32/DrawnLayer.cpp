@@ -61,13 +61,13 @@ HFONT DrawnLayer::FontOf(const Control& control, int dpi) const {
 // Texts are measured in a memory DC: the window's own would ask Wine's server for its visible
 // region, twice, every time.
 void DrawnLayer::RefreshAll(int dpi) {
-  const UniqueDc dc(CreateCompatibleDC(nullptr));
+  const ksv::win32::UniqueDc dc(CreateCompatibleDC(nullptr));
   for (size_t i = 0; i < items_.size(); ++i) Refresh(i, dc.Get(), dpi);
 }
 
 void DrawnLayer::LineUpLabels(int dpi) {
   lineUpAnywhere_ = true;
-  UniqueDc dc;
+  ksv::win32::UniqueDc dc;
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!items_[i].awaitsBox) continue;
     if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
@@ -76,7 +76,7 @@ void DrawnLayer::LineUpLabels(int dpi) {
 }
 
 void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
-  UniqueDc dc;
+  ksv::win32::UniqueDc dc;
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!IsWithin(*items_[i].control, container)) continue;
     if (!dc) dc.Reset(CreateCompatibleDC(nullptr));

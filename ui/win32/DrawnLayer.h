@@ -90,7 +90,7 @@ class DrawnLayer {
   LabelTips tips_;
   std::vector<RECT> unpainted_;
   UniqueTheme buttonTheme_;      // draws the frames when the system has a visual style
-  UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
+  ksv::win32::UniqueFont themeCaptionFont_;  // of the frames, when the theme names one
   BoxBaselines boxBaselines_;
   bool showCutText_ = false;  // between ShowCutText and HideCutText
   Listener listener_;

@@ -51,7 +51,7 @@ HFONT FontCache::Get(const Font& font, int dpi) {
   const LOGFONTW logFont = LogFontFor(font, dpi);
   HFONT made = CreateFontIndirectW(&logFont);
   if (!made) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  return fonts_.emplace(std::move(key), UniqueFont(made)).first->second.Get();
+  return fonts_.emplace(std::move(key), ksv::win32::UniqueFont(made)).first->second.Get();
 }
 
 }  // namespace ksv::ui::win32

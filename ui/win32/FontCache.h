@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "ui/Control.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -25,7 +25,7 @@ class FontCache {
 
  private:
   using Key = std::tuple<std::string, double, bool, bool, int>;
-  std::map<Key, UniqueFont> fonts_;
+  std::map<Key, ksv::win32::UniqueFont> fonts_;
 };
 
 }  // namespace ksv::ui::win32

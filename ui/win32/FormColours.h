@@ -8,7 +8,7 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/win32/DrawnControls.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -22,7 +22,7 @@ class FormColours {
   bool FillBackground(HDC dc, const RECT& area) const;
 
  private:
-  UniqueBrush background_;
+  ksv::win32::UniqueBrush background_;
   COLORREF back_ = 0;
 };
 

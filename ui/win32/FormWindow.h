@@ -30,7 +30,7 @@
 #include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/DrawnLayer.h"
 #include "ui/win32/FormColours.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 #include "ui/win32/NativeControl.h"
 #include "ui/win32/ReadableItems.h"
 
@@ -185,7 +185,7 @@ class FormWindow final : public ReadableItems {
   Win32Host& host_;
   Form* form_;  // null once detached
   HWND hwnd_ = nullptr;
-  UniqueGlobalAtom name_;
+  ksv::win32::UniqueGlobalAtom name_;
   FormColours colours_;
   DrawnLayer drawn_;
   // By the model's index: null for a control without a window of its own.

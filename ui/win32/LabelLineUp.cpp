@@ -2,10 +2,13 @@
 
 #include "ui/NameLabel.h"
 #include "ui/win32/ControlPlacement.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 namespace {
+
+using ksv::win32::UniqueDc;
+using ksv::win32::UniqueHwnd;
 
 int Ascent(HDC dc) {
   TEXTMETRICW metrics{};

@@ -3,7 +3,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include "ui/Geometry.h"
+#include "common/Drawing.h"
 
 namespace ksv::ui::win32 {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxTipWidth = 480;
 
 int MaxTipWidth(int dpi) {
-  return ScaleRounded(kMaxTipWidth, dpi, kDefaultDpi);
+  return PixelsAtDpi(kMaxTipWidth, dpi);
 }
 
 TOOLINFOW Tool(HWND owner, UINT_PTR id, const RECT& area, const std::wstring& text) {

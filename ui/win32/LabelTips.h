@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Form.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -29,7 +29,7 @@ class LabelTips {
  private:
   bool Made(HWND owner);
 
-  UniqueHwnd tip_;
+  ksv::win32::UniqueHwnd tip_;
   std::set<UINT_PTR> tools_;
   bool tracking_ = false;
   int dpi_ = kDefaultDpi;

@@ -12,7 +12,7 @@
 
 #include "ui/Control.h"
 #include "ui/win32/FormColours.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 #include "ui/win32/NativeStyles.h"
 
 namespace ksv::ui::win32 {
@@ -88,7 +88,7 @@ class NativeControl {
   Control& control_;
   HWND hwnd_ = nullptr;
   HFONT font_ = nullptr;
-  UniqueGlobalAtom name_;
+  ksv::win32::UniqueGlobalAtom name_;
   WNDPROC classProc_ = nullptr;
 };
 

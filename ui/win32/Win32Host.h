@@ -10,7 +10,7 @@
 #include "ui/Host.h"
 #include "ui/InProgress.h"
 #include "ui/win32/FontCache.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace ksv::ui::win32 {
 
@@ -83,10 +83,10 @@ class Win32Host final : public Host {
   void MakeWaitingControls();
 
   FontCache fonts_;
-  UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them
+  ksv::win32::UniqueHwnd hiddenOwner_;  // owner of the forms kept off the taskbar; outlives them
   std::vector<std::unique_ptr<FormWindow>> windows_;   // of loaded forms, in loading order
   std::vector<std::unique_ptr<FormWindow>> detached_;  // waiting for their last message to end
-  UniqueHandle idleEvent_;
+  ksv::win32::UniqueHandle idleEvent_;
   InProgress running_;         // the message loop of Run
   InProgress showingTopmost_;  // a form shown by ShowTopmost, which must not take activation
   InProgress arrowKey_;        // the key being delivered, not one further out, is an arrow

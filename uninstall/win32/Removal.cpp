@@ -2,13 +2,13 @@
 
 #include "platform/win32/NoFollow.h"
 #include "platform/win32/Utf8.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 #include "uninstall/win32/Win32Uninstall.h"
 
 namespace ksv::uninstall::win32 {
 namespace {
 
-using ui::win32::UniqueHandle;
+using ksv::win32::UniqueHandle;
 
 // A calculator that is just ending still holds its files for a moment.
 constexpr ULONGLONG kBusyLimitMs = 5000;

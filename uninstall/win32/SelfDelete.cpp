@@ -19,14 +19,14 @@
 #include "platform/win32/NoFollow.h"
 #include "platform/win32/PrivateFolder.h"
 #include "platform/win32/Utf8.h"
-#include "ui/win32/Handles.h"
+#include "platform/win32/Handles.h"
 #include "uninstall/Command.h"
 #include "uninstall/win32/Win32Uninstall.h"
 
 namespace ksv::uninstall::win32 {
 namespace {
 
-using ui::win32::UniqueHandle;
+using ksv::win32::UniqueHandle;
 
 constexpr wchar_t kFolderPrefix[] = L"Kestrova-";
 constexpr wchar_t kCopyName[] = L"KestrovaRemove-Helper.exe";

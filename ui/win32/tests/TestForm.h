@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/win32/Utf8.h"
+#include "tools/driver/WindowAsking.h"
 #include "ui/Form.h"
 #include "ui/Specs.h"
 #include "ui/win32/AutomationNames.h"
@@ -28,42 +30,18 @@ inline ControlSpec Row(ControlKind kind, std::string name, std::string parent, s
   return spec;
 }
 
-// A window that takes the host's text replies, as the driver's does (AutomationNames.h).
+// The host's text replies, taken as the driver takes them (tools/driver/WindowAsking.h).
 class TextReceiver {
  public:
-  TextReceiver() {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = Receive;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"KsvTestReceiver";
-    RegisterClassW(&windowClass);  // fails harmlessly when a test before made it
-    hwnd_ = CreateWindowExW(0, L"KsvTestReceiver", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&text_));
-  }
-  ~TextReceiver() { DestroyWindow(hwnd_); }
-  TextReceiver(const TextReceiver&) = delete;
-  TextReceiver& operator=(const TextReceiver&) = delete;
-
   // Sends `message` and returns its result with the text that came back meanwhile.
   std::pair<LRESULT, std::wstring> Ask(HWND to, UINT message, WPARAM wParam) {
-    text_ = L"(no reply)";
-    const LRESULT result = SendMessageW(to, message, wParam, reinterpret_cast<LPARAM>(hwnd_));
-    return {result, text_};
+    std::optional<std::wstring> text;
+    const std::optional<LRESULT> result = replies_.Ask(to, message, wParam, text);
+    return {result.value_or(0), text.value_or(L"(no reply)")};
   }
 
  private:
-  static LRESULT CALLBACK Receive(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    if (message != WM_COPYDATA) return DefWindowProcW(hwnd, message, wParam, lParam);
-    const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    if (data.dwData != kTextReplyTag) return FALSE;
-    auto& text = *reinterpret_cast<std::wstring*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    text.assign(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t));
-    return TRUE;
-  }
-
-  HWND hwnd_ = nullptr;
-  std::wstring text_;
+  driver::TextReplies replies_;
 };
 
 inline std::vector<ControlSpec> TestControls() {

@@ -1,11 +1,12 @@
 #pragma once
-// Owners of the few kinds of Windows handle the host keeps: each closes its handle once.
+// Owners of the few kinds of Windows handle that the Win32 host and the uninstaller keep: each
+// closes its handle once.
 
 #include <windows.h>
 
 #include <utility>
 
-namespace ksv::ui::win32 {
+namespace ksv::win32 {
 
 template <typename Handle, typename Closer>
 class Unique {
@@ -56,4 +57,4 @@ using UniqueHandle = Unique<HANDLE, KernelCloser>;
 using UniqueGlobalAtom = Unique<ATOM, GlobalAtomCloser>;
 using UniqueDc = Unique<HDC, DcCloser>;
 
-}  // namespace ksv::ui::win32
+}  // namespace ksv::win32

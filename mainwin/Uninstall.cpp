@@ -1,4 +1,4 @@
-#include "help/Uninstall.h"
+#include "mainwin/Uninstall.h"
 
 namespace ksv {
 
