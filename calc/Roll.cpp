@@ -1,5 +1,6 @@
 #include "calc/Roll.h"
 
+#include "calc/Kinds.h"
 #include "calc/Run.h"
 
 namespace ksv {
@@ -147,17 +148,18 @@ RollEnd EndOf(Fault fault) {
 }  // namespace
 
 std::optional<RollPosition> RollPositionOfKind(int16_t operationCode) {
-  switch (operationCode) {
-    case 2:
-    case 7:
-      return RollPosition::kCoveredCall;
-    case 4:
+  // A kind rolls the option it sold: a call on shares it holds, a naked call, or a put.
+  const Position position = PositionOf(operationCode);
+  switch (position.option) {
+    case HeldOption::kSoldCall:
+      return position.HoldsShares() ? RollPosition::kCoveredCall : RollPosition::kNakedCall;
+    case HeldOption::kSoldPut:
       return RollPosition::kPut;
-    case 5:
-      return RollPosition::kNakedCall;
-    default:
-      return std::nullopt;
+    case HeldOption::kNone:
+    case HeldOption::kBoughtCall:
+      break;
   }
+  return std::nullopt;
 }
 
 std::optional<Campaign> FirstCampaign(RollPosition position, Money sharePrice,
