@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/Commissions.h"
 #include "calc/Kinds.h"
 #include "chart/PayoffModel.h"
-#include "common/Commissions.h"
 #include "common/Money.h"
 #include "settings/Settings.h"
 
