@@ -161,6 +161,24 @@ TEST_F(ReadableMainFormTest, EachCalculationIsAnnouncedOnceByItsDescription) {
   EXPECT_EQ(log.heard[1].name, ToUtf16((*this)[kDescriptionLabel].Text()));
 }
 
+// A reader walks the form as the eye reads it: the inputs' column down, then the results
+// beside it.
+TEST_F(ReadableMainFormTest, TheTreeReadsTheInputsThenTheResults) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  const std::vector<ReadNode> tree = ReadTree(window_);
+  std::vector<std::wstring> top;
+  for (const ReadNode& node : tree) {
+    if (node.depth == 0) top.push_back(node.name);
+  }
+  const std::vector<std::wstring> expected = {
+      L"Transaction", L"Calculate",         L"Print Results",      L"History",
+      L"Dates",       L"Stock Information", L"Option Information", L"Results"};
+  EXPECT_EQ(top, expected) << ksv::win32::ToUtf8(Printed(tree));
+}
+
 // The history list for a reader: named, its entries enumerated and each read with its frame,
 // and the entry that the arrow keys reach told as the focus and the selection.
 TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
