@@ -1,12 +1,17 @@
 // The calculator's sizable windows made as small as the user can make them, at 96, 144 and 192
 // DPI: their controls stay apart and inside, the history's list shows whole lines and scrolls
-// sideways only when a line is wider. The chart keeps the least size it always had.
+// sideways only when a line is wider. The chart keeps its least size, where every text and box
+// of its analysis is whole.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "mainwin/tests/MainWindowTest.h"
+#include "platform/win32/Utf8.h"
 #include "ui/win32/tests/ControlsApart.h"
+#include "ui/win32/tests/Tooltips.h"
 
 namespace ksv {
 namespace {
@@ -109,6 +114,57 @@ TEST_P(SizableWindowsTest, ThePayoffChartKeepsItsLeastSize) {
   const ui::Size least = *main_.Payoff().Form()->Spec().minimumSize;
   EXPECT_EQ(outer.right - outer.left, ui::TwipsToPixels(least.width, GetParam()));
   EXPECT_EQ(outer.bottom - outer.top, ui::TwipsToPixels(least.height, GetParam()));
+  EXPECT_TRUE(ControlsStayApart(chart)) << GetParam() << " DPI";
+}
+
+HWND ChildNamed(HWND window, const std::string& name) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ui::win32::test::ChildName(child) == name) return child;
+  }
+  return nullptr;
+}
+
+// The width the box's text takes in its own font, against the width its edit field writes in.
+bool BoxTextFits(HWND box) {
+  const std::wstring text = ksv::win32::ToUtf16(ksv::win32::WindowText(box));
+  RECT format{};
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  HDC dc = GetDC(box);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  return size.cx <= format.right - format.left;
+}
+
+// A covered call whose dividend goes ex before expiration, analysed: its longest figures, the
+// early exercise's verdict and the called-away results, show whole at the least size, and so do
+// the dates in their boxes. A label the window had to cut carries a tooltip.
+TEST_P(SizableWindowsTest, ThePayoffChartShowsEveryTextWholeAtItsLeastSize) {
+  Enter({"Option7", {{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "52"},
+                     {"Text6", "4.00"}, {"Text7", "5"}, {"Text9", "50"}}});
+  (*this)["Command1"].UserClick();
+  HWND chart = Open("mnuPayoffChart", L"Payoff Chart");
+  ASSERT_NE(chart, nullptr);
+  ui::Form& form = *main_.Payoff().Form();
+  form["txtDividends"].UserEditedText("Jan 26, 1998  1.50");
+  form["txtValueDate"].UserEditedText("Jan 26, 1998");
+  form["Command3"].UserClick();
+  host_.ProcessPendingMessages();
+  ASSERT_FALSE(form["lblExDividend"].Text().empty());
+  ASSERT_FALSE(form["lblCalledAway"].Text().empty());
+  SizeDownBelowLeast(chart);
+  host_.ProcessPendingMessages();
+  for (const ui::win32::test::Tip& tip : ui::win32::test::TipsOf(chart)) {
+    ADD_FAILURE() << GetParam() << " DPI: cut \"" << ksv::win32::ToUtf8(tip.text) << "\"";
+  }
+  for (const char* name : {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate"}) {
+    HWND box = ChildNamed(chart, name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_TRUE(BoxTextFits(box)) << GetParam() << " DPI: " << name << " cuts "
+                                  << ksv::win32::WindowText(box);
+  }
   EXPECT_TRUE(ControlsStayApart(chart)) << GetParam() << " DPI";
 }
 

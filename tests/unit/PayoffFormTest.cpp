@@ -98,7 +98,7 @@ TEST_F(PayoffFormTest, PrintsTheLegendWithThePictureBelowIt) {
   const Drawing page = printer.last->pictures[0]({4800, 5000, 600});
   EXPECT_EQ(page.size.dpi, 600);
   const std::vector<std::string> texts = TextsOf(page);
-  for (const char* label : {"$45.56", "Stock $48.00", "Stock price at expiration", "$100"}) {
+  for (const char* label : {"$45.56", "Stock $48.00", "Stock price at expiration", "$50"}) {
     EXPECT_TRUE(Holds(texts, label)) << label;
   }
 }

@@ -7,7 +7,8 @@
 // second argument the window, frame and all, is saved there as a bitmap. Each label, as the
 // program places it, must hold no pixel of another line's colour. With --smallest-labels the
 // window is first made as small as it goes, and only its labels are read: the curve's slope is
-// then too shallow for its crossing to be read to a pixel.
+// then too shallow for its crossing to be read to a pixel. With --maximized the window is first
+// maximized, and read whole.
 // Prints PASS or FAIL lines; exits non-zero on a failure.
 
 #include <windows.h>
@@ -333,12 +334,13 @@ std::string ReadWhole(const wchar_t* path) {
 
 int wmain(int argc, wchar_t** argv) {
   const bool labelsOnly = argc > 1 && std::wstring(argv[1]) == L"--smallest-labels";
-  if (labelsOnly) {
+  const bool maximized = argc > 1 && std::wstring(argv[1]) == L"--maximized";
+  if (labelsOnly || maximized) {
     --argc;
     ++argv;
   }
   if (argc < 2) {
-    std::printf("usage: PayoffPixels [--smallest-labels] SCENARIO [PICTURE.bmp]\n");
+    std::printf("usage: PayoffPixels [--smallest-labels | --maximized] SCENARIO [PICTURE.bmp]\n");
     return 2;
   }
   ksv::driver::Win32Target target(ProgramFile());
@@ -355,6 +357,7 @@ int wmain(int argc, wchar_t** argv) {
   if (failures) return 1;
   SetForegroundWindow(payoffForm);
   if (labelsOnly) MakeSmallest(payoffForm);
+  if (maximized) ShowWindow(payoffForm, SW_MAXIMIZE);
   Sleep(1500);  // its last paint
 
   const ksv::PayoffInput input = InputOf(mainForm, target.ProgramFile("KSV.INI").value);
@@ -364,10 +367,12 @@ int wmain(int argc, wchar_t** argv) {
   if (failures) return 1;
   const RECT area = ClientOnScreen(picture);
   const ksv::PictureSize size{area.right - area.left, area.bottom - area.top, ScreenDpi()};
-  const ksv::PayoffScale scale = ksv::ScaleOf(*facts, ksv::EnglishUnitedStates().number, size);
+  // The profits the picture spans take in the curve before expiration's.
+  const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
+  const ksv::PayoffScale scale = ksv::ScaleOf(*curve, *facts, ksv::EnglishUnitedStates().number,
+                                              size, before ? &*before : nullptr);
   const Pixels pixels = Grab(area);
   if (!labelsOnly) CheckCrossings(pixels, *curve, *facts, scale);
-  const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
   CheckLabels(pixels, ksv::DrawPayoff(*curve, *facts, ksv::EnglishUnitedStates().number, size,
                                       before ? &*before : nullptr));
 
