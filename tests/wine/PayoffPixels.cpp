@@ -80,8 +80,8 @@ std::string TextOf(HWND form, const std::string& control) {
   return hwnd ? ksv::driver::ControlText(hwnd).value_or("") : "";
 }
 
-// What the chart was drawn from: the engine's values for the boxes, the chosen kind and the
-// fees of the program, in the locale that the scenarios run in.
+// What the chart was drawn from: the main window's texts, the engine's values for them, the
+// chosen kind and the fees of the program, in the locale that the scenarios run in.
 ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   ksv::CalcInputs inputs;
   std::string caption;
@@ -99,7 +99,8 @@ ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   static const ksv::Locale english = ksv::EnglishUnitedStates();
   inputs.numbers = &english.number;
   inputs.dates = &english.date;
-  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees, caption};
+  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees, caption,
+          inputs.texts};
 }
 
 struct Pixels {
@@ -211,8 +212,16 @@ std::vector<Sample> SamplesAround(const Pixels& pixels, const ksv::PayoffScale& 
   return samples;
 }
 
-// Where the least-squares line through the samples meets the height y.
-double CrossingX(const std::vector<Sample>& samples, double y) {
+// The width of the expiration curve's pen at 96 DPI, where the crossings are read.
+constexpr int kCurvePen = 2;
+
+struct Fit {
+  double slope;
+  double intercept;
+};
+
+// The least-squares line through the samples.
+Fit FitOf(const std::vector<Sample>& samples) {
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const Sample& p : samples) {
     sx += p.x;
@@ -222,8 +231,19 @@ double CrossingX(const std::vector<Sample>& samples, double y) {
   }
   const double n = static_cast<double>(samples.size());
   const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-  const double intercept = (sy - slope * sx) / n;
-  return (y - intercept) / slope;
+  return {slope, (sy - slope * sx) / n};
+}
+
+// Where the line through the samples meets the height y.
+double CrossingX(const std::vector<Sample>& samples, double y) {
+  const Fit fit = FitOf(samples);
+  return (y - fit.intercept) / fit.slope;
+}
+
+// The line's height at x.
+double FittedY(const std::vector<Sample>& samples, double x) {
+  const Fit fit = FitOf(samples);
+  return fit.intercept + fit.slope * x;
 }
 
 void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
@@ -238,9 +258,14 @@ void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
       continue;
     }
     const double crossing = CrossingX(samples, zero);
+    // Where the curve is shallow a pixel up or down moves its crossing by several across: it
+    // must then pass within a pixel of the point, up or down, its pen's width taken off.
+    const double penMiddle = (kCurvePen - 1) / 2.0;
+    const double off = std::fabs(FittedY(samples, at) - penMiddle - zero);
     std::ostringstream text;
-    text << where << ": the curve's pixels meet the zero line (y " << zero << ") at x " << crossing;
-    Report(std::fabs(crossing - at) <= 1.0, text.str());
+    text << where << ": the curve's pixels meet the zero line (y " << zero << ") at x " << crossing
+         << ", " << off << " pixels above or below it at x " << at;
+    Report(std::fabs(crossing - at) <= 1.0 || off <= 1.0, text.str());
     bool colours = true;
     for (const Sample& p : samples) {
       if (p.y < zero - 3 && !p.profitColored) colours = false;
@@ -369,6 +394,11 @@ int wmain(int argc, wchar_t** argv) {
   const ksv::PictureSize size{area.right - area.left, area.bottom - area.top, ScreenDpi()};
   // The profits the picture spans take in the curve before expiration's.
   const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
+  // Every chart here has one, but the naked call's whose strike box waits for a strike.
+  HWND strike = ksv::driver::FindControl(payoffForm, "txtStrike");
+  const bool waits = strike && IsWindowVisible(strike) && TextOf(payoffForm, "txtStrike").empty();
+  Report(before.has_value() != waits,
+         "the curve before expiration is read from the analysis's boxes where the window has one");
   const ksv::PayoffScale scale = ksv::ScaleOf(*curve, *facts, ksv::EnglishUnitedStates().number,
                                               size, before ? &*before : nullptr);
   const Pixels pixels = Grab(area);
