@@ -43,10 +43,10 @@ int ProfitLabelWidth(const PayoffScale& s, const NumberLocale& locale, const Met
 // On the straight line between two samples, at a price between them.
 Money ProfitBetween(Money p0, Money v0, Money p1, Money v1, Money at) {
   if (p1 == p0) return v0;
-  const double share = static_cast<double>(at.Units() - p0.Units()) /
-                       static_cast<double>(p1.Units() - p0.Units());
-  return Money::FromUnits(v0.Units() + std::llround(share * static_cast<double>(v1.Units() -
-                                                                                v0.Units())));
+  const double share =
+      static_cast<double>(at.Units() - p0.Units()) / static_cast<double>(p1.Units() - p0.Units());
+  return Money::FromUnits(v0.Units() +
+                          std::llround(share * static_cast<double>(v1.Units() - v0.Units())));
 }
 
 bool Shown(const PayoffScale& s, Money price) {
@@ -55,8 +55,8 @@ bool Shown(const PayoffScale& s, Money price) {
 
 // The profits of the prices shown: each piece of the curve is straight, so its extremes stand
 // at the range's ends and on either side of each break inside it.
-void ChooseProfits(PayoffScale& s, const PayoffCurve& curve, const CurveBefore* before,
-                   int height, const Metrics& m) {
+void ChooseProfits(PayoffScale& s, const PayoffCurve& curve, const CurveBefore* before, int height,
+                   const Metrics& m) {
   Money low;
   Money high;
   auto take = [&](Money profit) {
@@ -246,8 +246,9 @@ void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before,
   const int apart = kBreakEvenDot + kBeforeDot + 2;
   for (Money price : before.breakEvens) {
     if (!Shown(s, price)) continue;
-    const bool covered = std::any_of(facts.breakEvens.begin(), facts.breakEvens.end(),
-                                     [&](Money at) { return std::abs(s.X(at) - s.X(price)) <= m.Px(apart); });
+    const bool covered =
+        std::any_of(facts.breakEvens.begin(), facts.breakEvens.end(),
+                    [&](Money at) { return std::abs(s.X(at) - s.X(price)) <= m.Px(apart); });
     if (covered) continue;
     p.Dot({s.X(price), s.Y(Money())}, m.Px(kBeforeDot), p.Colours().before, kBefore);
   }
@@ -287,16 +288,14 @@ PriceRange PricesShown(const PayoffCurve& curve, const PayoffFacts& facts) {
   std::erase_if(prices, [&](Money at) { return at < Money() || at > facts.rangeEnd; });
   if (prices.empty()) return {Money(), facts.rangeEnd};
   const auto [lowest, highest] = std::minmax_element(prices.begin(), prices.end());
-  const int64_t margin =
-      std::max((highest->Units() - lowest->Units()) / 3, highest->Units() / 10);
+  const int64_t margin = std::max((highest->Units() - lowest->Units()) / 3, highest->Units() / 10);
   if (margin <= 0) return {Money(), facts.rangeEnd};
   return {Money::FromUnits(std::max<int64_t>(lowest->Units() - margin, 0)),
           Money::FromUnits(std::min(highest->Units() + margin, facts.rangeEnd.Units()))};
 }
 
-PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts,
-                    const NumberLocale& locale, const PictureSize& size,
-                    const CurveBefore* before) {
+PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                    const PictureSize& size, const CurveBefore* before) {
   const Metrics m{size.dpi};
   PayoffScale s;
   s.top = m.TextHeight() * 2 + m.Px(4);

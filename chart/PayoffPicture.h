@@ -44,9 +44,8 @@ PriceRange PricesShown(const PayoffCurve& curve, const PayoffFacts& facts);
 
 // The profits span the curve over the prices shown, and the curve before expiration too where
 // one is given.
-PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts,
-                    const NumberLocale& locale, const PictureSize& size,
-                    const CurveBefore* before = nullptr);
+PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                    const PictureSize& size, const CurveBefore* before = nullptr);
 
 // The curve before expiration, when given, is drawn over the expiration curve in its own
 // colour, dashed, with a ring at each of its break-evens.

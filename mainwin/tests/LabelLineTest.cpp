@@ -1,6 +1,6 @@
-// The real main window, commission form and chart under the Win32 host, moved onto a monitor of each
-// DPI: a label that names a box writes its text on the box's line. The label's baseline is read
-// off the form as it paints (the row where most of its letters end); the box's is where the
+// The real main window, commission form and chart under the Win32 host, moved onto a monitor of
+// each DPI: a label that names a box writes its text on the box's line. The label's baseline is
+// read off the form as it paints (the row where most of its letters end); the box's is where the
 // edit control writes, from its window, its formatting rectangle and its font.
 
 #include <gtest/gtest.h>

@@ -45,8 +45,13 @@ HWND ChildNamed(HWND window, const std::string& name) {
 
 TEST_F(PayoffWindowTest, EnterInABoxAnalyzesWhatWasTyped) {
   ASSERT_NE(window_, nullptr);
-  Enter({"Option2", {{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "48"},
-                     {"Text6", "2.50"}, {"Text7", "5"}, {"Text9", "50"}}});
+  Enter({"Option2",
+         {{"Text1", "Jan 5, 1998"},
+          {"Text2", "Feb 4, 1998"},
+          {"Text3", "48"},
+          {"Text6", "2.50"},
+          {"Text7", "5"},
+          {"Text9", "50"}}});
   (*this)["Command1"].UserClick();
   (*this)["mnuPayoffChart"].UserClick();
   host_.ProcessPendingMessages();

@@ -130,7 +130,8 @@ bool BoxTextFits(HWND box) {
   RECT format{};
   SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   HDC dc = GetDC(box);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
@@ -142,8 +143,13 @@ bool BoxTextFits(HWND box) {
 // early exercise's verdict and the called-away results, show whole at the least size, and so do
 // the dates in their boxes. A label the window had to cut carries a tooltip.
 TEST_P(SizableWindowsTest, ThePayoffChartShowsEveryTextWholeAtItsLeastSize) {
-  Enter({"Option7", {{"Text1", "Jan 5, 1998"}, {"Text2", "Feb 4, 1998"}, {"Text3", "52"},
-                     {"Text6", "4.00"}, {"Text7", "5"}, {"Text9", "50"}}});
+  Enter({"Option7",
+         {{"Text1", "Jan 5, 1998"},
+          {"Text2", "Feb 4, 1998"},
+          {"Text3", "52"},
+          {"Text6", "4.00"},
+          {"Text7", "5"},
+          {"Text9", "50"}}});
   (*this)["Command1"].UserClick();
   HWND chart = Open("mnuPayoffChart", L"Payoff Chart");
   ASSERT_NE(chart, nullptr);

@@ -108,9 +108,9 @@ TEST_F(PayoffFormTest, WithoutACurveTheNoticeIsPrintedAlone) {
   chart.Show();
   Print();
   ASSERT_TRUE(printer.last.has_value());
-  EXPECT_EQ(platform::PrintoutText(*printer.last),
-            std::string("\n\nPayoff at expiration\n") + kNoStockPrice + "\n" +
-                kNothingToAnalyze + "\n");
+  EXPECT_EQ(
+      platform::PrintoutText(*printer.last),
+      std::string("\n\nPayoff at expiration\n") + kNoStockPrice + "\n" + kNothingToAnalyze + "\n");
   EXPECT_TRUE(printer.last->pictures.empty());
 }
 

@@ -409,6 +409,10 @@ int wmain(int argc, wchar_t** argv) {
   if (argc > 2) {
     RECT outer{};
     GetWindowRect(payoffForm, &outer);
+    // Of what the screen shows: a copy that reaches past its edge comes back black under Wine,
+    // as a maximized window's frame or the smallest window at 192 DPI does.
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&outer, &outer, &screen);
     Report(SaveBitmap(Grab(outer), argv[2]), "the picture of the window is saved");
   }
   return failures ? 1 : 0;
