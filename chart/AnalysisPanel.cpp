@@ -7,6 +7,7 @@
 #include "chart/ExDividendCheck.h"
 #include "chart/ImpliedVolatility.h"
 #include "chart/RateFile.h"
+#include "ui/CaptionLines.h"
 #include "ui/Specs.h"
 
 namespace ksv {
@@ -29,10 +30,6 @@ constexpr int kFigureGap = 120;
 constexpr int kFigureLine = 240;
 constexpr int kBoxColumns = 2;
 constexpr int kColumnWidth = kLabelWidth + kLabelGap + kBoxWidth + kColumnGap;
-// A figure's lines are counted from its characters: this is wider than the average character
-// of the labels' face (a bold sans serif of 8.25 points), so that a counted line never falls
-// short of the one the label breaks.
-constexpr int kFigureCharWidth = 96;
 // The lines kept for the figures: one each, three for each of the three long ones, which is
 // what they take at the least width.
 constexpr int kFigureLines = 5 + 3 * 3;
@@ -68,11 +65,7 @@ void Place(ui::Control& control, const ui::Rect& at) {
 
 // None for an empty figure: the next one takes its place.
 int FigureHeight(const std::string& text, int width) {
-  if (text.empty()) return 0;
-  const int lineWidth = std::max(width, kFigureCharWidth);
-  const auto chars = static_cast<int>(text.size());
-  const int lines = std::max(1, (chars * kFigureCharWidth + lineWidth - 1) / lineWidth);
-  return lines * kFigureLine;
+  return text.empty() ? 0 : ui::CaptionLines(text, width) * kFigureLine;
 }
 
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
