@@ -30,8 +30,8 @@ constexpr int kFigureGap = 120;
 constexpr int kFigureLine = 240;
 constexpr int kBoxColumns = 2;
 constexpr int kColumnWidth = kLabelWidth + kLabelGap + kBoxWidth + kColumnGap;
-// The lines kept for the figures: one each, three for each of the three long ones, which is
-// what they take at the least width.
+// The lines kept for the figures: one each, and three for each of the three long ones, which
+// take two at the least width for one dividend and may take a third for several.
 constexpr int kFigureLines = 5 + 3 * 3;
 
 int BoxesHeight() {
