@@ -7,37 +7,65 @@
 #include "chart/ExDividendCheck.h"
 #include "chart/RateFile.h"
 #include "pricing/ImpliedVolatility.h"
+#include "ui/CaptionLines.h"
 #include "ui/Specs.h"
 
 namespace ksv {
 namespace {
 
 // In twips. The boxes in two columns of three rows, the tall box of dividends beside them,
-// then the figures, one line each but for the three that may wrap.
+// then the figures that have something to say, one under the other, each as many lines high
+// as its text takes at the panel's width. Every box keeps the width its values take ("Jan 26,
+// 1998" in a date box, a dividend a line in the tall one) at any width of the window.
 constexpr int kRowHeight = 315;
 constexpr int kRowGap = 60;
 constexpr int kRows = 3;
 constexpr int kLabelWidth = 1500;
+constexpr int kBoxWidth = 1350;
+constexpr int kColumnGap = 120;
 constexpr int kDividendsLabelWidth = 1200;
+constexpr int kDividendsBoxWidth = 1800;
 constexpr int kLabelGap = 60;
 constexpr int kFigureGap = 120;
 constexpr int kFigureLine = 240;
-constexpr int kWideFigure = 2 * kFigureLine;
 constexpr int kBoxColumns = 2;
-constexpr int kLeastBox = 600;
-
-int FigureHeight(size_t figure) {
-  return figure >= static_cast<size_t>(Figure::kWithDividends) ? kWideFigure : kFigureLine;
-}
-
-int FiguresHeight() {
-  int height = 0;
-  for (size_t i = 0; i < kFigureCount; ++i) height += FigureHeight(i);
-  return height;
-}
+constexpr int kColumnWidth = kLabelWidth + kLabelGap + kBoxWidth + kColumnGap;
+// The lines kept for the figures: one each, and three for each of the three long ones, which
+// take two at the least width for one dividend and may take a third for several.
+constexpr int kFigureLines = 5 + 3 * 3;
 
 int BoxesHeight() {
   return kRows * kRowHeight + (kRows - 1) * kRowGap;
+}
+
+struct BoxPlace {
+  ui::Rect label;
+  ui::Rect box;
+};
+
+// Where each box and its label stand, from the panel's top left corner. A label stands on its
+// box's row (the window writes its text on the line of the box's).
+BoxPlace PlaceOf(AnalysisBox which, int left, int top) {
+  const auto i = static_cast<int>(which);
+  if (which == AnalysisBox::kDividends) {
+    const int x = left + kBoxColumns * kColumnWidth;
+    return {{x, top + kRowGap, kDividendsLabelWidth, BoxesHeight() - kRowGap},
+            {x + kDividendsLabelWidth + kLabelGap, top, kDividendsBoxWidth, BoxesHeight()}};
+  }
+  const int x = left + (i % kBoxColumns) * kColumnWidth;
+  const int y = top + (i / kBoxColumns) * (kRowHeight + kRowGap);
+  return {{x, y + kRowGap, kLabelWidth, kRowHeight - kRowGap},
+          {x + kLabelWidth + kLabelGap, y, kBoxWidth, kRowHeight}};
+}
+
+void Place(ui::Control& control, const ui::Rect& at) {
+  control.Move(at.left, at.top);
+  control.Resize(at.width, at.height);
+}
+
+// None for an empty figure: the next one takes its place.
+int FigureHeight(const std::string& text, int width) {
+  return text.empty() ? 0 : ui::CaptionLines(text, width) * kFigureLine;
 }
 
 std::string& TextOf(AnalysisTexts& texts, AnalysisBox box) {
@@ -53,8 +81,12 @@ AnalysisPanel::AnalysisPanel(ui::Host& host, platform::Files& files,
 std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
   std::vector<ui::ControlSpec> specs;
   for (const AnalysisBoxName& name : kAnalysisBoxes) {
-    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, {});
-    ui::ControlSpec box = ui::Box(ui::ControlKind::kTextBox, name.box, "", {});
+    // Placed from the start as the panel lays them out, so that each label is known as its
+    // box's from the window's making on.
+    const BoxPlace at = PlaceOf(static_cast<AnalysisBox>(&name - kAnalysisBoxes.data()), 0, 0);
+    ui::ControlSpec label =
+        ui::Captioned(ui::ControlKind::kLabel, name.label, "", name.caption, at.label);
+    ui::ControlSpec box = ui::Box(ui::ControlKind::kTextBox, name.box, "", at.box);
     if (&name == &NameOf(AnalysisBox::kDividends)) {
       label.wordWrap = true;
       box.multiLine = true;
@@ -66,10 +98,8 @@ std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
     specs.push_back(std::move(box));
   }
   for (const char* name : kFigureLabels) {
-    ui::ControlSpec figure;
-    figure.kind = ui::ControlKind::kLabel;
-    figure.name = name;
-    figure.font = {"MS Sans Serif", 8.25, false, false};
+    // In the main window's labels' font.
+    ui::ControlSpec figure = ui::Captioned(ui::ControlKind::kLabel, name, "", "", {});
     figure.wordWrap = true;
     specs.push_back(figure);
   }
@@ -77,7 +107,11 @@ std::vector<ui::ControlSpec> AnalysisPanel::Controls() {
 }
 
 int AnalysisPanel::Height() {
-  return BoxesHeight() + kFigureGap + FiguresHeight();
+  return BoxesHeight() + kFigureGap + kFigureLines * kFigureLine;
+}
+
+int AnalysisPanel::LeastWidth() {
+  return kBoxColumns * kColumnWidth + kDividendsLabelWidth + kLabelGap + kDividendsBoxWidth;
 }
 
 void AnalysisPanel::Attach(ui::Form& form) {
@@ -86,34 +120,24 @@ void AnalysisPanel::Attach(ui::Form& form) {
 }
 
 void AnalysisPanel::Layout(int left, int top, int width) {
+  at_ = {left, top, width, Height()};
   if (!form_) return;
   ui::Form& form = *form_;
-  const int column = std::max(width * 3 / 10, kLabelWidth + kLabelGap + kLeastBox);
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
-    ui::Control& label = form[kAnalysisBoxes[i].label];
-    ui::Control& box = form[kAnalysisBoxes[i].box];
-    if (i == static_cast<size_t>(AnalysisBox::kDividends)) {
-      const int x = left + kBoxColumns * column;
-      label.Move(x, top + kRowGap);
-      label.Resize(kDividendsLabelWidth, BoxesHeight() - kRowGap);
-      box.Move(x + kDividendsLabelWidth + kLabelGap, top);
-      box.Resize(std::max(left + width - x - kDividendsLabelWidth - kLabelGap, kLeastBox),
-                 BoxesHeight());
-      continue;
-    }
-    const int x = left + static_cast<int>(i % kBoxColumns) * column;
-    const int y = top + static_cast<int>(i / kBoxColumns) * (kRowHeight + kRowGap);
-    label.Move(x, y + kRowGap);
-    label.Resize(kLabelWidth, kRowHeight - kRowGap);
-    box.Move(x + kLabelWidth + kLabelGap, y);
-    box.Resize(std::max(column - kLabelWidth - 2 * kLabelGap, 0), kRowHeight);
+    const BoxPlace place = PlaceOf(static_cast<AnalysisBox>(i), left, top);
+    Place(form[kAnalysisBoxes[i].label], place.label);
+    Place(form[kAnalysisBoxes[i].box], place.box);
   }
-  int y = top + BoxesHeight() + kFigureGap;
+  LayoutFigures();
+}
+
+void AnalysisPanel::LayoutFigures() {
+  if (!form_) return;
+  int y = at_.top + BoxesHeight() + kFigureGap;
   for (size_t i = 0; i < kFigureCount; ++i) {
-    ui::Control& figure = form[kFigureLabels[i]];
-    figure.Move(left, y);
-    figure.Resize(width, FigureHeight(i));
-    y += FigureHeight(i);
+    const int height = FigureHeight(texts_[i], at_.width);
+    Place((*form_)[kFigureLabels[i]], {at_.left, y, at_.width, height});
+    y += height;
   }
 }
 
@@ -123,8 +147,7 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   const std::optional<TradeDays> days = TradeDaysOf(input, locale_.date);
   const bool option = OptionOf(input.operationCode).has_value();
   if (!days || (!option && !HoldsShares(input.operationCode))) {
-    texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = kNoOption;
-    Show();
+    Stop(kNoOption);
     return;
   }
   trade_ = Trade{input, curve, facts, *days};
@@ -150,11 +173,13 @@ void AnalysisPanel::Start(const PayoffInput& input, const PayoffCurve& curve,
   Show();
 }
 
-void AnalysisPanel::Stop() {
+void AnalysisPanel::Stop(const std::string& why) {
   trade_.reset();
+  boxes_ = {};
   figures_ = {};
   analysed_.reset();
   texts_ = {};
+  texts_[static_cast<size_t>(Figure::kImpliedVolatility)] = why;
   Show();
 }
 
@@ -319,18 +344,20 @@ AnalysisTexts AnalysisPanel::BoxTexts() const {
 
 void AnalysisPanel::Show() {
   if (!form_ || !form_->Loaded()) return;
-  // The naked call alone has a strike here; shares alone have only their dividends.
-  const bool option = !trade_ || OptionOf(trade_->input.operationCode);
+  // Nothing to analyze, no box; the naked call alone has a strike here; shares alone have only
+  // their dividends.
+  const bool option = trade_ && OptionOf(trade_->input.operationCode);
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) {
     const auto box = static_cast<AnalysisBox>(i);
     const bool shown = box == AnalysisBox::kStrike
-                           ? trade_ && StrikeInAnalysis(trade_->input.operationCode)
-                           : option || box == AnalysisBox::kDividends;
+                           ? option && StrikeInAnalysis(trade_->input.operationCode)
+                           : option || (trade_ && box == AnalysisBox::kDividends);
     (*form_)[kAnalysisBoxes[i].label].SetVisible(shown);
     (*form_)[kAnalysisBoxes[i].box].SetVisible(shown);
   }
   for (size_t i = 0; i < kAnalysisBoxCount; ++i) (*form_)[kAnalysisBoxes[i].box].SetText(boxes_[i]);
   for (size_t i = 0; i < kFigureCount; ++i) (*form_)[kFigureLabels[i]].SetText(texts_[i]);
+  LayoutFigures();
 }
 
 std::vector<std::string> AnalysisPanel::Lines() const {

@@ -28,13 +28,18 @@ class AnalysisPanel {
   static std::vector<ui::ControlSpec> Controls();
   // In twips: the height the panel takes at any width.
   static int Height();
+  // In twips: the width its boxes take side by side.
+  static int LeastWidth();
 
   // A newly made window: its controls, and what they showed before it was closed.
   void Attach(ui::Form& form);
   void Layout(int left, int top, int width);
 
   void Start(const PayoffInput& input, const PayoffCurve& curve, const PayoffFacts& facts);
-  void Stop();
+  // Nothing to analyze; `why` says so in place of the figures.
+  void Stop(const std::string& why = "");
+  // Whether Analyze has a trade to read the boxes against.
+  bool Analyzable() const { return trade_.has_value(); }
   // False when a box could not be read; its message has been shown.
   bool Apply();
 
@@ -70,6 +75,7 @@ class AnalysisPanel {
   void Tell(const AnalysisMessage& message);
   void KeepRate();
   void Show();
+  void LayoutFigures();
 
   ui::Host& host_;
   platform::Files& files_;
@@ -83,6 +89,7 @@ class AnalysisPanel {
   std::optional<Expiration> analysed_;
   FigureTexts texts_{};
   ui::Form* form_ = nullptr;
+  ui::Rect at_{};  // where the last layout put the panel
 };
 
 }  // namespace ksv

@@ -51,6 +51,8 @@ void WriteFigures(const AnalysisFigures& figures, int16_t operationCode, Money o
 std::string VolatilityBoxText(double volatility, const NumberLocale& locale);
 
 inline constexpr const char* kNoOption = "This kind has no option: there is nothing to analyze.";
+inline constexpr const char* kNothingToAnalyze =
+    "This run has no payoff at expiration: there is nothing to analyze.";
 inline constexpr const char* kSharesAlone =
     "This kind has no option to price: type the dividends its shares receive to count them.";
 

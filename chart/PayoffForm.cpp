@@ -19,6 +19,8 @@ constexpr int kMargin = 120;
 constexpr int kLegendHeight = 480;  // two lines, for a legend that wraps
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
+// The two edges of a sizable frame, with room to spare at any DPI.
+constexpr int kFrameWidth = 240;
 
 // A sizable window, designed by its outer size.
 ui::FormSpec PayoffFormSpec() {
@@ -29,7 +31,9 @@ ui::FormSpec PayoffFormSpec() {
   spec.minButton = true;
   spec.maxButton = true;
   spec.showInTaskbar = false;
-  spec.minimumSize = ui::Size{7200, 4320 + AnalysisPanel::Height()};
+  // The analysis's boxes side by side, within the margins and the window's frame.
+  spec.minimumSize = ui::Size{AnalysisPanel::LeastWidth() + 2 * kMargin + kFrameWidth,
+                              4320 + AnalysisPanel::Height()};
   return spec;
 }
 
@@ -37,10 +41,8 @@ std::vector<ui::ControlSpec> PayoffFormControls() {
   ui::ControlSpec picture;
   picture.kind = ui::ControlKind::kPicture;
   picture.name = "picChart";
-  ui::ControlSpec legend;
-  legend.kind = ui::ControlKind::kLabel;
-  legend.name = "lblLegend";
-  legend.font = {"MS Sans Serif", 8.25, false, false};
+  // In the main window's labels' font.
+  ui::ControlSpec legend = ui::Captioned(ui::ControlKind::kLabel, "lblLegend", "", "", {});
   legend.wordWrap = true;
   ui::ControlSpec close =
       ui::CommandButton("Command2", "&Close", {0, 0, kButtonWidth, kButtonHeight});
@@ -48,7 +50,11 @@ std::vector<ui::ControlSpec> PayoffFormControls() {
   std::vector<ui::ControlSpec> specs = {picture, legend};
   for (ui::ControlSpec& spec : AnalysisPanel::Controls()) specs.push_back(std::move(spec));
   specs.push_back(ui::CommandButton("Command1", "&Print", {0, 0, kButtonWidth, kButtonHeight}));
-  specs.push_back(ui::CommandButton("Command3", "&Analyze", {0, 0, kButtonWidth, kButtonHeight}));
+  // Enter after typing in a box analyses what was typed.
+  ui::ControlSpec analyze =
+      ui::CommandButton("Command3", "&Analyze", {0, 0, kButtonWidth, kButtonHeight});
+  analyze.isDefault = true;
+  specs.push_back(analyze);
   specs.push_back(close);
   return specs;
 }
@@ -104,7 +110,7 @@ void PayoffForm::Chart(const PayoffInput& input) {
   } else {
     notice_ = kTooLarge;
   }
-  analysis_.Stop();
+  analysis_.Stop(charted_ ? "" : kNothingToAnalyze);
   if (Form()) {
     Analyze();
     Refresh();
@@ -178,6 +184,26 @@ void PayoffForm::Refresh() {
   }
   picChart_->SetReadAs(charted_ ? Legend() : notice_, description);
   picChart_->SetPicture([this](const PictureSize& size) { return Picture(size); });
+  // A run that the analysis cannot read has no Analyze to press.
+  analyze_->SetVisible(analysis_.Analyzable());
+  PlaceButtons();
+}
+
+// The buttons shown, side by side in the middle under the analysis.
+void PayoffForm::PlaceButtons() {
+  std::vector<ui::Control*> shown;
+  for (ui::Control* button : {print_, analyze_, close_}) {
+    if (button->Visible()) shown.push_back(button);
+  }
+  const int width = ui::PixelsToTwips(form_->ClientPixels().width, form_->Dpi());
+  const int height = ui::PixelsToTwips(form_->ClientPixels().height, form_->Dpi());
+  const int row = static_cast<int>(shown.size()) * (kButtonWidth + kMargin) - kMargin;
+  int left = std::max((width - row) / 2, 0);
+  const int top = std::max(height - kMargin - kButtonHeight, 0);
+  for (ui::Control* button : shown) {
+    button->Move(left, top);
+    left += kButtonWidth + kMargin;
+  }
 }
 
 // From the bottom up: the buttons, the analysis, the legend; the picture fills what is left.
@@ -194,10 +220,7 @@ void PayoffForm::Resize() {
   lblLegend_->Move(kMargin, legendTop);
   lblLegend_->Resize(inner, kLegendHeight);
   analysis_.Layout(kMargin, analysisTop, inner);
-  const int buttonsLeft = std::max(width / 2 - kButtonWidth * 3 / 2 - kMargin, 0);
-  print_->Move(buttonsLeft, buttonsTop);
-  analyze_->Move(buttonsLeft + kButtonWidth + kMargin, buttonsTop);
-  close_->Move(buttonsLeft + 2 * (kButtonWidth + kMargin), buttonsTop);
+  PlaceButtons();
 }
 
 }  // namespace ksv

@@ -53,6 +53,7 @@ class PayoffForm {
 
   void Create();
   void Resize();
+  void PlaceButtons();
   void Refresh();
   void Analyze();
   std::string Legend() const;

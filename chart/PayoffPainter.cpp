@@ -52,10 +52,11 @@ void Painter::Curve(Point from, Point to, bool losing) {
   }
 }
 
-// A dot is drawn a pixel wider than its diameter.
+// A dot is drawn a pixel wider than its diameter; another's label keeps two pixels more from
+// it, so as not to read as crowding it.
 void Painter::Dot(Point center, int radius, Rgb color, int owner) {
   d_.shapes.push_back(DotShape{center, radius, color});
-  strokes_.push_back({center, center, 2 * radius + 1, owner});
+  strokes_.push_back({center, center, 2 * radius + 1 + 2 * m_.Px(2), owner});
 }
 
 void Painter::Label(std::vector<Anchor> places, std::string text, int owner) {

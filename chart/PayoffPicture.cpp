@@ -12,6 +12,10 @@ namespace {
 
 using namespace payoff;
 
+// The dots' radii at 96 DPI.
+constexpr int kBreakEvenDot = 4;
+constexpr int kBeforeDot = 3;
+
 int64_t FloorTo(int64_t value, int64_t step) {
   const int64_t q = value / step;
   return (value % step != 0 && value < 0 ? q - 1 : q) * step;
@@ -36,14 +40,45 @@ int ProfitLabelWidth(const PayoffScale& s, const NumberLocale& locale, const Met
                   m.TextWidth(Label(s.profitHigh, s.profitStep, locale)));
 }
 
-void ChooseProfits(PayoffScale& s, const PayoffFacts& facts, const CurveBefore* before, int height,
+// On the straight line between two samples, at a price between them.
+Money ProfitBetween(Money p0, Money v0, Money p1, Money v1, Money at) {
+  if (p1 == p0) return v0;
+  const double share =
+      static_cast<double>(at.Units() - p0.Units()) / static_cast<double>(p1.Units() - p0.Units());
+  return Money::FromUnits(v0.Units() +
+                          std::llround(share * static_cast<double>(v1.Units() - v0.Units())));
+}
+
+bool Shown(const PayoffScale& s, Money price) {
+  return price >= s.priceStart && price <= s.priceEnd;
+}
+
+// The profits of the prices shown: each piece of the curve is straight, so its extremes stand
+// at the range's ends and on either side of each break inside it.
+void ChooseProfits(PayoffScale& s, const PayoffCurve& curve, const CurveBefore* before, int height,
                    const Metrics& m) {
-  Money low = std::min(facts.lowestProfit, Money());
-  Money high = std::max(facts.highestProfit, Money());
+  Money low;
+  Money high;
+  auto take = [&](Money profit) {
+    low = std::min(low, profit);
+    high = std::max(high, profit);
+  };
+  for (Money at : {s.priceStart, s.priceEnd}) take(curve.ProfitAt(at).value());
+  for (Money at : curve.Breaks()) {
+    if (at <= s.priceStart || at > s.priceEnd) continue;
+    take(curve.ProfitAt(Money::FromUnits(at.Units() - 1)).value());
+    take(curve.ProfitAt(at).value());
+  }
   if (before) {
-    for (Money profit : before->profits) {
-      low = std::min(low, profit);
-      high = std::max(high, profit);
+    for (size_t i = 0; i < before->prices.size(); ++i) {
+      if (Shown(s, before->prices[i])) take(before->profits[i]);
+      if (i == 0) continue;
+      for (Money end : {s.priceStart, s.priceEnd}) {
+        if (end > before->prices[i - 1] && end < before->prices[i]) {
+          take(ProfitBetween(before->prices[i - 1], before->profits[i - 1], before->prices[i],
+                             before->profits[i], end));
+        }
+      }
     }
   }
   const int64_t span = high.Units() - low.Units();
@@ -74,7 +109,7 @@ void DrawGrid(Painter& p, const PayoffScale& s, const NumberLocale& locale, cons
              {at, TextAlign::kEnd, TextAlign::kStart}},
             Label(profit, s.profitStep, locale), kAxes);
   });
-  ForEachStep(Money(), s.priceEnd, s.priceStep, [&](Money price) {
+  ForEachStep(s.priceStart, s.priceEnd, s.priceStep, [&](Money price) {
     const int x = s.X(price);
     if (c.grid) p.Line({x, s.top}, {x, s.bottom}, *c.grid, kGrid, m.Px(1));
     const Point at{x, s.bottom + gap};
@@ -122,9 +157,9 @@ void DrawJump(Painter& p, const PayoffScale& s, const PayoffCurve& curve, Money 
 // Each piece is straight; a break-even inside it splits it where it crosses zero.
 void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
                const PayoffFacts& facts) {
-  std::vector<Money> starts = {Money()};
+  std::vector<Money> starts = {s.priceStart};
   for (Money at : curve.Breaks()) {
-    if (at < s.priceEnd) starts.push_back(at);
+    if (at > s.priceStart && at < s.priceEnd) starts.push_back(at);
   }
   for (size_t i = 0; i < starts.size(); ++i) {
     if (i > 0) DrawJump(p, s, curve, starts[i]);
@@ -144,7 +179,7 @@ void DrawCurve(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
 void DrawMark(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
               const NumberLocale& locale, const Metrics& m) {
   const std::optional<Money> price = curve.MarkedPrice();
-  if (!price || *price < Money() || *price > s.priceEnd) return;
+  if (!price || !Shown(s, *price)) return;
   const int x = s.X(*price);
   const Rgb mark = p.Colours().mark;
   p.Line({x, s.top}, {x, s.bottom}, mark, kMark, m.Px(1), true);
@@ -184,23 +219,38 @@ void DrawBreakEvens(Painter& p, const PayoffScale& s, const PayoffCurve& curve,
   const Rgb color = p.Colours().breakEven;
   int owner = kFirstBreakEven;
   for (Money price : facts.breakEvens) {
+    if (!Shown(s, price)) continue;
     const Point at{s.X(price), s.Y(Money())};
-    p.Dot(at, m.Px(4), color, owner);
+    p.Dot(at, m.Px(kBreakEvenDot), color, owner);
     const bool rising = curve.ProfitAt(Money::FromUnits(price.Units() - 1)).value() < Money();
     p.Label(BreakEvenPlaces(at, rising, m), PriceLabel(price, locale), owner++, color);
   }
 }
 
-// Straight between its samples; a ring at each break-even, on the zero line.
-void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before, const Metrics& m) {
+// Straight between its samples, within the prices shown; a ring at each break-even, on the
+// zero line, but where the expiration curve's dot stands so near that one would cover the
+// other: the two curves break even together there, and the dot tells it.
+void DrawBefore(Painter& p, const PayoffScale& s, const CurveBefore& before,
+                const PayoffFacts& facts, const Metrics& m) {
   for (size_t i = 1; i < before.prices.size(); ++i) {
-    p.Line({s.X(before.prices[i - 1]), s.Y(before.profits[i - 1])},
-           {s.X(before.prices[i]), s.Y(before.profits[i])}, p.Colours().before, kBefore, m.Px(1),
-           true);
+    const Money from = std::max(before.prices[i - 1], s.priceStart);
+    const Money to = std::min(before.prices[i], s.priceEnd);
+    if (from >= to) continue;
+    const auto profitAt = [&](Money price) {
+      return ProfitBetween(before.prices[i - 1], before.profits[i - 1], before.prices[i],
+                           before.profits[i], price);
+    };
+    p.Line({s.X(from), s.Y(profitAt(from))}, {s.X(to), s.Y(profitAt(to))}, p.Colours().before,
+           kBefore, m.Px(1), true);
   }
+  const int apart = kBreakEvenDot + kBeforeDot + 2;
   for (Money price : before.breakEvens) {
-    if (price > s.priceEnd) continue;
-    p.Dot({s.X(price), s.Y(Money())}, m.Px(3), p.Colours().before, kBefore);
+    if (!Shown(s, price)) continue;
+    const bool covered =
+        std::any_of(facts.breakEvens.begin(), facts.breakEvens.end(),
+                    [&](Money at) { return std::abs(s.X(at) - s.X(price)) <= m.Px(apart); });
+    if (covered) continue;
+    p.Dot({s.X(price), s.Y(Money())}, m.Px(kBeforeDot), p.Colours().before, kBefore);
   }
 }
 
@@ -217,7 +267,8 @@ Money TidyStep(Money span, int most) {
 }
 
 int PayoffScale::X(Money price) const {
-  const double share = static_cast<double>(price.Units()) / static_cast<double>(priceEnd.Units());
+  const double share = static_cast<double>(price.Units() - priceStart.Units()) /
+                       static_cast<double>(priceEnd.Units() - priceStart.Units());
   return left + static_cast<int>(std::lround(share * (right - left)));
 }
 
@@ -227,21 +278,45 @@ int PayoffScale::Y(Money profit) const {
   return bottom - static_cast<int>(std::lround(share * (bottom - top)));
 }
 
-PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size,
-                    const CurveBefore* before) {
+// The prices that matter, the stock's, the strikes and the break-evens, with a margin of a
+// third of their spread (a tenth of the highest at least) on either side, from 0 at the lowest:
+// a far loss, which the legend tells, does not squeeze them into a corner.
+PriceRange PricesShown(const PayoffCurve& curve, const PayoffFacts& facts) {
+  std::vector<Money> prices = facts.breakEvens;
+  for (Money at : curve.Breaks()) prices.push_back(at);
+  if (std::optional<Money> marked = curve.MarkedPrice()) prices.push_back(*marked);
+  std::erase_if(prices, [&](Money at) { return at < Money() || at > facts.rangeEnd; });
+  if (prices.empty()) return {Money(), facts.rangeEnd};
+  const auto [lowest, highest] = std::minmax_element(prices.begin(), prices.end());
+  const int64_t margin = std::max((highest->Units() - lowest->Units()) / 3, highest->Units() / 10);
+  if (margin <= 0) return {Money(), facts.rangeEnd};
+  return {Money::FromUnits(std::max<int64_t>(lowest->Units() - margin, 0)),
+          Money::FromUnits(std::min(highest->Units() + margin, facts.rangeEnd.Units()))};
+}
+
+PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                    const PictureSize& size, const CurveBefore* before) {
   const Metrics m{size.dpi};
   PayoffScale s;
   s.top = m.TextHeight() * 2 + m.Px(4);
   s.bottom = size.height - (2 * m.TextHeight() + m.Px(14));
-  ChooseProfits(s, facts, before, s.bottom - s.top, m);
+  const PriceRange shown = PricesShown(curve, facts);
+  // The widest price label is the last; at ten steps it is as wide as it can be.
+  const Money tenth = Money::FromUnits(std::max<int64_t>(shown.end.Units() / 10, 1));
+  const int endLabel = m.TextWidth(Label(shown.end, tenth, locale));
+  s.priceStart = shown.start;
+  s.priceEnd = shown.end;
+  ChooseProfits(s, curve, before, s.bottom - s.top, m);
   s.left = ProfitLabelWidth(s, locale, m) + m.Px(10);
-  s.priceEnd = facts.rangeEnd;
-  // The last label is the longest; at ten steps it is as wide as it can be.
-  const Money tenth = Money::FromUnits(s.priceEnd.Units() / 10);
-  const int endLabel = m.TextWidth(Label(s.priceEnd, tenth, locale));
   s.right = size.width - std::max(m.Px(16), endLabel / 2 + m.Px(4));
   const int most = std::clamp((s.right - s.left) / (endLabel + m.Px(12)), 2, 10);
-  s.priceStep = TidyStep(s.priceEnd, most);
+  s.priceStep = TidyStep(Money::FromUnits(shown.end.Units() - shown.start.Units()), most);
+  // The axis starts and ends on a step, so that its ends carry labels.
+  const int64_t step = s.priceStep.Units();
+  s.priceStart = Money::FromUnits(FloorTo(shown.start.Units(), step));
+  s.priceEnd = Money::FromUnits(CeilTo(shown.end.Units(), step));
+  ChooseProfits(s, curve, before, s.bottom - s.top, m);
+  s.left = ProfitLabelWidth(s, locale, m) + m.Px(10);
   return s;
 }
 
@@ -250,7 +325,7 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   Drawing drawing;
   drawing.size = size;
   const Metrics m{size.dpi};
-  const PayoffScale s = ScaleOf(facts, locale, size, before);
+  const PayoffScale s = ScaleOf(curve, facts, locale, size, before);
   Painter p(drawing, m);
   if (s.right - s.left < m.Px(40) || s.bottom - s.top < m.Px(40)) return drawing;
   DrawGrid(p, s, locale, m);
@@ -258,7 +333,7 @@ Drawing DrawPayoff(const PayoffCurve& curve, const PayoffFacts& facts, const Num
   DrawMark(p, s, curve, locale, m);
   // Under the expiration curve, which the legend and the break-evens tell: where the two meet,
   // the dashes would otherwise eat into it.
-  if (before) DrawBefore(p, s, *before, m);
+  if (before) DrawBefore(p, s, *before, facts, m);
   DrawCurve(p, s, curve, facts);
   DrawBreakEvens(p, s, curve, facts, locale, m);
   p.PlaceTexts();

@@ -24,7 +24,8 @@ struct PayoffScale {
   int top = 0;
   int right = 0;
   int bottom = 0;
-  Money priceEnd;  // at `right`; 0 stands at `left`
+  Money priceStart;  // at `left`
+  Money priceEnd;    // at `right`
   Money priceStep;
   Money profitLow;   // at `bottom`
   Money profitHigh;  // at `top`
@@ -34,9 +35,17 @@ struct PayoffScale {
   int Y(Money profit) const;
 };
 
-// With a curve before expiration, the profits span it too.
-PayoffScale ScaleOf(const PayoffFacts& facts, const NumberLocale& locale, const PictureSize& size,
-                    const CurveBefore* before = nullptr);
+// The prices the chart spans: those that matter to the trade, with a margin.
+struct PriceRange {
+  Money start;
+  Money end;
+};
+PriceRange PricesShown(const PayoffCurve& curve, const PayoffFacts& facts);
+
+// The profits span the curve over the prices shown, and the curve before expiration too where
+// one is given.
+PayoffScale ScaleOf(const PayoffCurve& curve, const PayoffFacts& facts, const NumberLocale& locale,
+                    const PictureSize& size, const CurveBefore* before = nullptr);
 
 // The curve before expiration, when given, is drawn over the expiration curve in its own
 // colour, dashed, with a ring at each of its break-evens.

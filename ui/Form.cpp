@@ -64,6 +64,11 @@ void Form::SetTop(int top) {
   Changed();
 }
 
+void Form::SetOuterSize(Size outer) {
+  size_ = outer;
+  Changed();
+}
+
 void Form::SetState(WindowState state) {
   state_ = state;
   Changed();

@@ -76,6 +76,9 @@ class Form {
   int Dpi() const { return dpi_; }
   void SetLeft(int left);
   void SetTop(int top);
+  // A new outer size, frame included; a host applies it once the window has shown (its outer
+  // size known) and reports the inside it has then through HostResized.
+  void SetOuterSize(Size outer);
   WindowState State() const { return state_; }
   void SetState(WindowState state);
 

@@ -1,6 +1,6 @@
-// The real main window and commission form under the Win32 host, moved onto a monitor of each
-// DPI: a label that names a box writes its text on the box's line. The label's baseline is read
-// off the form as it paints (the row where most of its letters end); the box's is where the
+// The real main window, commission form and chart under the Win32 host, moved onto a monitor of
+// each DPI: a label that names a box writes its text on the box's line. The label's baseline is
+// read off the form as it paints (the row where most of its letters end); the box's is where the
 // edit control writes, from its window, its formatting rectangle and its font.
 
 #include <gtest/gtest.h>
@@ -35,6 +35,10 @@ const LineCase kCases[] = {
     {L"Kestrova", "Label3", "Combo1"},  {L"Kestrova", "Label4", "Combo2"},
     {L"Commission Information Form", "Label1", "Text1"},
     {L"Commission Information Form", "Label5", "Text5"},
+    {L"Payoff Chart", "lblStockPrice", "txtStockPrice"},
+    {L"Payoff Chart", "lblVolatility", "txtVolatility"},
+    {L"Payoff Chart", "lblRate", "txtRate"},
+    {L"Payoff Chart", "lblValueDate", "txtValueDate"},
 };
 
 HWND Child(HWND form, const char* name) {
@@ -148,6 +152,19 @@ TEST_P(LabelLineTest, EachLabelStandsOnItsBoxsLine) {
   (*this)["mnuCommissions"].UserClick();
   host_.ProcessPendingMessages();
   ExpectOnTheLine(L"Commission Information Form");
+  // The chart's analysis of a covered call, calculated.
+  for (const auto& [box, text] : {std::pair<const char*, const char*>{"Text1", "Jan 5, 1998"},
+                                  {"Text2", "Feb 4, 1998"},
+                                  {"Text3", "48"},
+                                  {"Text6", "2.50"},
+                                  {"Text7", "5"},
+                                  {"Text9", "50"}}) {
+    (*this)[box].UserEditedText(text);
+  }
+  (*this)["Command1"].UserClick();
+  (*this)["mnuPayoffChart"].UserClick();
+  host_.ProcessPendingMessages();
+  ExpectOnTheLine(L"Payoff Chart");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachDpi, LabelLineTest, ::testing::Values(96, 144, 192),

@@ -157,9 +157,26 @@ TEST_F(ReadableMainFormTest, EachCalculationIsAnnouncedOnceByItsDescription) {
   (*this)["Command1"].UserClick();
   host_.ProcessPendingMessages();
   ASSERT_EQ(log.heard.size(), 2u);
-  EXPECT_EQ(log.heard[0].name,
-            L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00");
+  EXPECT_EQ(log.heard[0].name, L"Buy  100 XYZ Jan 5, 1998 for $50.00, sell Feb 4, 1998 for $60.00");
   EXPECT_EQ(log.heard[1].name, ToUtf16((*this)[kDescriptionLabel].Text()));
+}
+
+// A reader walks the form as the eye reads it: the inputs' column down, then the results
+// beside it.
+TEST_F(ReadableMainFormTest, TheTreeReadsTheInputsThenTheResults) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[1]);
+  (*this)["Command1"].UserClick();
+  host_.ProcessPendingMessages();
+  const std::vector<ReadNode> tree = ReadTree(window_);
+  std::vector<std::wstring> top;
+  for (const ReadNode& node : tree) {
+    if (node.depth == 0) top.push_back(node.name);
+  }
+  const std::vector<std::wstring> expected = {
+      L"Transaction", L"Calculate",         L"Print Results",      L"History",
+      L"Dates",       L"Stock Information", L"Option Information", L"Results"};
+  EXPECT_EQ(top, expected) << ksv::win32::ToUtf8(Printed(tree));
 }
 
 // The history list for a reader: named, its entries enumerated and each read with its frame,
@@ -186,8 +203,8 @@ TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
     name = ui::win32::test::NameOf(object, ui::win32::test::ChildId(CHILDID_SELF));
     std::vector<VARIANT> found(lines + 2);
     LONG count = 0;
-    if (SUCCEEDED(AccessibleChildren(object, 0, static_cast<LONG>(found.size()), found.data(),
-                                     &count))) {
+    if (SUCCEEDED(
+            AccessibleChildren(object, 0, static_cast<LONG>(found.size()), found.data(), &count))) {
       for (LONG i = 0; i < count; ++i) {
         if (found[static_cast<size_t>(i)].vt == VT_I4) {
           children.push_back(ui::win32::test::NameOf(object, found[static_cast<size_t>(i)]));
@@ -236,6 +253,63 @@ TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
     object->Release();
   });
   EXPECT_EQ(focused, chosen + 1);
+}
+
+// A point on an entry of the history list answers that entry, as the reader's mouse finds it;
+// a point off the list answers nothing there.
+TEST_F(ReadableMainFormTest, APointOnAHistoryEntryFindsThatEntry) {
+  ASSERT_NE(window_, nullptr);
+  Enter(kTrades[0]);
+  (*this)["Command1"].UserClick();
+  (*this)["Command4"].UserClick();
+  host_.ProcessPendingMessages();
+  HWND history = FindWindowW(L"KsvForm", L"List of previous computations");
+  ASSERT_NE(history, nullptr);
+  HWND list = ui::win32::test::ChildNamed(history, "List1");
+  ASSERT_NE(list, nullptr);
+  const long entries = static_cast<long>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  ASSERT_GE(entries, 3);
+  struct Hit {
+    HRESULT result = E_FAIL;
+    VARIANT found{};
+  };
+  std::vector<Hit> hits(static_cast<size_t>(entries));
+  Hit outside;
+  ui::win32::test::OnReaderThread([&] {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+      return;
+    }
+    for (long i = 0; i < entries; ++i) {
+      RECT at{};
+      SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&at));
+      POINT middle{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+      RECT inside{};
+      GetClientRect(list, &inside);
+      if (!PtInRect(&inside, middle)) break;  // scrolled out of sight: no point on the screen
+      ClientToScreen(list, &middle);
+      Hit& hit = hits[static_cast<size_t>(i)];
+      VariantInit(&hit.found);
+      hit.result = object->accHitTest(middle.x, middle.y, &hit.found);
+    }
+    RECT whole{};
+    GetWindowRect(list, &whole);
+    VariantInit(&outside.found);
+    outside.result = object->accHitTest(whole.right + 5, whole.bottom + 5, &outside.found);
+    object->Release();
+  });
+  ASSERT_EQ(hits[0].result, S_OK);
+  ASSERT_EQ(hits[1].result, S_OK);  // two entries in sight at least
+  for (long i = 0; i < entries; ++i) {
+    const Hit& hit = hits[static_cast<size_t>(i)];
+    if (hit.result == E_FAIL) break;  // not in sight
+    EXPECT_EQ(hit.result, S_OK) << i;
+    ASSERT_EQ(hit.found.vt, VT_I4) << i;
+    EXPECT_EQ(hit.found.lVal, i + 1);
+  }
+  EXPECT_EQ(outside.result, S_FALSE);
+  EXPECT_EQ(outside.found.vt, VT_EMPTY);
 }
 
 // The Year and Month pickers, and the edit field in each where a reader lands, say what they

@@ -1,6 +1,7 @@
 // The calculator's sizable windows made as small as the user can make them, at 96, 144 and 192
 // DPI: their controls stay apart and inside, the history's list shows whole lines and scrolls
-// sideways only when a line is wider. The chart keeps the least size it always had.
+// sideways only when a line is wider. The chart keeps its least size, where every text and box
+// of its analysis is whole.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,7 +9,11 @@
 #include <string>
 
 #include "mainwin/tests/MainWindowTest.h"
+#include "platform/win32/Utf8.h"
+#include "ui/win32/FontCache.h"
+#include "ui/win32/TextWrap.h"
 #include "ui/win32/tests/ControlsApart.h"
+#include "ui/win32/tests/Tooltips.h"
 #include "ui/win32/tests/WindowPicture.h"
 
 namespace ksv {
@@ -40,6 +45,29 @@ class SizableWindowsTest : public MainWindowTest, public ::testing::WithParamInt
   }
 
   static HWND ListOf(HWND history) { return FindWindowExW(history, nullptr, L"LISTBOX", nullptr); }
+
+  // A covered call whose dividend goes ex before expiration, analysed on the chart at the
+  // test's DPI: its longest figures, the early exercise's verdict and the called-away results.
+  HWND OpenAnalysedChart() {
+    Enter({"Option7",
+           {{"Text1", "Jan 5, 1998"},
+            {"Text2", "Feb 4, 1998"},
+            {"Text3", "52"},
+            {"Text6", "4.00"},
+            {"Text7", "5"},
+            {"Text9", "50"}}});
+    (*this)["Command1"].UserClick();
+    HWND chart = Open("mnuPayoffChart", L"Payoff Chart");
+    if (!chart) return nullptr;
+    ui::Form& form = *main_.Payoff().Form();
+    form["txtDividends"].UserEditedText("Jan 26, 1998  1.50");
+    form["txtValueDate"].UserEditedText("Jan 26, 1998");
+    form["Command3"].UserClick();
+    host_.ProcessPendingMessages();
+    EXPECT_FALSE(form["lblExDividend"].Text().empty());
+    EXPECT_FALSE(form["lblCalledAway"].Text().empty());
+    return chart;
+  }
 
   static bool ShowsSidewaysBar(HWND list) {
     return (GetWindowLongPtrW(list, GWL_STYLE) & WS_HSCROLL) != 0;
@@ -142,7 +170,84 @@ TEST_P(SizableWindowsTest, ThePayoffChartKeepsItsLeastSize) {
   EXPECT_TRUE(ControlsStayApart(chart)) << GetParam() << " DPI";
 }
 
+HWND ChildNamed(HWND window, const std::string& name) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ui::win32::test::ChildName(child) == name) return child;
+  }
+  return nullptr;
+}
+
+// The width the box's text takes in its own font, against the width its edit field writes in.
+bool BoxTextFits(HWND box) {
+  const std::wstring text = ksv::win32::ToUtf16(ksv::win32::WindowText(box));
+  RECT format{};
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  HDC dc = GetDC(box);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  return size.cx <= format.right - format.left;
+}
+
+// The analysed chart's figures show whole at the least size, and so do the dates in their boxes.
+// A label the window had to cut carries a tooltip.
+TEST_P(SizableWindowsTest, ThePayoffChartShowsEveryTextWholeAtItsLeastSize) {
+  HWND chart = OpenAnalysedChart();
+  ASSERT_NE(chart, nullptr);
+  SizeDownBelowLeast(chart);
+  host_.ProcessPendingMessages();
+  for (const ui::win32::test::Tip& tip : ui::win32::test::TipsOf(chart)) {
+    ADD_FAILURE() << GetParam() << " DPI: cut \"" << ksv::win32::ToUtf8(tip.text) << "\"";
+  }
+  for (const char* name : {"txtStockPrice", "txtVolatility", "txtRate", "txtValueDate"}) {
+    HWND box = ChildNamed(chart, name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_TRUE(BoxTextFits(box)) << GetParam() << " DPI: " << name << " cuts "
+                                  << ksv::win32::WindowText(box);
+  }
+  EXPECT_TRUE(ControlsStayApart(chart)) << GetParam() << " DPI";
+}
+
+// From the least width to a wide one, each figure is as many lines high as its text breaks
+// into: none cut, and no blank line under one.
+TEST_P(SizableWindowsTest, ThePayoffChartsFiguresTakeTheLinesTheirTextsTake) {
+  HWND chart = OpenAnalysedChart();
+  ASSERT_NE(chart, nullptr);
+  ui::Form& form = *main_.Payoff().Form();
+  const int dpi = GetParam();
+  LOGFONTW logFont = ui::win32::LogFontFor(form["lblExDividend"].Spec().font, dpi);
+  HFONT font = CreateFontIndirectW(&logFont);
+  HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const int line = ui::win32::LineHeightOf(dc);
+  RECT outer{};
+  SizeDownBelowLeast(chart);
+  GetWindowRect(chart, &outer);
+  for (int wider = 0; wider <= 1200 * dpi / 96; wider += 29 * dpi / 96) {
+    SetWindowPos(chart, nullptr, 0, 0, outer.right - outer.left + wider, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    host_.ProcessPendingMessages();
+    for (const char* name : kFigureLabels) {
+      const ui::Control& figure = form[name];
+      if (figure.Text().empty()) continue;
+      const int width = ui::TwipsToPixels(figure.Bounds().width, dpi);
+      const int height = ui::TwipsToPixels(figure.Bounds().height, dpi);
+      const auto lines = static_cast<int>(
+          ui::win32::WrapAtBlanks(dc, ksv::win32::ToUtf16(figure.Text()), width).size());
+      EXPECT_LE(lines * line, height) << dpi << " DPI, " << wider << " px wider: " << name;
+      EXPECT_LT(height - lines * line, line) << dpi << " DPI, " << wider << " px wider: " << name;
+    }
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpis, SizableWindowsTest, ::testing::Values(96, 144, 192));
+
 
 }  // namespace
 }  // namespace ksv

@@ -55,6 +55,17 @@ double Lattice(const Case& c) {
   return AmericanPrice({c.right, c.strike, c.days / 365.0}, MarketOf(c), c.volatility);
 }
 
+// The dividends still to come at `step` of a grid of `perDay` equal steps a day, at their value
+// then: an ex-date's own step counts its dividend, as exercise the moment before takes it.
+double ToCome(const Case& c, int perDay, int step) {
+  const double dt = 1 / 365.0 / perDay;
+  double sum = 0;
+  for (const Dividend& d : c.dividends) {
+    if (step <= d.day * perDay) sum += d.amount * std::exp(-c.rate * (d.day * perDay - step) * dt);
+  }
+  return sum;
+}
+
 // A plain Cox-Ross-Rubinstein tree on the escrowed stock (the stock less the present value of
 // the dividends to come), `perDay` equal steps a day so that every ex-date is a step, exercise
 // tested at every node on the escrowed stock plus the dividends still to come (an ex-date's
@@ -63,14 +74,7 @@ double Lattice(const Case& c) {
 double Tree(const Case& c, int perDay) {
   const int steps = c.days * perDay;
   const double dt = c.days / 365.0 / steps;
-  auto toCome = [&](int step) {
-    double sum = 0;
-    for (const Dividend& d : c.dividends) {
-      if (step <= d.day * perDay)
-        sum += d.amount * std::exp(-c.rate * (d.day * perDay - step) * dt);
-    }
-    return sum;
-  };
+  auto toCome = [&](int step) { return ToCome(c, perDay, step); };
   const double escrowed = c.spot - toCome(0);
   const double up = std::exp(c.volatility * std::sqrt(dt));
   const double rise = (std::exp((c.rate - c.yield) * dt) - 1 / up) / (up - 1 / up);
@@ -104,6 +108,111 @@ double Tree(const Case& c, int perDay) {
 double Reference(const Case& c) {
   const int perDay = (4000 + c.days - 1) / c.days;
   return 2 * Tree(c, 2 * perDay) - Tree(c, perDay);
+}
+
+// The tridiagonal system a[j] x[j-1] + b[j] x[j] + c[j] x[j+1] = d[j] on the inner nodes, with
+// x's first and last given; d and `ratio` are worked in.
+void SolveTridiagonal(const std::vector<double>& a, const std::vector<double>& b,
+                      const std::vector<double>& c, std::vector<double>& d,
+                      std::vector<double>& ratio, std::vector<double>& x) {
+  const size_t n = x.size();
+  d[1] -= a[1] * x[0];
+  d[n - 2] -= c[n - 2] * x[n - 1];
+  ratio[1] = c[1] / b[1];
+  d[1] /= b[1];
+  for (size_t j = 2; j + 1 < n; ++j) {
+    const double pivot = b[j] - a[j] * ratio[j - 1];
+    ratio[j] = c[j] / pivot;
+    d[j] = (d[j] - a[j] * d[j - 1]) / pivot;
+  }
+  x[n - 2] = d[n - 2];
+  for (size_t j = n - 2; j-- > 1;) x[j] = d[j] - ratio[j] * x[j + 1];
+}
+
+// A reference of another kind, for deep in the money where the stock sits near where early
+// exercise pays: there the tree's error follows where that boundary falls between its nodes,
+// and neither more steps nor extrapolation settle it to a hundredth of a cent. The
+// Black-Scholes equation in the logarithm of the escrowed stock, on `nodes` equal intervals each
+// side of the spot and `perDay` steps a day, Crank-Nicolson but for four fully implicit half
+// steps after expiration and after each ex-date (Rannacher's start, which damps the kink of the
+// payoff and the jump of a dividend), exercise held by a penalty iterated until the exercised
+// nodes settle: the penalty method of Forsyth and Vetzal, "Quadratic Convergence
+// for Valuing American Options Using a Penalty Method", SIAM Journal on Scientific Computing 23
+// (2002).
+double Grid(const Case& c, int nodes, int perDay) {
+  const double years = c.days / 365.0;
+  const int steps = c.days * perDay;
+  const double dt = years / steps;
+  const double escrowed = c.spot - ToCome(c, perDay, 0);
+  const double vol = c.volatility, drift = c.rate - c.yield - vol * vol / 2;
+  const double reach = 7 * vol * std::sqrt(years) + std::fabs(drift) * years +
+                       std::fabs(std::log(c.strike / escrowed));
+  const double h = reach / nodes;
+  const size_t n = static_cast<size_t>(2 * nodes + 1);
+  std::vector<double> stock(n), values(n), payoff(n);
+  for (size_t j = 0; j < n; ++j) {
+    stock[j] = escrowed * std::exp((static_cast<double>(j) - nodes) * h);
+  }
+  const bool call = c.right == kCall;
+  auto exercise = [&](double s) { return std::max(call ? s - c.strike : c.strike - s, 0.0); };
+  for (size_t j = 0; j < n; ++j) values[j] = exercise(stock[j] + ToCome(c, perDay, steps));
+  // The operator: below * V[j-1] + centre * V[j] + above * V[j+1].
+  const double diffusion = vol * vol / (2 * h * h), advection = drift / (2 * h);
+  const double below = diffusion - advection, centre = -2 * diffusion - c.rate;
+  const double above = diffusion + advection;
+  constexpr double kPenalty = 1e8;
+  std::vector<double> a(n), b(n), cc(n), d(n), rhs(n), ratio(n), next(n), solved(n);
+  // The two steps after expiration and after each ex-date, going back.
+  auto restarts = [&](int step) {
+    if (step >= steps - 2) return true;
+    for (const Dividend& dividend : c.dividends) {
+      const int ex = dividend.day * perDay;
+      if (step < ex && step >= ex - 2) return true;
+    }
+    return false;
+  };
+  for (int step = steps - 1; step >= 0; --step) {
+    const double added = ToCome(c, perDay, step);
+    for (size_t j = 0; j < n; ++j) payoff[j] = exercise(stock[j] + added);
+    const bool start = restarts(step);
+    const int halves = start ? 2 : 1;
+    const double implicit = start ? 1.0 : 0.5;
+    const double tau0 = years - (step + 1) * dt;  // time to expiration before this step
+    for (int part = 1; part <= halves; ++part) {
+      const double k = dt / halves, tau = tau0 + part * k;
+      for (size_t j = 1; j + 1 < n; ++j) {
+        rhs[j] =
+            values[j] + (1 - implicit) * k *
+                            (below * values[j - 1] + centre * values[j] + above * values[j + 1]);
+      }
+      // Far below and far above: the option is what the forward owes, or exercise.
+      const double low = stock[0], high = stock[n - 1];
+      const double grown = std::exp(-c.yield * tau), owed = c.strike * std::exp(-c.rate * tau);
+      next = values;
+      next[0] = call ? 0 : std::max(owed - low * grown, payoff[0]);
+      next[n - 1] = call ? std::max(high * grown - owed, payoff[n - 1]) : 0;
+      for (int round = 0; round < 100; ++round) {
+        for (size_t j = 1; j + 1 < n; ++j) {
+          const double penalty = next[j] < payoff[j] ? kPenalty : 0;
+          a[j] = -implicit * k * below;
+          b[j] = 1 - implicit * k * centre + penalty;
+          cc[j] = -implicit * k * above;
+          d[j] = rhs[j] + penalty * payoff[j];
+        }
+        solved.front() = next.front();
+        solved.back() = next.back();
+        SolveTridiagonal(a, b, cc, d, ratio, solved);
+        bool settled = true;
+        for (size_t j = 1; j + 1 < n && settled; ++j) {
+          settled = (solved[j] < payoff[j]) == (next[j] < payoff[j]);
+        }
+        next.swap(solved);
+        if (settled) break;
+      }
+      values.swap(next);
+    }
+  }
+  return values[static_cast<size_t>(nodes)];
 }
 
 class AgainstTheReference : public testing::TestWithParam<Case> {};
@@ -165,6 +274,33 @@ std::vector<Case> SeveralDividends() {
 
 INSTANTIATE_TEST_SUITE_P(SeveralDividends, AgainstTheReference,
                          testing::ValuesIn(SeveralDividends()));
+
+// Deep in the money, long and with a high yield or a dividend, the stock near where exercise
+// pays: the calls' prices against the grid, which settles there to a hundredth of a cent between
+// 4,000 intervals a side at a step a day and 8,000 at two. The lattice's error there follows
+// where the exercise boundary falls between its nodes, and neither its extrapolation nor a few
+// times its steps settle it: within a cent is what it holds today, not the tenth of a cent it
+// holds elsewhere.
+constexpr double kNearExerciseWithin = 0.01;
+constexpr double kGridSettled = 0.0001;
+
+class NearExercise : public testing::TestWithParam<Case> {};
+
+TEST_P(NearExercise, TheGridSettlesAndTheLatticeIsWithinACent) {
+  const Case& c = GetParam();
+  const double fine = Grid(c, 8000, 2);
+  ASSERT_NEAR(Grid(c, 4000, 1), fine, kGridSettled) << Named(c);
+  EXPECT_NEAR(Lattice(c), fine, kNearExerciseWithin) << Named(c);
+}
+
+const std::vector<Case> kNearExercise = {
+    {kCall, 258.741, 100, 1742, 0.0327, 0.0807, 0.55, {}},
+    {kCall, 258.741, 100, 1742, 0.0327, 0.0807, 0.55, {{650, 4.865}}},
+    {kCall, 443.498, 100, 1142, 0.0032, 0.0649, 0.84, {}},
+    {kCall, 168.116, 100, 367, 0.0142, 0.1800, 0.63, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DeepInTheMoney, NearExercise, testing::ValuesIn(kNearExercise));
 
 // A dividend that goes ex at expiration itself is the call holder's to take by exercising the
 // moment before: it is worth what one going ex a moment earlier is.

@@ -90,7 +90,7 @@ TEST_F(PayoffFormTest, PrintsTheLegendWithThePictureBelowIt) {
   const Drawing page = printer.last->pictures[0]({4800, 5000, 600});
   EXPECT_EQ(page.size.dpi, 600);
   const std::vector<std::string> texts = TextsOf(page);
-  for (const char* label : {"$45.56", "Stock $48.00", "Stock price at expiration", "$100"}) {
+  for (const char* label : {"$45.56", "Stock $48.00", "Stock price at expiration", "$50"}) {
     EXPECT_TRUE(Holds(texts, label)) << label;
   }
 }
@@ -100,8 +100,9 @@ TEST_F(PayoffFormTest, WithoutACurveTheNoticeIsPrintedAlone) {
   chart.Show();
   Print();
   ASSERT_TRUE(printer.last.has_value());
-  EXPECT_EQ(platform::PrintoutText(*printer.last),
-            std::string("\n\nPayoff at expiration\n") + kNoStockPrice + "\n");
+  EXPECT_EQ(
+      platform::PrintoutText(*printer.last),
+      std::string("\n\nPayoff at expiration\n") + kNoStockPrice + "\n" + kNothingToAnalyze + "\n");
   EXPECT_TRUE(printer.last->pictures.empty());
 }
 
@@ -157,13 +158,14 @@ TEST_F(PayoffFormTest, FollowsTheRunsWhileOpen) {
 
 // From the bottom: the buttons, the analysis (two rows of boxes, then its figures), the legend.
 TEST_F(PayoffFormTest, ThePictureFillsTheWindowAboveTheLegendTheAnalysisAndTheButtons) {
+  chart.Chart(CoveredCall());
   chart.Show();
   ui::Form& form = Window();
-  // 600 by 450 pixels at 96 DPI: 9000 by 6750 twips inside.
-  form.HostResized({9200, 7300}, {600, 450}, 96);
+  // 660 by 450 pixels at 96 DPI: 9900 by 6750 twips inside.
+  form.HostResized({10100, 7300}, {660, 450}, 96);
   const int analysisTop = 6255 - 120 - AnalysisPanel::Height();
-  EXPECT_EQ(form["picChart"].Bounds(), (ui::Rect{120, 120, 8760, analysisTop - 600 - 240}));
-  EXPECT_EQ(form["lblLegend"].Bounds(), (ui::Rect{120, analysisTop - 600, 8760, 480}));
+  EXPECT_EQ(form["picChart"].Bounds(), (ui::Rect{120, 120, 9660, analysisTop - 600 - 240}));
+  EXPECT_EQ(form["lblLegend"].Bounds(), (ui::Rect{120, analysisTop - 600, 9660, 480}));
   EXPECT_EQ(form["txtStockPrice"].Bounds().top, analysisTop);
   EXPECT_EQ(form["txtValueDate"].Bounds().top, analysisTop + 375);
   // The dividends' box stands beside the others, as tall as their three rows.
@@ -171,7 +173,7 @@ TEST_F(PayoffFormTest, ThePictureFillsTheWindowAboveTheLegendTheAnalysisAndTheBu
   EXPECT_EQ(form["txtDividends"].Bounds().height, 3 * 315 + 2 * 60);
   EXPECT_GT(form["txtDividends"].Bounds().left,
             form["txtVolatility"].Bounds().left + form["txtVolatility"].Bounds().width);
-  EXPECT_LE(form["txtDividends"].Bounds().left + form["txtDividends"].Bounds().width, 120 + 8760);
+  EXPECT_LE(form["txtDividends"].Bounds().left + form["txtDividends"].Bounds().width, 120 + 9660);
   EXPECT_TRUE(form["txtDividends"].Spec().multiLine);
   EXPECT_LT(form["lblCalledAway"].Bounds().top + form["lblCalledAway"].Bounds().height, 6255);
   for (const char* button : {"Command1", "Command2", "Command3"}) {
@@ -183,6 +185,79 @@ TEST_F(PayoffFormTest, ThePictureFillsTheWindowAboveTheLegendTheAnalysisAndTheBu
             form["Command2"].Bounds().left);
   ASSERT_TRUE(form.Spec().minimumSize.has_value());
   EXPECT_EQ(form.Spec().border, ui::BorderStyle::kSizable);
+}
+
+// At the least width every box stands whole beside the others; a wider window, maximized,
+// keeps each box as wide as its values need.
+TEST_F(PayoffFormTest, TheBoxesKeepTheirWidthsFromTheLeastSizeToTheWidest) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  const ui::Size least = *form.Spec().minimumSize;
+  std::vector<ui::Rect> narrow;
+  form.HostResized(least, {least.width / 15 - 16, least.height / 15 - 40}, 96);
+  for (const AnalysisBoxName& name : kAnalysisBoxes) {
+    const ui::Rect box = form[name.box].Bounds();
+    EXPECT_LE(box.left + box.width, least.width - 240) << name.box;
+    narrow.push_back(box);
+  }
+  form.HostResized({28800, 16000}, {1900, 1020}, 96);
+  for (size_t i = 0; i < kAnalysisBoxes.size(); ++i) {
+    const ui::Rect box = form[kAnalysisBoxes[i].box].Bounds();
+    EXPECT_EQ(box.width, narrow[i].width) << kAnalysisBoxes[i].box;
+    EXPECT_EQ(box.left, narrow[i].left) << kAnalysisBoxes[i].box;
+  }
+}
+
+// The figures stand one under the other, an empty one taking no line.
+TEST_F(PayoffFormTest, TheFiguresFollowOneAnotherWithoutABlankLine) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  form.HostResized({28800, 16000}, {1900, 1020}, 96);
+  int below = -1;
+  for (const char* name : kFigureLabels) {
+    const ui::Control& figure = form[name];
+    if (figure.Text().empty()) {
+      EXPECT_EQ(figure.Bounds().height, 0) << name;
+      continue;
+    }
+    if (below >= 0) {
+      EXPECT_EQ(figure.Bounds().top, below) << name;
+    }
+    // One line at this width.
+    EXPECT_EQ(figure.Bounds().height, 240) << name;
+    below = figure.Bounds().top + figure.Bounds().height;
+  }
+  EXPECT_GT(below, 0);
+}
+
+// A run with nothing to analyze shows no box of the run before it and no Analyze, and says why.
+TEST_F(PayoffFormTest, ARunWithNothingToAnalyzeShowsNoBoxAndSaysWhy) {
+  chart.Chart(CoveredCall());
+  chart.Show();
+  ui::Form& form = Window();
+  ASSERT_TRUE(form["txtStockPrice"].Showing());
+  EXPECT_TRUE(form["Command3"].Showing());
+  EXPECT_TRUE(form["Command3"].Spec().isDefault);  // Enter in a box analyses
+  struct Case {
+    PayoffInput input;
+    const char* why;
+  };
+  const Case cases[] = {{{6, {}, {}, ""}, kNothingToAnalyze}};
+  for (const Case& c : cases) {
+    chart.Chart(c.input);
+    for (const AnalysisBoxName& name : kAnalysisBoxes) {
+      EXPECT_FALSE(form[name.box].Showing()) << name.box;
+      EXPECT_FALSE(form[name.label].Showing()) << name.label;
+      EXPECT_EQ(form[name.box].Text(), "") << name.box;
+    }
+    EXPECT_FALSE(form["Command3"].Showing());
+    EXPECT_EQ(form["lblImpliedVolatility"].Text(), c.why);
+    chart.Chart(CoveredCall());
+    EXPECT_TRUE(form["txtStockPrice"].Showing());
+    EXPECT_TRUE(form["Command3"].Showing());
+  }
 }
 
 TEST_F(PayoffFormTest, CloseUnloadsAndShowMakesItAgain) {

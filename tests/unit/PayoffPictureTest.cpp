@@ -108,7 +108,7 @@ TEST_P(PayoffPictures, TheCurveCrossesZeroAtEachBreakEven) {
   const PictureCase& c = GetParam();
   const Chart chart = ChartOf(c.input);
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
-  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, c.size);
+  const PayoffScale s = ScaleOf(chart.curve, chart.facts, kEnglish.number, c.size);
   const std::vector<LineShape> profit = LinesOf(d, kProfitColor);
   const std::vector<LineShape> loss = LinesOf(d, kLossColor);
   for (Money at : chart.facts.breakEvens) {
@@ -132,7 +132,7 @@ TEST_P(PayoffPictures, ProfitIsDrawnAboveTheZeroLineAndLossBelowIt) {
   const PictureCase& c = GetParam();
   const Chart chart = ChartOf(c.input);
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, c.size);
-  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, c.size);
+  const PayoffScale s = ScaleOf(chart.curve, chart.facts, kEnglish.number, c.size);
   const int zero = s.Y(Money());
   for (const LineShape& line : LinesOf(d, kProfitColor)) {
     EXPECT_LE(std::max(line.from.y, line.to.y), zero);
@@ -182,34 +182,79 @@ TEST(PayoffPicture, TheMarksAreDescribedInWords) {
             "Before expiration, on Jan 2, 1998, a dotted curve: no break-even.");
 }
 
-TEST(PayoffPicture, AxesAreLabelledInDollarsAtRoundSteps) {
+// The covered call's prices that matter run from its break-even, $45.56, to its strike, $50:
+// a margin of a tenth of $50 on either side, on steps of $2, gives $40 to $56, and its profits
+// there, -$2,781.25 at $40 to $2,218.75 beyond the strike, take steps of $1,000. The largest
+// loss, at $0, is the legend's.
+TEST(PayoffPicture, AxesSpanThePricesThatMatterInDollarsAtRoundSteps) {
   const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
   const std::vector<std::string> texts = TextsOf(d);
-  for (const char* label : {"$0", "$50", "$100", "-$25,000", "$5,000", "Profit",
+  for (const char* label : {"$40", "$50", "$56", "-$3,000", "$3,000", "Profit",
                             "Stock price at expiration", "Stock $48.00", "$45.56"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   }
-  const PayoffScale s = ScaleOf(chart.facts, kEnglish.number, {640, 400, 96});
-  EXPECT_EQ(s.priceEnd, Amount(100));
-  EXPECT_EQ(s.priceStep, Amount(10));
-  EXPECT_EQ(s.profitStep, Amount(5000));
-  EXPECT_EQ(s.profitLow, Amount(-25000));
-  EXPECT_EQ(s.profitHigh, Amount(5000));
+  for (const char* label : {"$100", "-$25,000"}) {
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  }
+  const PayoffScale s = ScaleOf(chart.curve, chart.facts, kEnglish.number, {640, 400, 96});
+  EXPECT_EQ(s.priceStart, Amount(40));
+  EXPECT_EQ(s.priceEnd, Amount(56));
+  EXPECT_EQ(s.priceStep, Amount(2));
+  EXPECT_EQ(s.profitStep, Amount(1000));
+  EXPECT_EQ(s.profitLow, Amount(-3000));
+  EXPECT_EQ(s.profitHigh, Amount(3000));
+}
+
+// The margin is a third of the spread of the prices that matter, a tenth of the highest at
+// least; where it reaches below 0 the axis starts at 0.
+TEST(PayoffPicture, ThePricesShownReachZeroWhereTheMarginDoes) {
+  // The covered call: $45.56 to $50, a margin of $5.
+  const Chart near = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  const PriceRange range = PricesShown(near.curve, near.facts);
+  EXPECT_NEAR(range.start.Units(), Amount(40.56).Units(), 100);
+  EXPECT_NEAR(range.end.Units(), Amount(55).Units(), 100);
+  // A naked call of strike $2 sold for $10: break-even about $12, a margin of a third of $10.
+  const Chart far = ChartOf(Input(5, 0, 0, 10, 5, 2));
+  const PriceRange wide = PricesShown(far.curve, far.facts);
+  EXPECT_EQ(wide.start, Money());
+  EXPECT_GT(wide.end, far.facts.breakEvens.back());
+  EXPECT_LE(wide.end, far.facts.rangeEnd);
+}
+
+// A ring of the curve before expiration where the expiration curve's dot stands would cover it:
+// it is left out there, and drawn where it stands apart.
+TEST(PayoffPicture, NoRingOfTheCurveBeforeCoversABreakEvenDot) {
+  const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
+  const Money breakEven = chart.facts.breakEvens.at(0);
+  const auto rings = [&](std::vector<Money> breakEvens) {
+    const CurveBefore before{0, {Money(), chart.facts.rangeEnd}, {Money(), Money()}, breakEvens};
+    const Drawing d =
+        DrawPayoff(chart.curve, chart.facts, kEnglish.number, {640, 400, 96}, &before);
+    return std::count_if(d.shapes.begin(), d.shapes.end(), [](const Shape& shape) {
+      const auto* dot = std::get_if<DotShape>(&shape);
+      return dot && dot->color == kBeforeColor;
+    });
+  };
+  EXPECT_EQ(rings({breakEven}), 0);
+  EXPECT_EQ(rings({Money::FromUnits(breakEven.Units() + Amount(0.05).Units())}), 0);
+  EXPECT_EQ(rings({Amount(52)}), 1);
 }
 
 TEST(PayoffPicture, ANarrowPictureTakesFewerPriceSteps) {
   const Chart chart = ChartOf(Input(2, 48, 0, 2.50, 5, 50));
-  EXPECT_EQ(ScaleOf(chart.facts, kEnglish.number, {640, 400, 96}).priceStep, Amount(10));
-  EXPECT_EQ(ScaleOf(chart.facts, kEnglish.number, {300, 400, 96}).priceStep, Amount(20));
+  EXPECT_EQ(ScaleOf(chart.curve, chart.facts, kEnglish.number, {640, 400, 96}).priceStep,
+            Amount(2));
+  EXPECT_EQ(ScaleOf(chart.curve, chart.facts, kEnglish.number, {300, 400, 96}).priceStep,
+            Amount(5));
 }
 
 // Twice the DPI at twice the size is the same chart with every length doubled, but for the
 // rounding of the labels' widths.
 TEST(PayoffPicture, ScalesWithTheDpi) {
   const Chart chart = ChartOf(Input(5, 0, 0, 1, 5, 55));
-  const PayoffScale at96 = ScaleOf(chart.facts, kEnglish.number, {600, 400, 96});
-  const PayoffScale at192 = ScaleOf(chart.facts, kEnglish.number, {1200, 800, 192});
+  const PayoffScale at96 = ScaleOf(chart.curve, chart.facts, kEnglish.number, {600, 400, 96});
+  const PayoffScale at192 = ScaleOf(chart.curve, chart.facts, kEnglish.number, {1200, 800, 192});
   EXPECT_NEAR(at192.left, 2 * at96.left, 1);
   EXPECT_NEAR(at192.top, 2 * at96.top, 1);
   EXPECT_NEAR(at192.right, 2 * at96.right, 1);
@@ -267,27 +312,40 @@ using LabelParam = std::tuple<LabelCase, LabelSize, int>;
 
 class PayoffLabels : public testing::TestWithParam<LabelParam> {};
 
-// Every line and dot the picture draws, as strokes that own nothing.
-std::vector<std::pair<Stroke, Rgb>> StrokesOf(const Drawing& d) {
+// Every line and dot the picture draws, as strokes that own nothing; a dot with the two pixels
+// around it that keep another's label from crowding it.
+std::vector<std::pair<Stroke, Rgb>> StrokesOf(const Drawing& d, const payoff::Metrics& m) {
   std::vector<std::pair<Stroke, Rgb>> strokes;
   for (const Shape& shape : d.shapes) {
     if (const auto* line = std::get_if<LineShape>(&shape)) {
       strokes.push_back({{line->from, line->to, line->width, 0}, line->color});
     } else if (const auto* dot = std::get_if<DotShape>(&shape)) {
-      strokes.push_back({{dot->center, dot->center, 2 * dot->radius + 1, 0}, dot->color});
+      strokes.push_back(
+          {{dot->center, dot->center, 2 * dot->radius + 1 + 2 * m.Px(2), 0}, dot->color});
     }
   }
   return strokes;
+}
+
+// The curve before expiration, flat from 0 to the range's end, with a break-even on each of the
+// expiration curve's and one a little to the right of each.
+CurveBefore BeforeBesideTheBreakEvens(const Chart& chart) {
+  CurveBefore before{0,
+                     {Money(), chart.facts.rangeEnd},
+                     {chart.facts.lowestProfit, chart.facts.highestProfit},
+                     {}};
+  for (Money at : chart.facts.breakEvens) {
+    before.breakEvens.push_back(at);
+    before.breakEvens.push_back(Money::FromUnits(at.Units() + chart.facts.rangeEnd.Units() / 60));
+  }
+  return before;
 }
 
 TEST_P(PayoffLabels, NoLabelCoversAnotherOrALineNotItsOwn) {
   const auto& [c, size, dpi] = GetParam();
   const Chart chart = ChartOf(c.input);
   const PictureSize picture{size.width * dpi / 96, size.height * dpi / 96, dpi};
-  const CurveBefore before{0,
-                           {Money(), chart.facts.rangeEnd},
-                           {chart.facts.lowestProfit, chart.facts.highestProfit},
-                           {}};
+  const CurveBefore before = BeforeBesideTheBreakEvens(chart);
   const Drawing d = DrawPayoff(chart.curve, chart.facts, kEnglish.number, picture,
                                c.withBefore ? &before : nullptr);
   const payoff::Metrics m{dpi};
@@ -299,7 +357,7 @@ TEST_P(PayoffLabels, NoLabelCoversAnotherOrALineNotItsOwn) {
            text});
     }
   }
-  const auto strokes = StrokesOf(d);
+  const auto strokes = StrokesOf(d, m);
   for (size_t i = 0; i < labels.size(); ++i) {
     const auto& [box, text] = labels[i];
     EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= picture.width &&

@@ -7,7 +7,8 @@
 // second argument the window, frame and all, is saved there as a bitmap. Each label, as the
 // program places it, must hold no pixel of another line's colour. With --smallest-labels the
 // window is first made as small as it goes, and only its labels are read: the curve's slope is
-// then too shallow for its crossing to be read to a pixel.
+// then too shallow for its crossing to be read to a pixel. With --maximized the window is first
+// maximized, and read whole.
 // Prints PASS or FAIL lines; exits non-zero on a failure.
 
 #include <windows.h>
@@ -79,8 +80,8 @@ std::string TextOf(HWND form, const std::string& control) {
   return hwnd ? ksv::driver::ControlText(hwnd).value_or("") : "";
 }
 
-// What the chart was drawn from: the engine's values for the boxes, the chosen kind and the
-// fees of the program, in the locale that the scenarios run in.
+// What the chart was drawn from: the main window's texts, the engine's values for them, the
+// chosen kind and the fees of the program, in the locale that the scenarios run in.
 ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   ksv::CalcInputs inputs;
   std::string caption;
@@ -98,7 +99,8 @@ ksv::PayoffInput InputOf(HWND mainForm, const std::string& settings) {
   static const ksv::Locale english = ksv::EnglishUnitedStates();
   inputs.numbers = &english.number;
   inputs.dates = &english.date;
-  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees, caption};
+  return {inputs.operationCode, ksv::ComputeTransaction(inputs).values, inputs.fees, caption,
+          inputs.texts};
 }
 
 struct Pixels {
@@ -210,8 +212,16 @@ std::vector<Sample> SamplesAround(const Pixels& pixels, const ksv::PayoffScale& 
   return samples;
 }
 
-// Where the least-squares line through the samples meets the height y.
-double CrossingX(const std::vector<Sample>& samples, double y) {
+// The width of the expiration curve's pen at 96 DPI, where the crossings are read.
+constexpr int kCurvePen = 2;
+
+struct Fit {
+  double slope;
+  double intercept;
+};
+
+// The least-squares line through the samples.
+Fit FitOf(const std::vector<Sample>& samples) {
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const Sample& p : samples) {
     sx += p.x;
@@ -221,8 +231,19 @@ double CrossingX(const std::vector<Sample>& samples, double y) {
   }
   const double n = static_cast<double>(samples.size());
   const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-  const double intercept = (sy - slope * sx) / n;
-  return (y - intercept) / slope;
+  return {slope, (sy - slope * sx) / n};
+}
+
+// Where the line through the samples meets the height y.
+double CrossingX(const std::vector<Sample>& samples, double y) {
+  const Fit fit = FitOf(samples);
+  return (y - fit.intercept) / fit.slope;
+}
+
+// The line's height at x.
+double FittedY(const std::vector<Sample>& samples, double x) {
+  const Fit fit = FitOf(samples);
+  return fit.intercept + fit.slope * x;
 }
 
 void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
@@ -237,9 +258,14 @@ void CheckCrossings(const Pixels& pixels, const ksv::PayoffCurve& curve,
       continue;
     }
     const double crossing = CrossingX(samples, zero);
+    // Where the curve is shallow a pixel up or down moves its crossing by several across: it
+    // must then pass within a pixel of the point, up or down, its pen's width taken off.
+    const double penMiddle = (kCurvePen - 1) / 2.0;
+    const double off = std::fabs(FittedY(samples, at) - penMiddle - zero);
     std::ostringstream text;
-    text << where << ": the curve's pixels meet the zero line (y " << zero << ") at x " << crossing;
-    Report(std::fabs(crossing - at) <= 1.0, text.str());
+    text << where << ": the curve's pixels meet the zero line (y " << zero << ") at x " << crossing
+         << ", " << off << " pixels above or below it at x " << at;
+    Report(std::fabs(crossing - at) <= 1.0 || off <= 1.0, text.str());
     bool colours = true;
     for (const Sample& p : samples) {
       if (p.y < zero - 3 && !p.profitColored) colours = false;
@@ -333,12 +359,13 @@ std::string ReadWhole(const wchar_t* path) {
 
 int wmain(int argc, wchar_t** argv) {
   const bool labelsOnly = argc > 1 && std::wstring(argv[1]) == L"--smallest-labels";
-  if (labelsOnly) {
+  const bool maximized = argc > 1 && std::wstring(argv[1]) == L"--maximized";
+  if (labelsOnly || maximized) {
     --argc;
     ++argv;
   }
   if (argc < 2) {
-    std::printf("usage: PayoffPixels [--smallest-labels] SCENARIO [PICTURE.bmp]\n");
+    std::printf("usage: PayoffPixels [--smallest-labels | --maximized] SCENARIO [PICTURE.bmp]\n");
     return 2;
   }
   ksv::driver::Win32Target target(ProgramFile());
@@ -355,6 +382,7 @@ int wmain(int argc, wchar_t** argv) {
   if (failures) return 1;
   SetForegroundWindow(payoffForm);
   if (labelsOnly) MakeSmallest(payoffForm);
+  if (maximized) ShowWindow(payoffForm, SW_MAXIMIZE);
   Sleep(1500);  // its last paint
 
   const ksv::PayoffInput input = InputOf(mainForm, target.ProgramFile("KSV.INI").value);
@@ -364,16 +392,27 @@ int wmain(int argc, wchar_t** argv) {
   if (failures) return 1;
   const RECT area = ClientOnScreen(picture);
   const ksv::PictureSize size{area.right - area.left, area.bottom - area.top, ScreenDpi()};
-  const ksv::PayoffScale scale = ksv::ScaleOf(*facts, ksv::EnglishUnitedStates().number, size);
+  // The profits the picture spans take in the curve before expiration's.
+  const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
+  // Every chart here has one, but the naked call's whose strike box waits for a strike.
+  HWND strike = ksv::driver::FindControl(payoffForm, "txtStrike");
+  const bool waits = strike && IsWindowVisible(strike) && TextOf(payoffForm, "txtStrike").empty();
+  Report(before.has_value() != waits,
+         "the curve before expiration is read from the analysis's boxes where the window has one");
+  const ksv::PayoffScale scale = ksv::ScaleOf(*curve, *facts, ksv::EnglishUnitedStates().number,
+                                              size, before ? &*before : nullptr);
   const Pixels pixels = Grab(area);
   if (!labelsOnly) CheckCrossings(pixels, *curve, *facts, scale);
-  const std::optional<ksv::CurveBefore> before = BeforeOf(payoffForm, input, *facts);
   CheckLabels(pixels, ksv::DrawPayoff(*curve, *facts, ksv::EnglishUnitedStates().number, size,
                                       before ? &*before : nullptr));
 
   if (argc > 2) {
     RECT outer{};
     GetWindowRect(payoffForm, &outer);
+    // Of what the screen shows: a copy that reaches past its edge comes back black under Wine,
+    // as a maximized window's frame or the smallest window at 192 DPI does.
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&outer, &outer, &screen);
     Report(SaveBitmap(Grab(outer), argv[2]), "the picture of the window is saved");
   }
   return failures ? 1 : 0;

@@ -100,6 +100,24 @@ class NamedBox final : public ForwardingAccessible {
     return S_OK;
   }
 
+  // The entry under a screen point, the list itself between or below its entries, nothing
+  // outside it: the system's object answers with an object of its own under Wine.
+  HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+    if (!entries_) return Standard()->accHitTest(left, top, child);
+    if (!child) return E_POINTER;
+    VariantInit(child);
+    POINT at{left, top};
+    ScreenToClient(Box(), &at);
+    RECT inside{};
+    GetClientRect(Box(), &inside);
+    if (!PtInRect(&inside, at)) return S_FALSE;
+    const LRESULT found = SendMessageW(Box(), LB_ITEMFROMPOINT, 0, MAKELPARAM(at.x, at.y));
+    const bool onEntry =
+        HIWORD(found) == 0 && LOWORD(found) < SendMessageW(Box(), LB_GETCOUNT, 0, 0);
+    *child = LongVariant(onEntry ? static_cast<long>(LOWORD(found)) + 1 : CHILDID_SELF);
+    return S_OK;
+  }
+
   // The entry that has the focus, where the list has it; the system's object answers the list.
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
     if (!entries_) return Standard()->get_accFocus(child);

@@ -78,7 +78,9 @@ void DrawnLayer::LineUpLabels(int dpi) {
 void DrawnLayer::RefreshWithin(const Control& container, int dpi) {
   ksv::win32::UniqueDc dc;
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (!IsWithin(*items_[i].control, container)) continue;
+    // A label on its box's line moves with the box, which a layout may move after the label.
+    const bool boxWithin = items_[i].box && IsWithin(*items_[i].box, container);
+    if (!IsWithin(*items_[i].control, container) && !boxWithin) continue;
     if (!dc) dc.Reset(CreateCompatibleDC(nullptr));
     Refresh(i, dc.Get(), dpi);
   }

@@ -52,7 +52,8 @@ class DrawnLayer {
   HFONT FontOf(const Control& control, int dpi) const;
 
   // Each item brought in step with the model, the whole layer or what lies within a container,
-  // saving up the repaint of what changed.
+  // saving up the repaint of what changed; a label on the line of a box within a container is
+  // within it too.
   void RefreshAll(int dpi);
   void RefreshWithin(const Control& container, int dpi);
   // Each label placed off its box's line, put on it: called once the boxes that show have their

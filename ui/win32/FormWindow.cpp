@@ -106,9 +106,16 @@ void FormWindow::SyncForm(bool activate) {
       GetWindowRect(hwnd_, &now);
       const int left = Px(form_->Left());
       const int top = Px(form_->Top());
-      if (now.left != left || now.top != top) {
-        SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      // Before the first show the model holds the designed inside, not an outer size.
+      const int width = Px(form_->Width());
+      const int height = Px(form_->Height());
+      const bool resize = sizeReported_ && !IsZoomed(hwnd_) &&
+                          (now.right - now.left != width || now.bottom - now.top != height);
+      if (now.left != left || now.top != top || resize) {
+        SetWindowPos(hwnd_, nullptr, left, top, width, height,
+                     (resize ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
       }
+      if (resize) ReportOuterSize();
     }
     const bool shown = IsWindowVisible(hwnd_) != FALSE;
     if (!form_->Visible()) {

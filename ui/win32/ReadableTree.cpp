@@ -19,7 +19,7 @@ POINT Centre(const RECT& r) {
 
 // Lines top down, each left to right: an item stands on the line of the one that begins it
 // when their tops lie less than half the height of the lower of the two apart.
-void SortForReading(std::vector<int>& order, const std::vector<TreeNode>& nodes) {
+void SortByLines(std::vector<int>& order, const std::vector<TreeNode>& nodes) {
   const auto at = [&](int i) -> const RECT& { return nodes[static_cast<size_t>(i)].at; };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return at(a).top < at(b).top; });
   for (auto line = order.begin(); line != order.end();) {
@@ -31,6 +31,41 @@ void SortForReading(std::vector<int>& order, const std::vector<TreeNode>& nodes)
     std::stable_sort(line, end, [&](int a, int b) { return at(a).left < at(b).left; });
     line = end;
   }
+}
+
+// A panel that stands alone at one side, beside two or more of its siblings (the results
+// beside the inputs), is a column of its own: read after everything left of it, or before
+// everything right of it. Rows of a label and its value are no such panel: each side holds
+// more than one item.
+int SidePanel(const std::vector<int>& order, const std::vector<TreeNode>& nodes, bool* right) {
+  const auto at = [&](int i) -> const RECT& { return nodes[static_cast<size_t>(i)].at; };
+  for (int panel : order) {
+    const RECT& p = at(panel);
+    bool allLeft = true;
+    bool allRight = true;
+    int beside = 0;
+    for (int other : order) {
+      if (other == panel) continue;
+      const RECT& o = at(other);
+      allLeft &= o.right <= p.left;
+      allRight &= o.left >= p.right;
+      beside += o.top < p.bottom && p.top < o.bottom ? 1 : 0;
+    }
+    if (beside >= 2 && (allLeft || allRight)) {
+      *right = allLeft;
+      return panel;
+    }
+  }
+  return -1;
+}
+
+void SortForReading(std::vector<int>& order, const std::vector<TreeNode>& nodes) {
+  bool right = false;
+  const int panel = order.size() > 2 ? SidePanel(order, nodes, &right) : -1;
+  if (panel >= 0) std::erase(order, panel);
+  SortByLines(order, nodes);
+  if (panel < 0) return;
+  order.insert(right ? order.end() : order.begin(), panel);
 }
 
 LONG Gap(LONG aFrom, LONG aTo, LONG bFrom, LONG bTo) {
