@@ -19,11 +19,11 @@
 #include "bench/Milliseconds.h"
 #include "bench/WorkedExample.h"
 #include "chart/PayoffForm.h"
-#include "chart/ImpliedVolatility.h"
 #include "chart/PayoffPicture.h"
 #include "platform/fake/FakePrinter.h"
 #include "platform/win32/GdiDrawing.h"
 #include "platform/win32/Win32Files.h"
+#include "pricing/ImpliedVolatility.h"
 #include "ui/win32/AutomationProtocol.h"
 #include "ui/win32/Win32Host.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/Commissions.h"
 #include "calc/Kinds.h"
 #include "chart/PayoffModel.h"
-#include "common/Commissions.h"
 #include "common/Money.h"
 #include "settings/Settings.h"
 
@@ -97,7 +97,7 @@ inline std::string WorkedExampleSettings() {
 // of stock bought at 48 and calls of strike 50 sold at 2.50, with the fees of AllKindsSettings.
 inline PayoffInput CoveredCallPayoff() {
   const auto amount = [](double value) { return M(value).value(); };
-  PayoffInput in{2,
+  PayoffInput in{CodeOf(KindCode::kCallOnStockOwned),
                  {},
                  {amount(10), amount(15), amount(1.25), amount(15), amount(0.75)},
                  "Sell call on stock you own"};

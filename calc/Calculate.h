@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "calc/Commissions.h"
 #include "calc/Inputs.h"
 #include "calc/Record.h"
-#include "common/Commissions.h"
 #include "common/Locale.h"
 #include "ui/Form.h"
 

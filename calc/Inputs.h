@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "common/Locale.h"
 
 namespace ksv {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/Commissions.h"
 #include "calc/Inputs.h"
 #include "calc/Outcome.h"
-#include "common/Commissions.h"
 
 namespace ksv {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/Commissions.h"
 #include "common/Calendar.h"
-#include "common/Commissions.h"
 #include "common/Money.h"
 
 namespace ksv {

@@ -5,8 +5,8 @@
 #include "chart/AnalysisColumns.h"
 #include "chart/DividendIncome.h"
 #include "chart/ExDividendCheck.h"
-#include "chart/ImpliedVolatility.h"
 #include "chart/RateFile.h"
+#include "pricing/ImpliedVolatility.h"
 #include "ui/CaptionLines.h"
 #include "ui/Specs.h"
 

@@ -8,9 +8,9 @@
 
 #include "chart/DividendIncome.h"
 #include "chart/ExDividendCheck.h"
-#include "chart/ImpliedVolatility.h"
 #include "chart/PayoffAnalysis.h"
 #include "common/Locale.h"
+#include "pricing/ImpliedVolatility.h"
 
 namespace ksv {
 

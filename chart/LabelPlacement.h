@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace ksv {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "chart/DividendList.h"
-#include "chart/ImpliedVolatility.h"
-#include "chart/OptionPricing.h"
 #include "chart/PayoffModel.h"
 #include "common/Calendar.h"
+#include "pricing/ImpliedVolatility.h"
+#include "pricing/OptionPricing.h"
 
 namespace ksv {
 

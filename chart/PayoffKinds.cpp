@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calc/Kinds.h"
+
 namespace ksv {
 namespace {
 
@@ -161,32 +163,32 @@ std::vector<Money> AtStrike(const PayoffInput& in) {
 }
 
 const std::array<PayoffKindRow, 6> kKinds = {{
-    {{1, "Stock sale price", "Purchase"},
+    {{CodeOf(KindCode::kStockTrade), "Stock sale price", "Purchase"},
      StockProfit,
      NoBreaks,
      StockZero,
      PayoffScaleFrom::kStockPrices},
-    {{2, "Stock price at expiration", "Stock"},
+    {{CodeOf(KindCode::kCallOnStockOwned), "Stock price at expiration", "Stock"},
      CoveredCallProfit,
      AboveStrike,
      CoveredCallZero,
      PayoffScaleFrom::kStrikeAndP3},
-    {{3, "Stock price at expiration", "Expected"},
+    {{CodeOf(KindCode::kBuyCall), "Stock price at expiration", "Expected"},
      BoughtCallProfit,
      BoughtCallBreaks,
      BoughtCallZero,
      PayoffScaleFrom::kStrikeAndP4},
-    {{4, "Stock price at expiration", ""},
+    {{CodeOf(KindCode::kSellPut), "Stock price at expiration", ""},
      SoldPutProfit,
      AtStrike,
      SoldPutZero,
      PayoffScaleFrom::kStrike},
-    {{5, "Stock price at expiration", ""},
+    {{CodeOf(KindCode::kSellNakedCall), "Stock price at expiration", ""},
      NakedCallProfit,
      AboveStrike,
      NakedCallZero,
      PayoffScaleFrom::kStrike},
-    {{7, "Stock price at expiration", "Stock"},
+    {{CodeOf(KindCode::kBuyStockSellCall), "Stock price at expiration", "Stock"},
      CoveredCallProfit,
      AboveStrike,
      CoveredCallZero,

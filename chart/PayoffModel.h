@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/Commissions.h"
 #include "calc/Inputs.h"
 #include "calc/Values.h"
-#include "common/Commissions.h"
 #include "common/Money.h"
 
 namespace ksv {

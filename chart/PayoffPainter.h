@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/LabelPlacement.h"
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace ksv::payoff {
 

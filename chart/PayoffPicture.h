@@ -5,8 +5,8 @@
 
 #include "chart/PayoffAnalysis.h"
 #include "chart/PayoffModel.h"
-#include "common/Drawing.h"
 #include "common/Locale.h"
+#include "drawing/Drawing.h"
 
 namespace ksv {
 

@@ -30,7 +30,7 @@ function(ksv_program target description level)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   set(KSV_PROGRAM_NAME ${target})
   set(KSV_PROGRAM_DESCRIPTION ${description})
-  # The maker as common/Maker.h names it to the about box and the uninstall entry.
+  # The maker as platform/Maker.h names it to the about box and the uninstall entry.
   set(KSV_MAKER_NAME Kestrova)
   set(KSV_COPYRIGHT_YEAR 2026)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/Program.rc.in ${rc} @ONLY)

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <string>
 
-#include "chart/ImpliedVolatility.h"
 #include "fuzz/Require.h"
+#include "pricing/ImpliedVolatility.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "common/Money.h"
 #include "fuzz/Require.h"
 #include "settings/Settings.h"

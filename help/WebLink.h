@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/Maker.h"
 #include "platform/Launcher.h"
+#include "platform/Maker.h"
 #include "ui/Host.h"
 
 namespace ksv {

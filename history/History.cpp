@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "history/ResultPanel.h"
+#include "calc/ResultPanel.h"
 
 namespace ksv {
 namespace {

@@ -5,9 +5,9 @@
 #include "calc/Calculate.h"
 #include "mainwin/Uninstall.h"
 #include "history/History.h"
-#include "history/Printing.h"
 #include "mainwin/MainFormLayout.h"
 #include "mainwin/Pickers.h"
+#include "mainwin/ResultsPrintout.h"
 #include "settings/Settings.h"
 #include "ui/CenterForm.h"
 

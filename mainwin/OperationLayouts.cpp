@@ -42,33 +42,50 @@ constexpr std::array<std::string_view, kCaptionedCount> kCaptionedControls = {
 
 constexpr std::string_view kExecuted = "Stock profit if option is executed";
 
-}  // namespace
-
 // clang-format off
-const std::array<OperationLayout, kKindCount> kOperationLayouts = {{
-    //          Frame4 Stock Option Total Loss Prot. Price1 Price2 Shares Strike OptROR Pickers
-    {1, "Option1", {H,     S,    H,     H,    S,   H,    S,     S,     S,     X,     X,     H},
+constexpr std::array<OperationLayout, kKindCount> kLayoutRows = {{
+    // Frame4 Stock Option Total Loss Prot. Price1 Price2 Shares Strike OptROR Pickers
+    {CodeOf(KindCode::kStockTrade), "Option1",
+     {H,     S,    H,     H,    S,   H,    S,     S,     S,     X,     X,     H},
      {"Stock Purchase Date", "Stock Sale Date", "Stock Purchase Price", "Stock Sale Price", "",
       "", "Stock profit"}},
-    {2, "Option2", {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
+    {CodeOf(KindCode::kCallOnStockOwned), "Option2",
+     {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
      {"Call Purchase Date", "Call Expiration Date", "Stock Price When Call Sold", "",
       "Call Sale Price", "Option Strike Price", kExecuted}},
-    {3, "Option3", {S,     H,    S,     H,    S,   H,    H,     S,     H,     S,     S,     S},
+    {CodeOf(KindCode::kBuyCall), "Option3",
+     {S,     H,    S,     H,    S,   H,    H,     S,     H,     S,     S,     S},
      {"Call Purchase Date", "Call Expiration Date", "", "Expected Stock Price at Call Expiration",
       "Call Purchase Price", "Option Strike Price", ""}},
-    {4, "Option4", {S,     H,    S,     H,    S,   H,    H,     H,     H,     S,     S,     S},
+    {CodeOf(KindCode::kSellPut), "Option4",
+     {S,     H,    S,     H,    S,   H,    H,     H,     H,     S,     S,     S},
      {"Put Sale Date", "Put Expiration Date", "", "", "Put Sale Price", "Option Strike Price", ""}},
-    {5, "Option5", {S,     H,    S,     H,    S,   H,    H,     H,     H,     H,     H,     S},
+    {CodeOf(KindCode::kSellNakedCall), "Option5",
+     {S,     H,    S,     H,    S,   H,    H,     H,     H,     H,     H,     S},
      {"Call Sale Date", "Call Expiration Date", "", "", "Call Sale Price", "Option Strike Price",
       ""}},
-    {6, "Option6", {S,     H,    S,     H,    H,   H,    H,     H,     H,     S,     S,     S},
+    {CodeOf(KindCode::kBuySellOption), "Option6",
+     {S,     H,    S,     H,    H,   H,    H,     H,     H,     S,     S,     S},
      {"Option Purchase Date", "Option Sale Date", "", "", "Option Purchase Price",
       "Option Sale Price", ""}},
-    {7, "Option7", {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
+    {CodeOf(KindCode::kBuyStockSellCall), "Option7",
+     {S,     S,    S,     S,    S,   S,    S,     H,     H,     S,     S,     S},
      {"Call Purchase Date", "Call Expiration Date", "Stock Price When Call Sold", "",
       "Call Sale Price", "Option Strike Price", kExecuted}},
 }};
 // clang-format on
+
+constexpr bool EachRowAtItsCode() {
+  for (std::size_t row = 0; row < kLayoutRows.size(); ++row) {
+    if (RowOf(kLayoutRows[row].code) != row) return false;
+  }
+  return true;
+}
+static_assert(EachRowAtItsCode(), "kOperationLayouts has the row of each code at code - 1");
+
+}  // namespace
+
+const std::array<OperationLayout, kKindCount> kOperationLayouts = kLayoutRows;
 
 std::span<const std::string_view> SwitchedControls(Switched group) {
   const Group& g = kGroups[static_cast<int>(group)];

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "history/HistoryRecord.h"
 #include "settings/SettingsPlace.h"
 

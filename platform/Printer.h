@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 #include "platform/Files.h"
 
 namespace ksv::platform {

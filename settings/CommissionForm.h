@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "help/InstructionViewer.h"
 #include "platform/Files.h"
 #include "settings/SettingsPlace.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "settings/SettingsPlace.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "common/Maker.h"
+#include "platform/Maker.h"
 
 namespace ksv::setup {
 

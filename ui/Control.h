@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 #include "ui/Geometry.h"
 
 namespace ksv::ui {

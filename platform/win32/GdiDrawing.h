@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace ksv::win32 {
 

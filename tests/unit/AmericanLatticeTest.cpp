@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/OptionPricing.h"
+#include "pricing/OptionPricing.h"
 
 namespace ksv {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Kinds.h"
 #include "calc/Transaction.h"
 #include "chart/DividendIncome.h"
 #include "common/DateText.h"
@@ -25,13 +26,14 @@ DayNumber Day(const std::string& text) {
 PayoffInput WorkedCoveredCall() {
   CalcInputs in;
   in.texts = {"Jan 5, 1998", "Feb 4, 1998", "48", "", "", "2.50", "5", "XYZ", "50"};
-  in.operationCode = 2;
+  in.operationCode = CodeOf(KindCode::kCallOnStockOwned);
   in.fees = {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)};
   in.numbers = &kEnglish.number;
   in.dates = &kEnglish.date;
   const CalcOutcome run = ComputeTransaction(in);
   EXPECT_EQ(run.end, RunEnd::kDone);
-  return {2, run.values, in.fees, "Sell call on stock you own", in.texts};
+  return {CodeOf(KindCode::kCallOnStockOwned), run.values, in.fees, "Sell call on stock you own",
+          in.texts};
 }
 
 const DayNumber kFirst = Day("Jan 5, 1998");
@@ -78,7 +80,8 @@ TEST(DividendIncome, ACoveredCallByHandToTheCent) {
 // 100 shares Jan 5 to Mar 6, 1998 at 50 and 60, SF 10 (M(A) = 6.0833): T = 980, with the 0.40
 // ex Feb 2 T + D = 1020, annualized 1020 × 6.0833 = 6204.966, percent 6204.966 / 5020 × 100.
 TEST(DividendIncome, SharesAloneAddItToTheirOnlyLeg) {
-  PayoffInput stock{1, {}, {Amount(10), {}, {}, {}, {}}, "Buy/Sell Stock"};
+  PayoffInput stock{
+      CodeOf(KindCode::kStockTrade), {}, {Amount(10), {}, {}, {}, {}}, "Buy/Sell Stock"};
   stock.values.p3 = Amount(50);
   stock.values.p4 = Amount(60);
   stock.values.s = 100;
@@ -93,7 +96,7 @@ TEST(DividendIncome, SharesAloneAddItToTheirOnlyLeg) {
 }
 
 TEST(DividendIncome, OnlyWhereSharesAreHeld) {
-  PayoffInput put{4, {}, {}, "Sell put"};
+  PayoffInput put{CodeOf(KindCode::kSellPut), {}, {}, "Sell put"};
   put.values.n = Amount(5);
   const std::vector<Dividend> dividends = {{Day("Jan 26, 1998"), Amount(0.5)}};
   EXPECT_FALSE(WithDividends(put, dividends, kFirst, kEnd).has_value());

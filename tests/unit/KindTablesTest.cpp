@@ -1,4 +1,4 @@
-// The kinds of transaction and the layouts of the main window are two tables of seven rows;
+// The kinds of transaction and the layouts of the main window are two tables of a row per kind;
 // each kind must be laid out by the row of its own code, and every box a kind insists on must be
 // one that its layout shows.
 
@@ -37,13 +37,14 @@ bool Shows(const OperationLayout& layout, Switched group) {
 }
 
 TEST(KindTables, EachCodeHasOneKindAndOneLayoutInTheSameRow) {
-  for (int16_t code = 1; code <= 7; ++code) {
+  constexpr auto kLastCode = static_cast<int16_t>(kKindCount);
+  for (int16_t code = 1; code <= kLastCode; ++code) {
     const Kind* kind = FindKind(code);
     ASSERT_NE(kind, nullptr) << code;
     EXPECT_EQ(kOperationLayouts[code - 1].code, code);
   }
   EXPECT_EQ(FindKind(0), nullptr);
-  EXPECT_EQ(FindKind(8), nullptr);
+  EXPECT_EQ(FindKind(kLastCode + 1), nullptr);
 }
 
 TEST(KindTables, EveryRequiredBoxIsShownByTheKindsLayout) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/ImpliedVolatility.h"
-#include "chart/OptionPricing.h"
+#include "pricing/ImpliedVolatility.h"
+#include "pricing/OptionPricing.h"
 
 namespace ksv {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Kinds.h"
 #include "calc/Transaction.h"
 #include "chart/ExDividendCheck.h"
 #include "chart/PayoffAnalysis.h"
@@ -226,7 +227,7 @@ TEST(CurveBefore, BreakEvensAreOnTheFullLatticeAndTheCurveWithinACent) {
 }
 
 TEST(CurveBefore, NotForAKindWithoutAnOption) {
-  const PayoffInput stock{1, {}, kNoFees, "", {}};
+  const PayoffInput stock{CodeOf(KindCode::kStockTrade), {}, kNoFees, "", {}};
   PayoffFacts facts;
   facts.rangeEnd = Amount(100);
   EXPECT_FALSE(CurveBeforeExpiration(stock, facts, kDays, Model(50, 0.3, 0.05)).has_value());

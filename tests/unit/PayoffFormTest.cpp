@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/WorkedExample.h"
+#include "calc/Kinds.h"
 #include "calc/Transaction.h"
 #include "chart/PayoffForm.h"
 #include "chart/PayoffLegend.h"
@@ -28,7 +29,7 @@ PayoffInput CoveredCall() {
 }
 
 PayoffInput NakedCall() {
-  PayoffInput in{5, {}, {}, "Sell naked call"};
+  PayoffInput in{CodeOf(KindCode::kSellNakedCall), {}, {}, "Sell naked call"};
   in.values.q = Amount(1);
   in.values.o = 5;
   in.values.n = Amount(5);
@@ -95,7 +96,7 @@ TEST_F(PayoffFormTest, PrintsTheLegendWithThePictureBelowIt) {
 }
 
 TEST_F(PayoffFormTest, WithoutACurveTheNoticeIsPrintedAlone) {
-  chart.Chart({6, {}, {}, ""});
+  chart.Chart({CodeOf(KindCode::kBuySellOption), {}, {}, ""});
   chart.Show();
   Print();
   ASSERT_TRUE(printer.last.has_value());
@@ -137,7 +138,7 @@ TEST_F(PayoffFormTest, FollowsTheRunsWhileOpen) {
        "there on. Largest profit $500.00, largest loss unlimited."},
       {[&] { chart.Clear(); }, kNoRunYet, "", ""},
       {[&] {
-         chart.Chart({6, {}, {}, ""});
+         chart.Chart({CodeOf(KindCode::kBuySellOption), {}, {}, ""});
        },
        kNoStockPrice, "", ""},
   };
@@ -552,7 +553,8 @@ TEST_F(PayoffFormTest, FourDividendsCountInTheCurveAndTheFigures) {
   const CalcInputs in = YearOfCoveredCall();
   const CalcOutcome run = ComputeTransaction(in);
   ASSERT_EQ(run.end, RunEnd::kDone);
-  chart.Chart({7, run.values, in.fees, "Buy stock, sell call", in.texts});
+  chart.Chart(
+      {CodeOf(KindCode::kBuyStockSellCall), run.values, in.fees, "Buy stock, sell call", in.texts});
   chart.Show();
   ui::Form& form = Window();
   const std::string before = form["lblLegend"].Text();
@@ -596,7 +598,7 @@ TEST_F(PayoffFormTest, SharesAloneCountTheirDividends) {
       {Amount(10), {}, {}, {}, {}});
   const CalcOutcome run = ComputeTransaction(in);
   ASSERT_EQ(run.end, RunEnd::kDone);
-  chart.Chart({1, run.values, in.fees, "Buy/Sell Stock", in.texts});
+  chart.Chart({CodeOf(KindCode::kStockTrade), run.values, in.fees, "Buy/Sell Stock", in.texts});
   chart.Show();
   ui::Form& form = Window();
   EXPECT_EQ(form["lblImpliedVolatility"].Text(), kSharesAlone);
@@ -635,7 +637,8 @@ TEST_F(PayoffFormTest, TheVerdictNamesItsDividendAndOneAfterExpirationIsNotCount
                  {Amount(10), Amount(15), Amount(1.25), Amount(15), Amount(0.75)});
   const CalcOutcome run = ComputeTransaction(in);
   ASSERT_EQ(run.end, RunEnd::kDone);
-  chart.Chart({2, run.values, in.fees, "Sell call on stock you own", in.texts});
+  chart.Chart({CodeOf(KindCode::kCallOnStockOwned), run.values, in.fees,
+               "Sell call on stock you own", in.texts});
   chart.Show();
   ui::Form& form = Window();
   form["txtVolatility"].UserEditedText("25");

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <optional>
 
-#include "common/Commissions.h"
+#include "calc/Commissions.h"
 #include "settings/Settings.h"
 
 namespace ksv::scenario {

@@ -3,7 +3,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include "common/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace ksv::ui::win32 {
 namespace {

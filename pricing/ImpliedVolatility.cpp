@@ -1,4 +1,4 @@
-#include "chart/ImpliedVolatility.h"
+#include "pricing/ImpliedVolatility.h"
 
 #include <algorithm>
 #include <cmath>

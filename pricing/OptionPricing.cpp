@@ -1,4 +1,4 @@
-#include "chart/OptionPricing.h"
+#include "pricing/OptionPricing.h"
 
 #include <algorithm>
 #include <cmath>

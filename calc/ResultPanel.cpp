@@ -1,4 +1,4 @@
-#include "history/ResultPanel.h"
+#include "calc/ResultPanel.h"
 
 namespace ksv {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "chart/OptionPricing.h"
+#include "pricing/OptionPricing.h"
 
 namespace ksv {
 
