@@ -54,6 +54,15 @@ const std::vector<Trade> kTrades = {
 
 class ReadableMainFormTest : public MainWindowTest {
  protected:
+  // The history window, opened after one calculation of the first trade.
+  HWND HistoryAfterOneCalculation() {
+    Enter(kTrades[0]);
+    (*this)["Command1"].UserClick();
+    (*this)["Command4"].UserClick();
+    host_.ProcessPendingMessages();
+    return FindWindowW(L"KsvForm", L"List of previous computations");
+  }
+
   // What a reader must find, from the model: each drawn label and frame that shows, each value
   // named "frame, row: value".
   std::vector<std::wstring> ShowingTexts() {
@@ -183,11 +192,7 @@ TEST_F(ReadableMainFormTest, TheTreeReadsTheInputsThenTheResults) {
 // and the entry that the arrow keys reach told as the focus and the selection.
 TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
   ASSERT_NE(window_, nullptr);
-  Enter(kTrades[0]);
-  (*this)["Command1"].UserClick();
-  (*this)["Command4"].UserClick();
-  host_.ProcessPendingMessages();
-  HWND history = FindWindowW(L"KsvForm", L"List of previous computations");
+  HWND history = HistoryAfterOneCalculation();
   ASSERT_NE(history, nullptr);
   HWND list = ui::win32::test::ChildNamed(history, "List1");
   ASSERT_NE(list, nullptr);
@@ -259,11 +264,7 @@ TEST_F(ReadableMainFormTest, TheHistoryListIsBrowsedEntryByEntry) {
 // a point off the list answers nothing there.
 TEST_F(ReadableMainFormTest, APointOnAHistoryEntryFindsThatEntry) {
   ASSERT_NE(window_, nullptr);
-  Enter(kTrades[0]);
-  (*this)["Command1"].UserClick();
-  (*this)["Command4"].UserClick();
-  host_.ProcessPendingMessages();
-  HWND history = FindWindowW(L"KsvForm", L"List of previous computations");
+  HWND history = HistoryAfterOneCalculation();
   ASSERT_NE(history, nullptr);
   HWND list = ui::win32::test::ChildNamed(history, "List1");
   ASSERT_NE(list, nullptr);
