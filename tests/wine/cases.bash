@@ -104,7 +104,7 @@ cases_run_one() {
 # run_cases NAME...: as above. The prepared prefix's Wine server is ended first, so that its
 # registry is whole on the disk before it is copied.
 run_cases() {
-  local names=("$@") work index name folder
+  local names=("$@") work index name folder pid
   cases_template=$WINEPREFIX
   wineserver -k 2>/dev/null
   wineserver -w 2>/dev/null
@@ -136,8 +136,10 @@ run_cases() {
     exec {cases_slot}>&-
     cases_print_ended
   done
-  # Not a bare wait: the display that tools/wine-env started runs in the background too.
-  wait "${running[@]}"
+  # Not a bare wait: the display that tools/wine-env started runs in the background too. One
+  # pid at a time, quietly: a case that bash has already reaped is "not a child" to wait, and
+  # what every case left is read from its status file below.
+  for pid in "${running[@]}"; do wait "$pid" 2>/dev/null; done
   for index in "${!names[@]}"; do
     [[ -f $work/$index/status ]] && continue
     echo "FAIL ${names[index]#case_}: it ended without a result" >>"$work/$index/report"
