@@ -94,10 +94,11 @@ void InstructionViewer::ShowInstructions(std::string_view startText, std::string
                                          ui::Form* explained) {
   const std::string text = ReadInstructions();
   if (!Form()) Create();
+  // Its caption before its Load, which shows it: it appears, and is read, with its own name.
+  form_->SetCaption("Kestrova Help");
   explained_ = explained;
   form_->Load();
   explained_ = nullptr;
-  form_->SetCaption("Kestrova Help");
   form_->Show();
   text_->SetText(std::string(CutBetweenMarkers(text, startText, endText)));
   // Shown or reused, it comes in front of the window it serves and takes the keyboard, so that

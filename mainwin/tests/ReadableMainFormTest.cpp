@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,46 @@ const std::vector<Trade> kTrades = {
     {"Option4", {{"Text6", "1.50"}, {"Text9", "45"}}},
     {"Option6",
      {{"Text1", "Jan 16, 1998"}, {"Text2", "Dec 17, 1997"}, {"Text6", "2.00"}, {"Text9", "3.50"}}},
+};
+
+// The caption that each top-level window of this thread had when it first showed: a reader
+// names a window as it appears, so a caption set after the show is heard wrong first.
+class ShownCaptions {
+ public:
+  ShownCaptions() {
+    current_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, Seen, nullptr, GetCurrentThreadId());
+  }
+  ~ShownCaptions() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  ShownCaptions(const ShownCaptions&) = delete;
+  ShownCaptions& operator=(const ShownCaptions&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+  std::wstring FirstOf(HWND hwnd) const {
+    const auto found = first_.find(hwnd);
+    return found == first_.end() ? L"(never shown)" : found->second;
+  }
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && current_ && sent->message == WM_WINDOWPOSCHANGED &&
+        !(GetWindowLongPtrW(sent->hwnd, GWL_STYLE) & WS_CHILD) &&
+        (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_SHOWWINDOW) &&
+        !current_->first_.contains(sent->hwnd)) {
+      wchar_t caption[256] = {};
+      GetWindowTextW(sent->hwnd, caption, 256);
+      current_->first_[sent->hwnd] = caption;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline ShownCaptions* current_ = nullptr;
+  HHOOK hook_ = nullptr;
+  std::map<HWND, std::wstring> first_;
 };
 
 class ReadableMainFormTest : public MainWindowTest {
@@ -345,9 +386,11 @@ TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
 }
 
 // The about box, the chart and the history window, each walked once after what opens it, as
-// the main window is.
+// the main window is; each shows with its own caption from the first.
 TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
   ASSERT_NE(window_, nullptr);
+  ShownCaptions shown;
+  ASSERT_TRUE(shown.Hooked());
   Enter(kTrades[1]);  // a covered call, whose chart has a break-even
   (*this)["Command1"].UserClick();
   const std::wstring legend =
@@ -398,6 +441,7 @@ TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {
     host_.ProcessPendingMessages();
     HWND hwnd = FindWindowW(L"KsvForm", w.title);
     ASSERT_NE(hwnd, nullptr) << ksv::win32::ToUtf8(w.title);
+    EXPECT_EQ(shown.FirstOf(hwnd), w.title);
     const std::vector<ReadNode> tree = ReadTree(hwnd);
     if (std::getenv("KSV_PRINT_TREE")) {
       std::printf("%s\n%s\n", ksv::win32::ToUtf8(w.title).c_str(),
