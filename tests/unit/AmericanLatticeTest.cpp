@@ -296,6 +296,7 @@ const std::vector<Case> kNearExercise = {
     {kCall, 258.741, 100, 1742, 0.0327, 0.0807, 0.55, {{650, 4.865}}},
     {kCall, 443.498, 100, 1142, 0.0032, 0.0649, 0.84, {}},
     {kCall, 168.116, 100, 367, 0.0142, 0.1800, 0.63, {}},
+    {kCall, 197.613, 100, 615, 0.0757, 0.2728, 0.78, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeepInTheMoney, NearExercise, testing::ValuesIn(kNearExercise));
