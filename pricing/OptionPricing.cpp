@@ -226,11 +226,20 @@ void Lattice::Chart() {
   level_.resize(times_.size());
   chances_.resize(times_.size());
   level_[0] = EscrowedSpot(market_, terms_.years);
+  // Most steps are as long as the one before: what they make of the stock, and their chances,
+  // are then worked out once.
+  double length = 0, growth = 0;
   for (size_t i = 0; i + 1 < times_.size(); ++i) {
     const double dt = times_[i + 1] - times_[i];
-    const double variance = volatility_ * volatility_ * dt / (spacing_ * spacing_);
-    level_[i + 1] = level_[i] * std::exp(carry * dt) / (1 + variance * jump);
-    chances_[i] = Discounted(i, 0);
+    if (i == 0 || std::fabs(dt - length) > 1e-12 * dt) {
+      const double variance = volatility_ * volatility_ * dt / (spacing_ * spacing_);
+      length = dt;
+      growth = std::exp(carry * dt) / (1 + variance * jump);
+      chances_[i] = Discounted(i, 0);
+    } else {
+      chances_[i] = chances_[i - 1];
+    }
+    level_[i + 1] = level_[i] * growth;
   }
   base_ = level_;
 }
