@@ -6,8 +6,8 @@
 // the lattice recombines and the European price stays in closed form. Time is in years of 365
 // calendar days; rates and yields are continuously compounded, a year.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace ksv {
@@ -47,16 +47,19 @@ double EscrowedSpot(const Market& market, double years);
 // The closed form; at expiration, or with no volatility, what is owed on the forward.
 double EuropeanPrice(const OptionTerms& terms, const Market& market, double volatility);
 
-// The steps of the coarser of the two lattices that AmericanPrice extrapolates.
-inline constexpr int kAmericanSteps = 500;
+// What sets the steps of the two lattices that AmericanPrice extrapolates: twice as many in
+// the coarser, four times in the finer.
+inline constexpr int kAmericanSteps = 550;
 
 // The lattice: a tree on the escrowed stock with a step at every ex-date, so that exercise the
 // moment before each dividend is priced wherever the ex-date falls, and the step before
-// expiration priced by the closed form. It is run on `steps` steps and on a finer lattice of a
-// quarter of each step and half the spacing, then extrapolated as their errors, in proportion
-// to the step, say: four thirds of the finer less a third of the coarser. Fewer steps price
-// faster and rougher. It is never below what exercising at a time chosen today is worth, which
-// keeps it from falling as the volatility rises where such an exercise is what it is worth.
+// expiration priced by the closed form; its first tenth of the life is priced at several
+// shifts of its nodes and averaged, which cancels the swing of the price with where the
+// price at which exercise pays falls between them. It is run on 2 * `steps` steps and on a
+// finer lattice of half each step, then extrapolated as their errors, in proportion to the
+// step, say: twice the finer less the coarser. Fewer steps price faster and rougher. It is
+// never below what exercising at a time chosen today is worth, which keeps it from falling as
+// the volatility rises where such an exercise is what it is worth.
 double AmericanPrice(const OptionTerms& terms, const Market& market, double volatility,
                      int steps = kAmericanSteps);
 

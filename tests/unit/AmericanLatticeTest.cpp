@@ -277,20 +277,18 @@ INSTANTIATE_TEST_SUITE_P(SeveralDividends, AgainstTheReference,
 
 // Deep in the money, long and with a high yield or a dividend, the stock near where exercise
 // pays: the calls' prices against the grid, which settles there to a hundredth of a cent between
-// 4,000 intervals a side at a step a day and 8,000 at two. The lattice's error there follows
-// where the exercise boundary falls between its nodes, and neither its extrapolation nor a few
-// times its steps settle it: within a cent is what it holds today, not the tenth of a cent it
-// holds elsewhere.
-constexpr double kNearExerciseWithin = 0.01;
+// 4,000 intervals a side at a step a day and 8,000 at two. There a lattice's price swings with
+// where that boundary falls between the nodes of its first rows, which the tree reference
+// above does not settle either.
 constexpr double kGridSettled = 0.0001;
 
 class NearExercise : public testing::TestWithParam<Case> {};
 
-TEST_P(NearExercise, TheGridSettlesAndTheLatticeIsWithinACent) {
+TEST_P(NearExercise, TheGridSettlesAndTheLatticeIsWithinATenthOfACent) {
   const Case& c = GetParam();
   const double fine = Grid(c, 8000, 2);
   ASSERT_NEAR(Grid(c, 4000, 1), fine, kGridSettled) << Named(c);
-  EXPECT_NEAR(Lattice(c), fine, kNearExerciseWithin) << Named(c);
+  EXPECT_NEAR(Lattice(c), fine, kWithin) << Named(c);
 }
 
 const std::vector<Case> kNearExercise = {
@@ -298,6 +296,7 @@ const std::vector<Case> kNearExercise = {
     {kCall, 258.741, 100, 1742, 0.0327, 0.0807, 0.55, {{650, 4.865}}},
     {kCall, 443.498, 100, 1142, 0.0032, 0.0649, 0.84, {}},
     {kCall, 168.116, 100, 367, 0.0142, 0.1800, 0.63, {}},
+    {kCall, 197.613, 100, 615, 0.0757, 0.2728, 0.78, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DeepInTheMoney, NearExercise, testing::ValuesIn(kNearExercise));
