@@ -162,7 +162,7 @@ void RollForm::Clear() {
   if (Form()) Refresh();
 }
 
-// The years from the one the option rolled expires in.
+// The years from the one the option rolled expires in, none of them chosen.
 void RollForm::FillPickers() {
   if (!campaign_) return;
   ui::Form& form = *form_;
@@ -170,6 +170,8 @@ void RollForm::FillPickers() {
   std::vector<std::string> years;
   for (int i = 0; i < kPickerYears; ++i) years.push_back(std::to_string(first + i));
   form["Combo1"].SetEntries(std::move(years));
+  // New entries leave no year chosen, but the box would still show the old one's text.
+  form["Combo1"].SetListIndex(-1);
   form["Combo2"].SetListIndex(-1);
   if (form["Combo2"].Entries().empty()) {
     for (std::string_view month : kMonthNames) form["Combo2"].AddEntry(std::string(month));
