@@ -7,7 +7,6 @@
 #include "calc/ResultText.h"
 #include "calc/Run.h"
 #include "common/DateText.h"
-#include "common/ExchangeCalendar.h"
 #include "common/NumberFormat.h"
 #include "common/StrictNumber.h"
 #include "mainwin/Pickers.h"
@@ -23,6 +22,9 @@ constexpr int kRow = 360;
 constexpr int kBoxLeft = 3240;
 constexpr int kBoxWidth = 1575;
 constexpr int kWidth = 7320;
+constexpr int kExpirationRow = 6;
+constexpr int kNoteLeft = kBoxLeft + kBoxWidth + 120;
+constexpr int kNoteTop = kTop + kRow * kExpirationRow + 330;
 constexpr int kButtonTop = kTop + 8 * kRow + 120;
 constexpr int kResultsTop = kButtonTop + 495;
 constexpr int kResultsHeight = 1560;
@@ -92,6 +94,9 @@ std::vector<ui::ControlSpec> RollFormControls() {
     label.align = ui::Align::kRight;
     controls.push_back(label);
   }
+  // Under the pickers, as wide as both: why the date they give is not the third Friday.
+  controls.push_back(Text("lblDateNote", "", {kNoteLeft, kNoteTop, kWidth - 120 - kNoteLeft, 480},
+                          false));
   controls.push_back(Text("lblRolling", "", {120, 120, kWidth - 240, 480}, true));
   controls.push_back(
       Text("lblResults", "", {120, kResultsTop, kWidth - 240, kResultsHeight}, false));
@@ -123,6 +128,9 @@ void RollForm::Create() {
   form["Command3"].onClick = [&form] { form.Unload(); };
   form["Combo1"].onClick = [this] { PickExpiration(); };
   form["Combo2"].onClick = [this] { PickExpiration(); };
+  form["Text7"].onChange = [this] {
+    (*form_)["lblDateNote"].SetText(expiration_.For((*form_)["Text7"].Text(), locale_.date));
+  };
 }
 
 void RollForm::Show() {
@@ -178,15 +186,11 @@ void RollForm::FillPickers() {
   }
 }
 
-// As the main window's pickers: the third Friday, or the trading day before it.
+// As the main window's pickers: the third Friday, or the trading day before it, with the note.
 void RollForm::PickExpiration() {
   ui::Form& form = *form_;
-  const ui::Control& years = form["Combo1"];
-  const ui::Control& months = form["Combo2"];
-  if (years.ListIndex() < 0 || months.ListIndex() < 0) return;
-  const int year = std::stoi(years.Entries()[years.ListIndex()]);
-  const ListedExpiration expiration = ListedExpirationOf(year, months.ListIndex() + 1);
-  form["Text7"].SetText(FormatDateTwoDigitDay(DateFromDayNumber(expiration.day), locale_.date));
+  std::optional<std::string> text = expiration_.Pick(form["Combo1"], form["Combo2"], locale_.date);
+  if (text) form["Text7"].SetText(std::move(*text));
 }
 
 void RollForm::Refresh() {

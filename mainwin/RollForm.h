@@ -14,6 +14,7 @@
 #include "calc/Roll.h"
 #include "common/Locale.h"
 #include "history/HistoryRecord.h"
+#include "mainwin/ExpirationNote.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
 
@@ -61,6 +62,7 @@ class RollForm {
   std::string symbol_;
   std::optional<RollResult> last_;  // the last roll, which Roll Again takes on
   std::vector<std::string> rolls_;  // the campaign's rolls, a line each
+  ExpirationNote expiration_;       // the new expiration the pickers wrote, and its note
   std::unique_ptr<ui::Form> form_;
 };
 
