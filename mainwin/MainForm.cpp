@@ -23,7 +23,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
       payoff_(host, services.printer, services.files, state.settings, locale_),
-      roll_(host, locale_) {
+      roll_(host, services.printer, locale_) {
   WireEvents();
 }
 

@@ -9,6 +9,7 @@
 #include "common/DateText.h"
 #include "common/NumberFormat.h"
 #include "common/StrictNumber.h"
+#include "history/Printing.h"
 #include "mainwin/Pickers.h"
 #include "ui/CenterForm.h"
 #include "ui/Specs.h"
@@ -26,6 +27,10 @@ constexpr int kExpirationRow = 6;
 constexpr int kNoteLeft = kBoxLeft + kBoxWidth + 120;
 constexpr int kNoteTop = kTop + kRow * kExpirationRow + 330;
 constexpr int kButtonTop = kTop + 8 * kRow + 120;
+// The buttons across the window, as far from each other as from its edges.
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonStep = kButtonWidth + 210;
+constexpr int kButtonLeft = 210;
 constexpr int kResultsTop = kButtonTop + 495;
 constexpr int kResultsHeight = 1560;
 constexpr int kCampaignTop = kResultsTop + kResultsHeight + 120;
@@ -80,11 +85,16 @@ std::vector<ui::ControlSpec> RollFormControls() {
                                  {kBoxLeft + kBoxWidth + 1035, kTop + kRow * i, 1215, 315}));
     }
   }
-  ui::ControlSpec roll = ui::CommandButton("Command1", "&Roll", {240, kButtonTop, 1215, 375});
+  const auto button = [](const char* name, const char* caption, int column) {
+    return ui::CommandButton(name, caption,
+                             {kButtonLeft + kButtonStep * column, kButtonTop, kButtonWidth, 375});
+  };
+  ui::ControlSpec roll = button("Command1", "&Roll", 0);
   roll.isDefault = true;
   controls.push_back(roll);
-  controls.push_back(ui::CommandButton("Command2", "Roll &Again", {1680, kButtonTop, 1215, 375}));
-  ui::ControlSpec close = ui::CommandButton("Command3", "&Close", {3120, kButtonTop, 1215, 375});
+  controls.push_back(button("Command2", "Roll &Again", 1));
+  controls.push_back(button("Command4", "&Print", 2));
+  ui::ControlSpec close = button("Command3", "&Close", 3);
   close.isCancel = true;
   controls.push_back(close);
   for (int i = 0; i < static_cast<int>(kRollBoxes.size()); ++i) {
@@ -105,13 +115,25 @@ std::vector<ui::ControlSpec> RollFormControls() {
   return controls;
 }
 
+// A text's lines, as the window's labels break them.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find("\r\n", from), text.size());
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
 const char* OptionWord(RollPosition position) {
   return position == RollPosition::kPut ? "put" : "call";
 }
 
 }  // namespace
 
-RollForm::RollForm(ui::Host& host, const Locale& locale) : host_(host), locale_(locale) {}
+RollForm::RollForm(ui::Host& host, platform::Printer& printer, const Locale& locale)
+    : host_(host), printer_(printer), locale_(locale) {}
 
 void RollForm::Create() {
   form_ = std::make_unique<ui::Form>(
@@ -126,6 +148,7 @@ void RollForm::Create() {
   form["Command1"].onClick = [this] { Roll(); };
   form["Command2"].onClick = [this] { RollAgain(); };
   form["Command3"].onClick = [&form] { form.Unload(); };
+  form["Command4"].onClick = [this] { Print(Document(), printer_, host_); };
   form["Combo1"].onClick = [this] { PickExpiration(); };
   form["Combo2"].onClick = [this] { PickExpiration(); };
   form["Text7"].onChange = [this] {
@@ -198,13 +221,15 @@ void RollForm::Refresh() {
   form["lblRolling"].SetText(Rolling());
   form["Command1"].SetEnabled(campaign_.has_value());
   form["Command2"].SetEnabled(last_.has_value());
+  form["Command4"].SetEnabled(last_.has_value() || !rolls_.empty());
   if (campaign_ && form["Text5"].Text().empty()) {
     form["Text5"].SetText(FormatNumber(campaign_->open.count, kCountFormat, locale_.number));
   }
   form["lblResults"].SetText(last_ ? ResultLines(*last_) : "");
+  std::vector<std::string> lines = rolls_;
+  if (last_) lines.push_back(CampaignLine(*last_));
   std::string campaign;
-  for (const std::string& line : rolls_) campaign += line + "\r\n";
-  if (last_) campaign += CampaignLine(*last_);
+  for (const std::string& line : lines) campaign += (campaign.empty() ? "" : "\r\n") + line;
   form["lblCampaign"].SetText(campaign);
 }
 
@@ -364,13 +389,21 @@ void RollForm::Tell(const RollResult& result) {
   if (!onRolled) return;
   std::vector<std::string> lines = {"Campaign " + std::to_string(campaigns_) + ", " +
                                     CampaignLine(result)};
-  const std::string text = ResultLines(result);
-  for (size_t from = 0; from <= text.size();) {
-    const size_t end = std::min(text.find("\r\n", from), text.size());
-    lines.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
+  for (std::string& line : LinesOf(ResultLines(result))) lines.push_back(std::move(line));
   onRolled(lines, {campaigns_, result, CampaignLine(result)});
+}
+
+// As the main window prints its results: two empty lines, what is rolled, then the last roll's
+// results and the campaign's rolls, each block after an empty line.
+platform::PrintDocument RollForm::Document() const {
+  const ui::Form& form = *form_;
+  std::vector<std::string> lines = {"", "", form["lblRolling"].Text()};
+  for (const char* block : {"lblResults", "lblCampaign"}) {
+    if (form[block].Text().empty()) continue;
+    lines.push_back("");
+    for (std::string& line : LinesOf(form[block].Text())) lines.push_back(std::move(line));
+  }
+  return {{lines}};
 }
 
 // The new option becomes the one rolled: its roll stays a line of the campaign.

@@ -1,8 +1,9 @@
 #pragma once
 // RollForm, "Roll Option": the option sold in the main window's last calculation, bought back
 // and another sold, with the whole campaign after every fee; Roll Again rolls the new option in
-// its turn, each roll a line of the campaign. Modeless like the chart; it follows Calculate, and
-// an operation change leaves it nothing to roll until the next run.
+// its turn, each roll a line of the campaign; Print prints what the window shows. Modeless like
+// the chart; it follows Calculate, and an operation change leaves it nothing to roll until the
+// next run.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "common/Locale.h"
 #include "history/HistoryRecord.h"
 #include "mainwin/ExpirationNote.h"
+#include "platform/Printer.h"
 #include "ui/Form.h"
 #include "ui/Host.h"
 
@@ -22,7 +24,7 @@ namespace ksv {
 
 class RollForm {
  public:
-  RollForm(ui::Host& host, const Locale& locale);
+  RollForm(ui::Host& host, platform::Printer& printer, const Locale& locale);
 
   // The menu item: made when needed, shown without blocking.
   void Show();
@@ -36,6 +38,10 @@ class RollForm {
 
   // Whether there is an option to roll: what the menu item is enabled by.
   bool CanRoll() const { return campaign_.has_value(); }
+
+  // What Print sends: what is rolled, the last roll's results and the campaign's rolls, as the
+  // window shows them. Only while the window exists.
+  platform::PrintDocument Document() const;
 
   // nullptr while the window does not exist.
   ui::Form* Form() const { return form_ && form_->Loaded() ? form_.get() : nullptr; }
@@ -55,6 +61,7 @@ class RollForm {
   std::string Money(ksv::Money amount) const;
 
   ui::Host& host_;
+  platform::Printer& printer_;
   const Locale& locale_;
   std::optional<Campaign> campaign_;
   int campaigns_ = 0;  // started over the program's run: the number of the one rolled
