@@ -1,6 +1,7 @@
 #include "chart/AnalysisPanel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "chart/AnalysisColumns.h"
 #include "chart/DividendIncome.h"
@@ -323,6 +324,12 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
                                          t.days.expiration);
   figures_.exDividend = CheckExDividend(t.input, t.days, inputs, run);
   WriteFigures(figures_, t.input.operationCode, t.input.values.n, locale_, texts_);
+  // The engine's run behind the check is of the new call from its sale, not of the campaign.
+  std::string& calledAway = texts_[static_cast<size_t>(Figure::kCalledAway)];
+  if (t.input.rolled && !calledAway.empty()) {
+    calledAway[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(calledAway[0])));
+    calledAway = "The new call alone, " + calledAway;
+  }
   if (onAnalysed) onAnalysed(AnalysisColumns(inputs, figures_.chances));
 }
 

@@ -23,8 +23,7 @@ std::string Capitalized(std::string text) {
 
 }  // namespace
 
-std::optional<std::string> ExpirationNote::Pick(const ui::Control& years,
-                                                const ui::Control& months,
+std::optional<std::string> ExpirationNote::Pick(const ui::Control& years, const ui::Control& months,
                                                 const DateLocale& locale) {
   // Either picker may be chosen before the other has a selection.
   if (years.ListIndex() < 0 || months.ListIndex() < 0) return std::nullopt;
@@ -36,8 +35,8 @@ std::optional<std::string> ExpirationNote::Pick(const ui::Control& years,
   std::string text = FormatDateTwoDigitDay(DateFromDayNumber(expiration.day), locale);
   picked_.reset();
   if (expiration.closure) {
-    picked_ = Picked{text, Capitalized(std::string(*expiration.closure)) +
-                               ": options expire on " + WeekdayName(expiration.day)};
+    picked_ = Picked{text, Capitalized(std::string(*expiration.closure)) + ": options expire on " +
+                               WeekdayName(expiration.day)};
   }
   return text;
 }
@@ -47,8 +46,7 @@ std::string ExpirationNote::For(const std::string& text, const DateLocale& local
   const std::optional<DayNumber> day = ParseDateText(text, locale);
   if (!day || IsTradingDay(*day)) return "";
   const std::optional<std::string_view> closure = ExchangeClosure(*day);
-  return Capitalized(closure ? std::string(*closure) : "a " + WeekdayName(*day)) +
-         ": no trading";
+  return Capitalized(closure ? std::string(*closure) : "a " + WeekdayName(*day)) + ": no trading";
 }
 
 }  // namespace ksv

@@ -44,6 +44,12 @@ void MainForm::WireEvents() {
       previous_.FillHistoryList();
     }
   };
+  // The campaign's chart is of no calculation in the history: its analysis stays with none.
+  roll_.onChart = [this](const PayoffInput& campaign) {
+    chartedRecord_.reset();
+    payoff_.Chart(campaign);
+    payoff_.Show();
+  };
   payoff_.OnAnalysed([this](const std::vector<std::string>& columns) {
     if (chartedRecord_ && *chartedRecord_ < state_.historyRecords.size()) {
       state_.historyRecords[*chartedRecord_].analysis = columns;
@@ -139,7 +145,7 @@ void MainForm::Calculate() {
     const PayoffInput charted{record.operationCode, record.values, record.fees, KindCaption(),
                               record.texts};
     payoff_.Chart(charted);
-    roll_.Follow(record);
+    roll_.Follow(record, charted);
     controls_.mnuRoll.SetEnabled(roll_.CanRoll());
   };
   context.clearResults = [this] { ClearResults(); };

@@ -6,6 +6,7 @@
 
 #include "calc/ResultText.h"
 #include "calc/Run.h"
+#include "chart/CampaignPayoff.h"
 #include "common/DateText.h"
 #include "common/NumberFormat.h"
 #include "common/StrictNumber.h"
@@ -26,8 +27,17 @@ constexpr int kWidth = 7320;
 constexpr int kExpirationRow = 6;
 constexpr int kNoteLeft = kBoxLeft + kBoxWidth + 120;
 constexpr int kNoteTop = kTop + kRow * kExpirationRow + 330;
-constexpr int kButtonTop = kTop + 8 * kRow + 120;
-// The buttons across the window, as far from each other as from its edges.
+// The note has a band of its own under the pickers, where no name on the left would be read
+// with it.
+constexpr int kNoteHeight = 480;
+constexpr int kNoteGap = kNoteHeight - 30;
+
+constexpr int RowTop(int row) {
+  return kTop + kRow * row + (row > kExpirationRow ? kNoteGap : 0);
+}
+
+constexpr int kButtonTop = RowTop(8) + 120;
+// Five buttons across the window, as far from each other as from its edges.
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonStep = kButtonWidth + 210;
 constexpr int kButtonLeft = 210;
@@ -77,12 +87,12 @@ std::vector<ui::ControlSpec> RollFormControls() {
   std::vector<ui::ControlSpec> controls;
   for (int i = 0; i < static_cast<int>(kRollBoxes.size()); ++i) {
     controls.push_back(ui::Box(ui::ControlKind::kTextBox, kRollBoxes[i].box, "",
-                               {kBoxLeft, kTop + kRow * i, kBoxWidth, 285}));
+                               {kBoxLeft, RowTop(i), kBoxWidth, 285}));
     if (kRollBoxes[i].input == RollInput::kExpiration) {
       controls.push_back(ui::Box(ui::ControlKind::kComboBox, "Combo1", "",
-                                 {kBoxLeft + kBoxWidth + 120, kTop + kRow * i, 855, 315}));
+                                 {kBoxLeft + kBoxWidth + 120, RowTop(i), 855, 315}));
       controls.push_back(ui::Box(ui::ControlKind::kComboBox, "Combo2", "",
-                                 {kBoxLeft + kBoxWidth + 1035, kTop + kRow * i, 1215, 315}));
+                                 {kBoxLeft + kBoxWidth + 1035, RowTop(i), 1215, 315}));
     }
   }
   const auto button = [](const char* name, const char* caption, int column) {
@@ -94,19 +104,19 @@ std::vector<ui::ControlSpec> RollFormControls() {
   controls.push_back(roll);
   controls.push_back(button("Command2", "Roll &Again", 1));
   controls.push_back(button("Command4", "&Print", 2));
-  ui::ControlSpec close = button("Command3", "&Close", 3);
+  controls.push_back(button("Command5", "C&hart", 3));
+  ui::ControlSpec close = button("Command3", "&Close", 4);
   close.isCancel = true;
   controls.push_back(close);
   for (int i = 0; i < static_cast<int>(kRollBoxes.size()); ++i) {
-    ui::ControlSpec label =
-        ui::Captioned(ui::ControlKind::kLabel, kRollBoxes[i].label, "", kRollBoxes[i].caption,
-                      {120, kTop + 30 + kRow * i, 2895, 255});
+    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, kRollBoxes[i].label, "",
+                                          kRollBoxes[i].caption, {120, RowTop(i) + 30, 2895, 255});
     label.align = ui::Align::kRight;
     controls.push_back(label);
   }
   // Under the pickers, as wide as both: why the date they give is not the third Friday.
-  controls.push_back(Text("lblDateNote", "", {kNoteLeft, kNoteTop, kWidth - 120 - kNoteLeft, 480},
-                          false));
+  controls.push_back(
+      Text("lblDateNote", "", {kNoteLeft, kNoteTop, kWidth - 120 - kNoteLeft, kNoteHeight}, false));
   controls.push_back(Text("lblRolling", "", {120, 120, kWidth - 240, 480}, true));
   controls.push_back(
       Text("lblResults", "", {120, kResultsTop, kWidth - 240, kResultsHeight}, false));
@@ -149,6 +159,7 @@ void RollForm::Create() {
   form["Command2"].onClick = [this] { RollAgain(); };
   form["Command3"].onClick = [&form] { form.Unload(); };
   form["Command4"].onClick = [this] { Print(Document(), printer_, host_); };
+  form["Command5"].onClick = [this] { Chart(); };
   form["Combo1"].onClick = [this] { PickExpiration(); };
   form["Combo2"].onClick = [this] { PickExpiration(); };
   form["Text7"].onChange = [this] {
@@ -166,7 +177,8 @@ void RollForm::Show() {
   (*form_)["Text1"].SetFocus();
 }
 
-void RollForm::Follow(const CalcRecord& record) {
+void RollForm::Follow(const CalcRecord& record, const PayoffInput& charted) {
+  first_ = charted;
   campaign_.reset();
   last_.reset();
   rolls_.clear();
@@ -222,6 +234,7 @@ void RollForm::Refresh() {
   form["Command1"].SetEnabled(campaign_.has_value());
   form["Command2"].SetEnabled(last_.has_value());
   form["Command4"].SetEnabled(last_.has_value() || !rolls_.empty());
+  form["Command5"].SetEnabled(last_.has_value() && first_.has_value());
   if (campaign_ && form["Text5"].Text().empty()) {
     form["Text5"].SetText(FormatNumber(campaign_->open.count, kCountFormat, locale_.number));
   }
@@ -356,6 +369,16 @@ std::optional<RollTrades> RollForm::ReadTrades() {
   return trades;
 }
 
+// The new option's boxes as the roll read them: its sale date is the buy-back's unless typed.
+NewOptionTexts RollForm::ReadTexts() const {
+  const ui::Form& form = *form_;
+  const std::string& sale = form[BoxOf(RollInput::kSaleDate).box].Text();
+  return {sale.empty() ? form[BoxOf(RollInput::kBuyBackDate).box].Text() : sale,
+          form[BoxOf(RollInput::kExpiration).box].Text(),
+          form[BoxOf(RollInput::kPremium).box].Text(), form[BoxOf(RollInput::kCount).box].Text(),
+          form[BoxOf(RollInput::kStrike).box].Text()};
+}
+
 void RollForm::Roll() {
   if (!campaign_) return;
   const std::optional<RollTrades> trades = ReadTrades();
@@ -364,6 +387,7 @@ void RollForm::Roll() {
   switch (outcome.end) {
     case RollEnd::kDone:
       last_ = outcome.result;
+      lastTexts_ = ReadTexts();
       Tell(*last_);
       break;
     case RollEnd::kRefused: {
@@ -391,6 +415,12 @@ void RollForm::Tell(const RollResult& result) {
                                     CampaignLine(result)};
   for (std::string& line : LinesOf(ResultLines(result))) lines.push_back(std::move(line));
   onRolled(lines, {campaigns_, result, CampaignLine(result)});
+}
+
+// The campaign's payoff at the new expiration, in the chart window.
+void RollForm::Chart() {
+  if (!last_ || !first_ || !onChart) return;
+  onChart(CampaignPayoff(*first_, *last_, lastTexts_));
 }
 
 // As the main window prints its results: two empty lines, what is rolled, then the last roll's
