@@ -107,7 +107,7 @@ TEST_F(KeyboardTest, AfterARollTabReachesPrintAndChartAndAltHCharts) {
   HWND roll = FindWindowW(L"KsvForm", L"Roll Option");
   ASSERT_NE(roll, nullptr);
   SetForegroundWindow(roll);
-  main_.Roll().Form()->operator[]("Command1").SetFocus();
+  (*main_.Roll().Form())["Command1"].SetFocus();
   host_.ProcessPendingMessages();
   std::vector<std::string> reached = {NameOf(GetFocus())};
   for (int i = 0; i < 4; ++i) {
