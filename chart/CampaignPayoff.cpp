@@ -24,8 +24,8 @@ PayoffInput CampaignPayoff(const PayoffInput& first, const RollResult& roll,
   v.o = next.count;
   v.n = M(static_cast<double>(next.count)).value();
   v.k = next.strike;
-  // Annualized as the roll annualizes: from the campaign's first sale.
-  v.a = AnnualizationFactor(campaign.firstSale, next.expiration);
+  // The engine's figures that the analysis adds are of the new option as a trade of its own.
+  v.a = AnnualizationFactor(next.saleDate, next.expiration);
   v.mA = M(static_cast<double>(v.a)).value();
   TextOf(input, Box::kText1) = texts.saleDate;
   TextOf(input, Box::kText2) = texts.expiration;
