@@ -67,7 +67,8 @@ struct Ends {
 };
 
 // Shares held: those not called away are marked at the expected price, and one stock trade
-// sells those that are, at the strike.
+// sells those that are, at the strike. The break-even and the potential loss sell them all in
+// one stock trade, as the payoff chart does.
 Ends CoveredCallEnds(const Campaign& c, const RollTrades& t, CheckedMoney cash,
                      CheckedMoney optionFees, const Commissions& fees) {
   const SoldOption& next = t.next;
@@ -84,7 +85,7 @@ Ends CoveredCallEnds(const Campaign& c, const RollTrades& t, CheckedMoney cash,
           cash + called,
           shareValue + optionFees,
           shareValue + callFees + optionFees,
-          c.sharePrice - PerShare(cash, nc),
+          c.sharePrice + PerShare(CheckedMoney(fees.stockTrade) - cash, nc),
           shareValue + fees.stockTrade - cash,
           Percent(kept, (100 * CheckedMoney(c.sharePrice)) * nc)};
 }
@@ -200,6 +201,7 @@ RollOutcome ComputeRoll(const Campaign& campaign, const RollTrades& trades,
   const CheckedMoney newReceived = ForOptions(next.premium, n) - saleFees;
   const CheckedMoney rollNet = newReceived - cost;
   const CheckedMoney cash = campaign.optionCash + rollNet;
+  const CheckedMoney carried = campaign.optionCash - cost;
   const CheckedMoney optionFees = campaign.optionFees + buyBackFees + saleFees;
 
   const Ends ends = EndsOf(campaign, trades, cash, optionFees, fees);
@@ -213,10 +215,10 @@ RollOutcome ComputeRoll(const Campaign& campaign, const RollTrades& trades,
   const CheckedSingle exercisedPercent =
       hasBase ? Percent(exercisedYear, ends.exercisedBase) : 0.0f;
 
-  outcome.end = EndOf(FirstFault(received, cost, closed, newReceived, rollNet, cash, optionFees,
-                                 ends.expires, ends.exercised, ends.expiresBase, ends.exercisedBase,
-                                 ends.breakEven, ends.loss, ends.protection, mA, expiresYear,
-                                 exercisedYear, expiresPercent, exercisedPercent));
+  outcome.end = EndOf(FirstFault(received, cost, closed, newReceived, rollNet, cash, carried,
+                                 optionFees, ends.expires, ends.exercised, ends.expiresBase,
+                                 ends.exercisedBase, ends.breakEven, ends.loss, ends.protection, mA,
+                                 expiresYear, exercisedYear, expiresPercent, exercisedPercent));
   if (outcome.end != RollEnd::kDone) return outcome;
 
   RollResult& r = outcome.result;
@@ -224,6 +226,7 @@ RollOutcome ComputeRoll(const Campaign& campaign, const RollTrades& trades,
   r.buyBackCost = cost.value();
   r.closedProfit = closed.value();
   r.rollNet = rollNet.value();
+  r.carried = carried.value();
   r.days = next.expiration - campaign.firstSale;
   r.expires = {ends.expires.value(), expiresYear.value(), std::nullopt};
   r.exercised = {ends.exercised.value(), exercisedYear.value(), std::nullopt};

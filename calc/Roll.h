@@ -110,7 +110,10 @@ struct RollResult {
   Money breakEven;
   std::optional<Money> potentialLoss;  // none: without bound (a naked call)
   std::optional<float> protection;     // covered calls only
-  Campaign after;                      // the new option open: what the next roll starts from
+  // The campaign's cash besides the new option's sale: every earlier trade after its fees,
+  // the closed option's profit folded in.
+  Money carried;
+  Campaign after;  // the new option open: what the next roll starts from
 };
 
 enum class RollEnd : uint8_t { kDone, kRefused, kTooLarge, kDivisionByZero };

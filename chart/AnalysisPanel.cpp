@@ -1,6 +1,7 @@
 #include "chart/AnalysisPanel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "chart/AnalysisColumns.h"
 #include "chart/DividendIncome.h"
@@ -286,6 +287,7 @@ bool AnalysisPanel::ApplyDividends() {
   figures_.withDividends = WithDividends(trade_->input, inputs.dividends, trade_->days.first,
                                          trade_->days.expiration);
   WriteFigures(figures_, trade_->input.operationCode, Money(), locale_, texts_);
+  SayNewCallAlone();
   Show();
   return true;
 }
@@ -323,7 +325,20 @@ void AnalysisPanel::Analyze(const AnalysisInputs& inputs) {
                                          t.days.expiration);
   figures_.exDividend = CheckExDividend(t.input, t.days, inputs, run);
   WriteFigures(figures_, t.input.operationCode, t.input.values.n, locale_, texts_);
+  SayNewCallAlone();
   if (onAnalysed) onAnalysed(AnalysisColumns(inputs, figures_.chances));
+}
+
+// A rolled campaign's figures from the engine (with dividends, called away) are of the new
+// call as a trade from its sale, not of the campaign: they say so.
+void AnalysisPanel::SayNewCallAlone() {
+  if (!trade_ || !trade_->input.rolled) return;
+  for (Figure figure : {Figure::kWithDividends, Figure::kCalledAway}) {
+    std::string& text = texts_[static_cast<size_t>(figure)];
+    if (text.empty()) continue;
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    text = "The new call alone, " + text;
+  }
 }
 
 void AnalysisPanel::KeepRate() {

@@ -68,6 +68,7 @@ class AnalysisPanel {
   AnalysisTexts BoxTexts() const;
   bool Solve(const AnalysisInputs& inputs);
   void Analyze(const AnalysisInputs& inputs);
+  void SayNewCallAlone();
   bool ApplyDividends();
   Trade AsAnalysed(const AnalysisInputs& inputs);
   PayoffInput AnalysedInput(const AnalysisInputs& inputs) const;

@@ -1,13 +1,14 @@
 #include "chart/DividendIncome.h"
 
 #include "calc/Kinds.h"
+#include "chart/PayoffKinds.h"
 
 namespace ksv {
 namespace {
 
 CheckedMoney OneDividend(const PayoffInput& input, Money amount) {
   if (PositionOf(input.operationCode).StockTrade()) return M(Dbl(amount) * input.values.s);
-  return 100 * (CheckedMoney(amount) * input.values.n);
+  return 100 * (CheckedMoney(amount) * SharesHeld(input));
 }
 
 // The engine's stock leg T and the option leg U, V of kinds 2 and 7, and the divisor of Rt.

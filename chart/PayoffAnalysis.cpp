@@ -206,9 +206,11 @@ double ProfitBefore(const PayoffInput& input, const TradeDays& days, const Analy
   const double trade = Dollars(OptionTrade(input));
   const double kept = Dollars(PremiumKept(input));
   const Position position = PositionOf(input.operationCode);
+  // A rolled campaign carries its earlier trades' cash.
+  const double carried = Dollars(Carried(input));
   if (position.SharesToExpiration()) {
-    return 100 * Dollars(input.values.n) * (price - Dollars(input.values.p3)) -
-           Dollars(input.fees.stockTrade) + kept - options - trade +
+    return 100 * Dollars(SharesHeld(input)) * (price - Dollars(input.values.p3)) -
+           Dollars(input.fees.stockTrade) + kept - options - trade + carried +
            DividendIncome(input, days, inputs, inputs.valuationDay);
   }
   if (position.option == HeldOption::kBoughtCall) {
@@ -216,7 +218,7 @@ double ProfitBefore(const PayoffInput& input, const TradeDays& days, const Analy
     return std::max(options - trade, 0.0) -
            100 * Dollars(input.values.n) * Dollars(input.values.q) - trade;
   }
-  return kept - options - trade;
+  return kept - options - trade + carried;
 }
 
 std::optional<CurveBefore> CurveBeforeExpiration(const PayoffInput& input, const PayoffFacts& facts,

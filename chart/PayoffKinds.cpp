@@ -22,13 +22,20 @@ CheckedMoney Shares(const PayoffInput& in, Money a, Money b) {
   return 100 * ((CheckedMoney(a) - b) * in.values.n);
 }
 
-// The price where base + amount / (100 N) a share, in ten-thousandths.
-std::optional<long double> PerOption(const PayoffInput& in, CheckedMoney base,
-                                     CheckedMoney amount) {
-  if (in.values.n.IsZero() || !base.ok() || !amount.ok()) return std::nullopt;
+// The price where base + amount / (100 options) a share, in ten-thousandths.
+std::optional<long double> PerOptions(CheckedMoney options, CheckedMoney base,
+                                      CheckedMoney amount) {
+  if (!options.ok() || options.value().IsZero() || !base.ok() || !amount.ok()) {
+    return std::nullopt;
+  }
   return static_cast<long double>(base.value().Units()) +
          static_cast<long double>(amount.value().Units()) * 100.0L /
-             static_cast<long double>(in.values.n.Units());
+             static_cast<long double>(options.value().Units());
+}
+
+std::optional<long double> PerOption(const PayoffInput& in, CheckedMoney base,
+                                     CheckedMoney amount) {
+  return PerOptions(in.values.n, base, amount);
 }
 
 // Kind 1: T of the engine at that sale price, with the dividends received.
@@ -37,7 +44,7 @@ CheckedMoney StockProfit(const PayoffInput& in, Money price) {
          2 * CheckedMoney(in.fees.stockTrade) + in.dividends;
 }
 
-std::optional<long double> StockZero(const PayoffInput& in) {
+std::optional<long double> StockZero(const PayoffInput& in, Money) {
   if (in.values.s == 0) return std::nullopt;
   return static_cast<long double>(in.values.p3.Units()) +
          (2.0L * static_cast<long double>(in.fees.stockTrade.Units()) -
@@ -56,7 +63,7 @@ CheckedMoney CoveredCallProfit(const PayoffInput& in, Money price) {
   return stock + PremiumKept(in) + in.dividends;
 }
 
-std::optional<long double> CoveredCallZero(const PayoffInput& in) {
+std::optional<long double> CoveredCallZero(const PayoffInput& in, Money) {
   return PerOption(in, in.values.p3,
                    CheckedMoney(in.fees.stockTrade) - PremiumKept(in) - in.dividends);
 }
@@ -84,7 +91,7 @@ CheckedMoney BoughtCallProfit(const PayoffInput& in, Money price) {
   return Money() - (100 * (CheckedMoney(v.q) * v.n) + OptionTrade(in));
 }
 
-std::optional<long double> BoughtCallZero(const PayoffInput& in) {
+std::optional<long double> BoughtCallZero(const PayoffInput& in, Money) {
   return PerOption(in, CheckedMoney(in.values.k) + in.values.q, 2 * OptionTrade(in));
 }
 
@@ -129,7 +136,7 @@ CheckedMoney SoldPutProfit(const PayoffInput& in, Money price) {
   return PremiumKept(in) - Shares(in, v.k, price) - ExecutionFees(in);
 }
 
-std::optional<long double> SoldPutZero(const PayoffInput& in) {
+std::optional<long double> SoldPutZero(const PayoffInput& in, Money) {
   return PerOption(in, in.values.k, ExecutionFees(in) - PremiumKept(in));
 }
 
@@ -141,8 +148,54 @@ CheckedMoney NakedCallProfit(const PayoffInput& in, Money price) {
   return PremiumKept(in) - Shares(in, price, v.k) - ExecutionFees(in);
 }
 
-std::optional<long double> NakedCallZero(const PayoffInput& in) {
+std::optional<long double> NakedCallZero(const PayoffInput& in, Money) {
   return PerOption(in, in.values.k, PremiumKept(in) - ExecutionFees(in));
+}
+
+// A rolled option's campaign, as the roll figures it: the new option's premium kept with the
+// cash of every earlier trade, and at its expiration the new option exercised in the money.
+
+// A covered call's shares are sold at the price in one stock trade, as the potential loss sells
+// them; above the strike those called away go at the strike in that trade, and the others are
+// marked at the price. The roll may sell fewer calls than the shares cover.
+CheckedMoney RolledCoveredCallProfit(const PayoffInput& in, Money price) {
+  const Values& v = in.values;
+  const CheckedMoney all = in.rolled->covered;
+  const CheckedMoney stock =
+      price > v.k ? 100 * ((CheckedMoney(v.k) - v.p3) * v.n) - in.fees.stockTrade -
+                        ExecutionFees(in) + 100 * ((CheckedMoney(price) - v.p3) * (all - v.n))
+                  : 100 * ((CheckedMoney(price) - v.p3) * all) - in.fees.stockTrade;
+  return stock + PremiumKept(in) + in.rolled->carried + in.dividends;
+}
+
+// Below the strike every share slopes; beyond it only those not called away do.
+std::optional<long double> RolledCoveredCallZero(const PayoffInput& in, Money from) {
+  const Values& v = in.values;
+  const CheckedMoney cash = PremiumKept(in) + in.rolled->carried + in.dividends;
+  const CheckedMoney all = in.rolled->covered;
+  if (from <= v.k) return PerOptions(all, v.p3, CheckedMoney(in.fees.stockTrade) - cash);
+  const CheckedMoney called =
+      100 * ((CheckedMoney(v.k) - v.p3) * v.n) - in.fees.stockTrade - ExecutionFees(in) + cash;
+  return PerOptions(all - v.n, v.p3, Money() - called);
+}
+
+CheckedMoney RolledPutProfit(const PayoffInput& in, Money price) {
+  return SoldPutProfit(in, price) + in.rolled->carried;
+}
+
+std::optional<long double> RolledPutZero(const PayoffInput& in, Money) {
+  return PerOption(in, in.values.k, ExecutionFees(in) - PremiumKept(in) - in.rolled->carried);
+}
+
+// Assigned, the roll buys the shares it delivers in one stock trade.
+CheckedMoney RolledNakedCallProfit(const PayoffInput& in, Money price) {
+  const CheckedMoney profit = NakedCallProfit(in, price) + in.rolled->carried;
+  return price > in.values.k ? profit - in.fees.stockTrade : profit;
+}
+
+std::optional<long double> RolledNakedCallZero(const PayoffInput& in, Money) {
+  return PerOption(in, in.values.k,
+                   PremiumKept(in) + in.rolled->carried - ExecutionFees(in) - in.fees.stockTrade);
 }
 
 std::vector<Money> NoBreaks(const PayoffInput&) {
@@ -195,6 +248,30 @@ const std::array<PayoffKindRow, 6> kKinds = {{
      PayoffScaleFrom::kStrikeAndP3},
 }};
 
+// The kinds that sell an option, rolled.
+const std::array<PayoffKindRow, 4> kRolledKinds = {{
+    {{CodeOf(KindCode::kCallOnStockOwned), "Stock price at expiration", "Stock"},
+     RolledCoveredCallProfit,
+     AboveStrike,
+     RolledCoveredCallZero,
+     PayoffScaleFrom::kStrikeAndP3},
+    {{CodeOf(KindCode::kSellPut), "Stock price at expiration", ""},
+     RolledPutProfit,
+     AtStrike,
+     RolledPutZero,
+     PayoffScaleFrom::kStrike},
+    {{CodeOf(KindCode::kSellNakedCall), "Stock price at expiration", ""},
+     RolledNakedCallProfit,
+     AboveStrike,
+     RolledNakedCallZero,
+     PayoffScaleFrom::kStrike},
+    {{CodeOf(KindCode::kBuyStockSellCall), "Stock price at expiration", "Stock"},
+     RolledCoveredCallProfit,
+     AboveStrike,
+     RolledCoveredCallZero,
+     PayoffScaleFrom::kStrikeAndP3},
+}};
+
 }  // namespace
 
 CheckedMoney PremiumKept(const PayoffInput& in) {
@@ -212,6 +289,22 @@ const PayoffKindRow* FindPayoffKind(int16_t operationCode) {
     if (row.kind.operationCode == operationCode) return &row;
   }
   return nullptr;
+}
+
+const PayoffKindRow* FindPayoffRow(const PayoffInput& in) {
+  if (!in.rolled) return FindPayoffKind(in.operationCode);
+  for (const PayoffKindRow& row : kRolledKinds) {
+    if (row.kind.operationCode == in.operationCode) return &row;
+  }
+  return nullptr;
+}
+
+Money SharesHeld(const PayoffInput& in) {
+  return in.rolled ? in.rolled->covered : in.values.n;
+}
+
+Money Carried(const PayoffInput& in) {
+  return in.rolled ? in.rolled->carried : Money();
 }
 
 }  // namespace ksv

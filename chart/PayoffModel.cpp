@@ -14,10 +14,6 @@ bool NotLosing(const CheckedMoney& profit) {
   return profit.value() >= Money();
 }
 
-const PayoffKindRow& RowOf(const PayoffKind& kind) {
-  return *FindPayoffKind(kind.operationCode);
-}
-
 // A piece of the curve: monotone from `from` to `to`, both included.
 struct Piece {
   Money from;
@@ -35,7 +31,7 @@ Money NearestCent(long double units) {
 // Where a piece whose ends lie on both sides of zero crosses it: the exact line's zero, kept
 // inside the piece that the rounded amounts say it is in.
 std::optional<Money> CrossingIn(const PayoffCurve& curve, Money from, Money to) {
-  const std::optional<long double> zero = curve.ExactZero();
+  const std::optional<long double> zero = curve.ExactZero(from);
   if (!zero) return std::nullopt;
   const long double at = std::clamp(*zero, static_cast<long double>(from.Units()),
                                     static_cast<long double>(to.Units()));
@@ -134,27 +130,31 @@ Money Tidy(Money at) {
 
 }  // namespace
 
-PayoffCurve::PayoffCurve(const PayoffInput& input, const PayoffKind& kind)
-    : input_(input), kind_(&kind) {
-  breaks_ = RowOf(kind).breaks(input);
+PayoffCurve::PayoffCurve(const PayoffInput& input, const PayoffKindRow& row)
+    : input_(input), row_(&row) {
+  breaks_ = row.breaks(input);
 }
 
 std::optional<PayoffCurve> PayoffCurve::For(const PayoffInput& input) {
-  const PayoffKindRow* row = FindPayoffKind(input.operationCode);
+  const PayoffKindRow* row = FindPayoffRow(input);
   if (!row) return std::nullopt;
-  return PayoffCurve(input, row->kind);
+  return PayoffCurve(input, *row);
 }
 
-std::optional<long double> PayoffCurve::ExactZero() const {
-  return RowOf(*kind_).exactZero(input_);
+const PayoffKind& PayoffCurve::Kind() const {
+  return row_->kind;
+}
+
+std::optional<long double> PayoffCurve::ExactZero(Money from) const {
+  return row_->exactZero(input_, from);
 }
 
 CheckedMoney PayoffCurve::ProfitAt(Money price) const {
-  return RowOf(*kind_).profit(input_, price);
+  return row_->profit(input_, price);
 }
 
 std::optional<Money> PayoffCurve::MarkedPrice() const {
-  switch (RowOf(*kind_).scale) {
+  switch (row_->scale) {
     case PayoffScaleFrom::kStockPrices:
     case PayoffScaleFrom::kStrikeAndP3:
       return input_.values.p3;
@@ -168,7 +168,7 @@ std::optional<Money> PayoffCurve::MarkedPrice() const {
 
 Money PayoffCurve::ScalePrice() const {
   const Values& v = input_.values;
-  switch (RowOf(*kind_).scale) {
+  switch (row_->scale) {
     case PayoffScaleFrom::kStockPrices:
       return std::max(v.p3, v.p4);
     case PayoffScaleFrom::kStrikeAndP3:

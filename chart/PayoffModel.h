@@ -25,6 +25,14 @@
 
 namespace ksv {
 
+// A rolled option's campaign, charted at the new option's expiration. The run's values and
+// texts are the new option's (its premium, number, strike and dates; the shares' price for a
+// covered call); this is what the campaign holds beside it.
+struct RolledCampaign {
+  Money carried;  // the campaign's cash besides the new sale: every earlier trade, after its fees
+  Money covered;  // covered calls: the options the shares cover (100 shares each), as money
+};
+
 struct PayoffInput {
   int16_t operationCode;
   Values values;
@@ -34,6 +42,7 @@ struct PayoffInput {
   // Kinds 1, 2 and 7: the cash dividends the shares receive by the end date, which the stock
   // leg adds at every price; zero in the engine's own curve.
   Money dividends = Money();
+  std::optional<RolledCampaign> rolled = std::nullopt;  // a rolled option's campaign
 };
 
 // What a kind's payoff is drawn against.
@@ -43,12 +52,15 @@ struct PayoffKind {
   std::string markName;   // the price marked on the chart; empty when the kind has none
 };
 
+struct PayoffKindRow;
+
 class PayoffCurve {
  public:
-  // Kind 6 has no stock price at expiration, and an unknown kind has nothing: nullopt.
+  // Kind 6 has no stock price at expiration, and an unknown kind has nothing: nullopt. A rolled
+  // campaign is charted as the roll figures it.
   static std::optional<PayoffCurve> For(const PayoffInput& input);
 
-  const PayoffKind& Kind() const { return *kind_; }
+  const PayoffKind& Kind() const;
   const std::string& Caption() const { return input_.caption; }
   // What the stock leg receives in dividends at every price.
   Money Dividends() const { return input_.dividends; }
@@ -58,9 +70,9 @@ class PayoffCurve {
   // The prices above 0 where a new piece of the curve begins, ascending; the curve is
   // monotone from each of them up to the next, and may jump at one.
   const std::vector<Money>& Breaks() const { return breaks_; }
-  // In ten-thousandths, where the one piece that slopes would meet zero if no amount were
-  // rounded; nullopt when no piece slopes.
-  std::optional<long double> ExactZero() const;
+  // In ten-thousandths, where the sloped piece that begins at `from` would meet zero if no
+  // amount were rounded; nullopt when it does not slope.
+  std::optional<long double> ExactZero(Money from) const;
   // The price the chart marks (the stock's price when the position was taken, or the
   // expected one); nullopt when the kind has none.
   std::optional<Money> MarkedPrice() const;
@@ -68,10 +80,10 @@ class PayoffCurve {
   Money ScalePrice() const;
 
  private:
-  PayoffCurve(const PayoffInput& input, const PayoffKind& kind);
+  PayoffCurve(const PayoffInput& input, const PayoffKindRow& row);
 
   PayoffInput input_;
-  const PayoffKind* kind_;
+  const PayoffKindRow* row_;
   std::vector<Money> breaks_;
 };
 

@@ -2,7 +2,8 @@
 // with the curve on both sides of zero within half a cent of it (and the steps in which its
 // rounded amounts move); every price of the range has a
 // profit between the lowest and the highest found; the largest profit and loss follow from
-// them. The picture is then made at any size and DPI, where the sanitizers watch its arithmetic.
+// them; a rolled option's campaign, the same. The picture is then made at any size and DPI,
+// where the sanitizers watch its arithmetic.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -40,6 +41,8 @@ ksv::PayoffInput AnyInput(FuzzedDataProvider& data) {
   in.fees = {AnyAmount(data), AnyAmount(data), AnyAmount(data), AnyAmount(data), AnyAmount(data)};
   // Last, so that the seeds read as before: the dividends the shares receive, often none.
   in.dividends = data.ConsumeBool() ? AnyAmount(data) : Money();
+  // Then, now and then, a rolled option's campaign.
+  if (data.ConsumeBool()) in.rolled = ksv::RolledCampaign{AnyAmount(data), AnyAmount(data)};
   return in;
 }
 
@@ -51,8 +54,16 @@ std::string Price(Money price) {
 // price that moves a rounded amount by one step: a ten-thousandth of a stock's profit, a
 // ten-thousandth of (price difference) ⊗ N, which 100 shares an option then multiply.
 int64_t Reach(const ksv::PayoffInput& in) {
-  const double perStep = in.operationCode == 1 ? 1.0 / std::fabs(in.values.s)
-                                               : 1e4 / std::fabs(double(in.values.n.Units()));
+  // A rolled covered call slopes by all its shares below the strike, and by those not called
+  // away beyond it: the flatter of its slopes moves a rounded amount by one step the furthest.
+  double options = std::fabs(double(in.values.n.Units()));
+  if (in.rolled && (in.operationCode == 2 || in.operationCode == 7)) {
+    const double all = std::fabs(double(in.rolled->covered.Units()));
+    const double uncovered =
+        std::fabs(double(in.rolled->covered.Units()) - double(in.values.n.Units()));
+    options = std::min(all, uncovered > 0 ? uncovered : all);
+  }
+  const double perStep = in.operationCode == 1 ? 1.0 / std::fabs(in.values.s) : 1e4 / options;
   return 51 + static_cast<int64_t>(std::min(std::ceil(2 * perStep), 1e12));
 }
 

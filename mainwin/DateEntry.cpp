@@ -1,64 +1,28 @@
 // The aids for filling the boxes: the expiration pickers and their note, Today for the date box
 // last used, and the number of options that follows the number of shares.
 
-#include <cctype>
 #include <cmath>
 
 #include "common/DateText.h"
-#include "common/ExchangeCalendar.h"
 #include "common/LeadingNumber.h"
 #include "common/NumberFormat.h"
 #include "mainwin/MainForm.h"
 
 namespace ksv {
-namespace {
-
-constexpr const char* kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
-
-std::string WeekdayName(DayNumber day) {
-  return kWeekdayNames[Weekday(day) - 1];
-}
-
-std::string Capitalized(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-}  // namespace
 
 // Listed options expire on the third Friday, or on the trading day before it where the exchange
 // is closed that Friday: the pickers give the day they really expire, and the note says why.
 void MainForm::CalcThirdFriday() {
-  const ui::Control& years = controls_.Combo1;
-  const ui::Control& months = controls_.Combo2;
-  // Either picker may be chosen before the other has a selection.
-  if (years.ListIndex() < 0 || months.ListIndex() < 0) return;
-  const int year = static_cast<int>(LeadingNumber(years.Entries()[years.ListIndex()]));
-  const int month = months.ListIndex() + 1;
-  if (!IsValidDate({year, month, 1})) return;
-
-  const ListedExpiration expiration = ListedExpirationOf(year, month);
-  std::string text = FormatDateTwoDigitDay(DateFromDayNumber(expiration.day), locale_.date);
-  picked_.reset();
-  if (expiration.closure) {
-    picked_ = PickedExpiration{text, Capitalized(std::string(*expiration.closure)) +
-                                         ": options expire on " + WeekdayName(expiration.day)};
-  }
-  controls_.Text2.SetText(std::move(text));
+  std::optional<std::string> text =
+      expiration_.Pick(controls_.Combo1, controls_.Combo2, locale_.date);
+  if (text) controls_.Text2.SetText(std::move(*text));
 }
 
 // Text2 holds an expiration date where the pickers show; a date typed there on which the
 // exchange does not trade is noted, and left to the calculation as it is.
 std::string MainForm::DateNote() const {
   if (!controls_.Combo1.Visible()) return "";
-  const std::string& text = controls_.Text2.Text();
-  if (picked_ && picked_->text == text) return picked_->note;
-  const std::optional<DayNumber> day = ParseDateText(text, locale_.date);
-  if (!day || IsTradingDay(*day)) return "";
-  const std::optional<std::string_view> closure = ExchangeClosure(*day);
-  return Capitalized(closure ? std::string(*closure) : "a " + WeekdayName(*day)) +
-         ": no trading";
+  return expiration_.For(controls_.Text2.Text(), locale_.date);
 }
 
 void MainForm::TodayClick() {

@@ -23,7 +23,7 @@ MainForm::MainForm(ui::Host& host, platform::Services services, ProgramState& st
       previous_(host, state.historyLines, state.historyRecords, services.printer, services.files),
       about_(host, services.launcher, state.programFolder, state.versionText),
       payoff_(host, services.printer, services.files, state.settings, locale_),
-      roll_(host, locale_) {
+      roll_(host, services.printer, locale_) {
   WireEvents();
 }
 
@@ -43,6 +43,12 @@ void MainForm::WireEvents() {
     if (RecordLines(lines, state_.historyLines, state_.historyRecords, std::move(kept))) {
       previous_.FillHistoryList();
     }
+  };
+  // The campaign's chart is of no calculation in the history: its analysis stays with none.
+  roll_.onChart = [this](const PayoffInput& campaign) {
+    chartedRecord_.reset();
+    payoff_.Chart(campaign);
+    payoff_.Show();
   };
   payoff_.OnAnalysed([this](const std::vector<std::string>& columns) {
     if (chartedRecord_ && *chartedRecord_ < state_.historyRecords.size()) {
@@ -139,7 +145,7 @@ void MainForm::Calculate() {
     const PayoffInput charted{record.operationCode, record.values, record.fees, KindCaption(),
                               record.texts};
     payoff_.Chart(charted);
-    roll_.Follow(record);
+    roll_.Follow(record, charted);
     controls_.mnuRoll.SetEnabled(roll_.CanRoll());
   };
   context.clearResults = [this] { ClearResults(); };

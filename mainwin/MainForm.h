@@ -10,6 +10,7 @@
 #include "help/AboutBox.h"
 #include "help/InstructionViewer.h"
 #include "history/PreviousForm.h"
+#include "mainwin/ExpirationNote.h"
 #include "mainwin/MainControls.h"
 #include "mainwin/OperationLayouts.h"
 #include "mainwin/ProgramState.h"
@@ -65,12 +66,6 @@ class MainForm {
   // The note beside the pickers, for the expiration date in Text2.
   std::string DateNote() const;
 
-  // The date the pickers last wrote, and why it is not the month's third Friday.
-  struct PickedExpiration {
-    std::string text;
-    std::string note;
-  };
-
   ui::Host& host_;
   platform::Services services_;
   ProgramState& state_;
@@ -87,7 +82,7 @@ class MainForm {
   std::optional<size_t> chartedRecord_;
   bool text1HadFocus_ = false;  // Text1HadFocus
   bool text2HadFocus_ = false;  // Text2HadFocus
-  std::optional<PickedExpiration> picked_;
+  ExpirationNote expiration_;  // the date the pickers last wrote, and its note
 };
 
 }  // namespace ksv

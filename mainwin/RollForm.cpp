@@ -6,10 +6,11 @@
 
 #include "calc/ResultText.h"
 #include "calc/Run.h"
+#include "chart/CampaignPayoff.h"
 #include "common/DateText.h"
-#include "common/ExchangeCalendar.h"
 #include "common/NumberFormat.h"
 #include "common/StrictNumber.h"
+#include "history/Printing.h"
 #include "mainwin/Pickers.h"
 #include "ui/CenterForm.h"
 #include "ui/Specs.h"
@@ -23,7 +24,23 @@ constexpr int kRow = 360;
 constexpr int kBoxLeft = 3240;
 constexpr int kBoxWidth = 1575;
 constexpr int kWidth = 7320;
-constexpr int kButtonTop = kTop + 8 * kRow + 120;
+constexpr int kExpirationRow = 6;
+constexpr int kNoteLeft = kBoxLeft + kBoxWidth + 120;
+constexpr int kNoteTop = kTop + kRow * kExpirationRow + 330;
+// The note has a band of its own under the pickers, where no name on the left would be read
+// with it.
+constexpr int kNoteHeight = 480;
+constexpr int kNoteGap = kNoteHeight - 30;
+
+constexpr int RowTop(int row) {
+  return kTop + kRow * row + (row > kExpirationRow ? kNoteGap : 0);
+}
+
+constexpr int kButtonTop = RowTop(8) + 120;
+// Five buttons across the window, as far from each other as from its edges.
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonStep = kButtonWidth + 210;
+constexpr int kButtonLeft = 210;
 constexpr int kResultsTop = kButtonTop + 495;
 constexpr int kResultsHeight = 1560;
 constexpr int kCampaignTop = kResultsTop + kResultsHeight + 120;
@@ -70,28 +87,36 @@ std::vector<ui::ControlSpec> RollFormControls() {
   std::vector<ui::ControlSpec> controls;
   for (int i = 0; i < static_cast<int>(kRollBoxes.size()); ++i) {
     controls.push_back(ui::Box(ui::ControlKind::kTextBox, kRollBoxes[i].box, "",
-                               {kBoxLeft, kTop + kRow * i, kBoxWidth, 285}));
+                               {kBoxLeft, RowTop(i), kBoxWidth, 285}));
     if (kRollBoxes[i].input == RollInput::kExpiration) {
       controls.push_back(ui::Box(ui::ControlKind::kComboBox, "Combo1", "",
-                                 {kBoxLeft + kBoxWidth + 120, kTop + kRow * i, 855, 315}));
+                                 {kBoxLeft + kBoxWidth + 120, RowTop(i), 855, 315}));
       controls.push_back(ui::Box(ui::ControlKind::kComboBox, "Combo2", "",
-                                 {kBoxLeft + kBoxWidth + 1035, kTop + kRow * i, 1215, 315}));
+                                 {kBoxLeft + kBoxWidth + 1035, RowTop(i), 1215, 315}));
     }
   }
-  ui::ControlSpec roll = ui::CommandButton("Command1", "&Roll", {240, kButtonTop, 1215, 375});
+  const auto button = [](const char* name, const char* caption, int column) {
+    return ui::CommandButton(name, caption,
+                             {kButtonLeft + kButtonStep * column, kButtonTop, kButtonWidth, 375});
+  };
+  ui::ControlSpec roll = button("Command1", "&Roll", 0);
   roll.isDefault = true;
   controls.push_back(roll);
-  controls.push_back(ui::CommandButton("Command2", "Roll &Again", {1680, kButtonTop, 1215, 375}));
-  ui::ControlSpec close = ui::CommandButton("Command3", "&Close", {3120, kButtonTop, 1215, 375});
+  controls.push_back(button("Command2", "Roll &Again", 1));
+  controls.push_back(button("Command4", "&Print", 2));
+  controls.push_back(button("Command5", "C&hart", 3));
+  ui::ControlSpec close = button("Command3", "&Close", 4);
   close.isCancel = true;
   controls.push_back(close);
   for (int i = 0; i < static_cast<int>(kRollBoxes.size()); ++i) {
-    ui::ControlSpec label =
-        ui::Captioned(ui::ControlKind::kLabel, kRollBoxes[i].label, "", kRollBoxes[i].caption,
-                      {120, kTop + 30 + kRow * i, 2895, 255});
+    ui::ControlSpec label = ui::Captioned(ui::ControlKind::kLabel, kRollBoxes[i].label, "",
+                                          kRollBoxes[i].caption, {120, RowTop(i) + 30, 2895, 255});
     label.align = ui::Align::kRight;
     controls.push_back(label);
   }
+  // Under the pickers, as wide as both: why the date they give is not the third Friday.
+  controls.push_back(
+      Text("lblDateNote", "", {kNoteLeft, kNoteTop, kWidth - 120 - kNoteLeft, kNoteHeight}, false));
   controls.push_back(Text("lblRolling", "", {120, 120, kWidth - 240, 480}, true));
   controls.push_back(
       Text("lblResults", "", {120, kResultsTop, kWidth - 240, kResultsHeight}, false));
@@ -100,13 +125,25 @@ std::vector<ui::ControlSpec> RollFormControls() {
   return controls;
 }
 
+// A text's lines, as the window's labels break them.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find("\r\n", from), text.size());
+    lines.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
 const char* OptionWord(RollPosition position) {
   return position == RollPosition::kPut ? "put" : "call";
 }
 
 }  // namespace
 
-RollForm::RollForm(ui::Host& host, const Locale& locale) : host_(host), locale_(locale) {}
+RollForm::RollForm(ui::Host& host, platform::Printer& printer, const Locale& locale)
+    : host_(host), printer_(printer), locale_(locale) {}
 
 void RollForm::Create() {
   form_ = std::make_unique<ui::Form>(
@@ -121,8 +158,13 @@ void RollForm::Create() {
   form["Command1"].onClick = [this] { Roll(); };
   form["Command2"].onClick = [this] { RollAgain(); };
   form["Command3"].onClick = [&form] { form.Unload(); };
+  form["Command4"].onClick = [this] { Print(Document(), printer_, host_); };
+  form["Command5"].onClick = [this] { Chart(); };
   form["Combo1"].onClick = [this] { PickExpiration(); };
   form["Combo2"].onClick = [this] { PickExpiration(); };
+  form["Text7"].onChange = [this] {
+    (*form_)["lblDateNote"].SetText(expiration_.For((*form_)["Text7"].Text(), locale_.date));
+  };
 }
 
 void RollForm::Show() {
@@ -135,7 +177,8 @@ void RollForm::Show() {
   (*form_)["Text1"].SetFocus();
 }
 
-void RollForm::Follow(const CalcRecord& record) {
+void RollForm::Follow(const CalcRecord& record, const PayoffInput& charted) {
+  first_ = charted;
   campaign_.reset();
   last_.reset();
   rolls_.clear();
@@ -162,7 +205,7 @@ void RollForm::Clear() {
   if (Form()) Refresh();
 }
 
-// The years from the one the option rolled expires in.
+// The years from the one the option rolled expires in, none of them chosen.
 void RollForm::FillPickers() {
   if (!campaign_) return;
   ui::Form& form = *form_;
@@ -170,21 +213,19 @@ void RollForm::FillPickers() {
   std::vector<std::string> years;
   for (int i = 0; i < kPickerYears; ++i) years.push_back(std::to_string(first + i));
   form["Combo1"].SetEntries(std::move(years));
+  // New entries leave no year chosen, but the box would still show the old one's text.
+  form["Combo1"].SetListIndex(-1);
   form["Combo2"].SetListIndex(-1);
   if (form["Combo2"].Entries().empty()) {
     for (std::string_view month : kMonthNames) form["Combo2"].AddEntry(std::string(month));
   }
 }
 
-// As the main window's pickers: the third Friday, or the trading day before it.
+// As the main window's pickers: the third Friday, or the trading day before it, with the note.
 void RollForm::PickExpiration() {
   ui::Form& form = *form_;
-  const ui::Control& years = form["Combo1"];
-  const ui::Control& months = form["Combo2"];
-  if (years.ListIndex() < 0 || months.ListIndex() < 0) return;
-  const int year = std::stoi(years.Entries()[years.ListIndex()]);
-  const ListedExpiration expiration = ListedExpirationOf(year, months.ListIndex() + 1);
-  form["Text7"].SetText(FormatDateTwoDigitDay(DateFromDayNumber(expiration.day), locale_.date));
+  std::optional<std::string> text = expiration_.Pick(form["Combo1"], form["Combo2"], locale_.date);
+  if (text) form["Text7"].SetText(std::move(*text));
 }
 
 void RollForm::Refresh() {
@@ -192,13 +233,16 @@ void RollForm::Refresh() {
   form["lblRolling"].SetText(Rolling());
   form["Command1"].SetEnabled(campaign_.has_value());
   form["Command2"].SetEnabled(last_.has_value());
+  form["Command4"].SetEnabled(last_.has_value() || !rolls_.empty());
+  form["Command5"].SetEnabled(last_.has_value() && first_.has_value());
   if (campaign_ && form["Text5"].Text().empty()) {
     form["Text5"].SetText(FormatNumber(campaign_->open.count, kCountFormat, locale_.number));
   }
   form["lblResults"].SetText(last_ ? ResultLines(*last_) : "");
+  std::vector<std::string> lines = rolls_;
+  if (last_) lines.push_back(CampaignLine(*last_));
   std::string campaign;
-  for (const std::string& line : rolls_) campaign += line + "\r\n";
-  if (last_) campaign += CampaignLine(*last_);
+  for (const std::string& line : lines) campaign += (campaign.empty() ? "" : "\r\n") + line;
   form["lblCampaign"].SetText(campaign);
 }
 
@@ -325,6 +369,16 @@ std::optional<RollTrades> RollForm::ReadTrades() {
   return trades;
 }
 
+// The new option's boxes as the roll read them: its sale date is the buy-back's unless typed.
+NewOptionTexts RollForm::ReadTexts() const {
+  const ui::Form& form = *form_;
+  const std::string& sale = form[BoxOf(RollInput::kSaleDate).box].Text();
+  return {sale.empty() ? form[BoxOf(RollInput::kBuyBackDate).box].Text() : sale,
+          form[BoxOf(RollInput::kExpiration).box].Text(),
+          form[BoxOf(RollInput::kPremium).box].Text(), form[BoxOf(RollInput::kCount).box].Text(),
+          form[BoxOf(RollInput::kStrike).box].Text()};
+}
+
 void RollForm::Roll() {
   if (!campaign_) return;
   const std::optional<RollTrades> trades = ReadTrades();
@@ -333,6 +387,7 @@ void RollForm::Roll() {
   switch (outcome.end) {
     case RollEnd::kDone:
       last_ = outcome.result;
+      lastTexts_ = ReadTexts();
       Tell(*last_);
       break;
     case RollEnd::kRefused: {
@@ -358,13 +413,27 @@ void RollForm::Tell(const RollResult& result) {
   if (!onRolled) return;
   std::vector<std::string> lines = {"Campaign " + std::to_string(campaigns_) + ", " +
                                     CampaignLine(result)};
-  const std::string text = ResultLines(result);
-  for (size_t from = 0; from <= text.size();) {
-    const size_t end = std::min(text.find("\r\n", from), text.size());
-    lines.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
+  for (std::string& line : LinesOf(ResultLines(result))) lines.push_back(std::move(line));
   onRolled(lines, {campaigns_, result, CampaignLine(result)});
+}
+
+// The campaign's payoff at the new expiration, in the chart window.
+void RollForm::Chart() {
+  if (!last_ || !first_ || !onChart) return;
+  onChart(CampaignPayoff(*first_, *last_, lastTexts_));
+}
+
+// As the main window prints its results: two empty lines, what is rolled, then the last roll's
+// results and the campaign's rolls, each block after an empty line.
+platform::PrintDocument RollForm::Document() const {
+  const ui::Form& form = *form_;
+  std::vector<std::string> lines = {"", "", form["lblRolling"].Text()};
+  for (const char* block : {"lblResults", "lblCampaign"}) {
+    if (form[block].Text().empty()) continue;
+    lines.push_back("");
+    for (std::string& line : LinesOf(form[block].Text())) lines.push_back(std::move(line));
+  }
+  return {{lines}};
 }
 
 // The new option becomes the one rolled: its roll stays a line of the campaign.

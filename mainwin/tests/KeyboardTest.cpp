@@ -100,6 +100,34 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEachWindowAndEscReturnsToTheMainWin
   }
 }
 
+// Once a roll is made, Tab reaches Print and Chart too, and Alt+H charts the campaign.
+TEST_F(KeyboardTest, AfterARollTabReachesPrintAndChartAndAltHCharts) {
+  ASSERT_NE(window_, nullptr);
+  RollCoveredCall();
+  HWND roll = FindWindowW(L"KsvForm", L"Roll Option");
+  ASSERT_NE(roll, nullptr);
+  SetForegroundWindow(roll);
+  (*main_.Roll().Form())["Command1"].SetFocus();
+  host_.ProcessPendingMessages();
+  std::vector<std::string> reached = {NameOf(GetFocus())};
+  for (int i = 0; i < 4; ++i) {
+    Press(VK_TAB);
+    reached.push_back(NameOf(GetFocus()));
+  }
+  EXPECT_EQ(reached,
+            (std::vector<std::string>{"Command1", "Command2", "Command4", "Command5", "Command3"}));
+  constexpr LPARAM kAltDown = LPARAM{1} << 29;
+  PostMessageW(GetFocus(), WM_SYSCHAR, 'h', kAltDown | 1);
+  host_.ProcessPendingMessages();
+  HWND chart = FindWindowW(L"KsvForm", L"Payoff Chart");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(IsWindowVisible(chart));
+  const ui::Form* payoff = main_.Payoff().Form();
+  ASSERT_NE(payoff, nullptr);
+  EXPECT_NE((*payoff)["lblLegend"].Text().find("campaign after roll 1"), std::string::npos)
+      << (*payoff)["lblLegend"].Text();
+}
+
 // Down and Up go through the seven kinds, each chosen as it is reached, and the focus stays in
 // the group; a click on a kind still takes the focus on to the first date.
 TEST_F(KeyboardTest, TheArrowKeysGoThroughTheKindsAndKeepTheFocusInTheGroup) {

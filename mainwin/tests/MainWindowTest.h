@@ -56,6 +56,34 @@ class MainWindowTest : public ::testing::Test {
     for (const auto& [box, text] : trade.boxes) (*this)[box].UserEditedText(text);
   }
 
+  // A covered call calculated and rolled to June 2026, whose third Friday is a holiday, from
+  // the roll window's pickers; the roll window is left open with its results.
+  void RollCoveredCall() {
+    Enter({"Option7",
+           {{"Text1", "Jan 5, 2026"},
+            {"Text2", "Jan 16, 2026"},
+            {"Text3", "120.36"},
+            {"Text6", "2.52"},
+            {"Text7", "1"},
+            {"Text9", "120"}}});
+    (*this)["Command1"].UserClick();
+    (*this)["mnuRoll"].UserClick();
+    host_.ProcessPendingMessages();
+    ui::Form& roll = *main_.Roll().Form();
+    for (const auto& [box, text] :
+         std::vector<std::pair<const char*, const char*>>{{"Text1", "Jan 12, 2026"},
+                                                          {"Text2", "6.20"},
+                                                          {"Text4", "4.10"},
+                                                          {"Text6", "125"},
+                                                          {"Text8", "126"}}) {
+      roll[box].UserEditedText(text);
+    }
+    roll["Combo1"].UserChoseEntry(0);
+    roll["Combo2"].UserChoseEntry(5);
+    roll["Command1"].UserClick();
+    host_.ProcessPendingMessages();
+  }
+
   std::filesystem::path folder_;
   ui::win32::Win32Host host_;
   platform::FakeServices services_;

@@ -385,6 +385,37 @@ TEST_F(ReadableMainFormTest, TheExpirationPickersAndTheirEditFieldsAreNamed) {
   }
 }
 
+// The roll window's new controls are read by their captions: the note beside the pickers, and
+// Print and Chart, which a roll enables.
+TEST_F(ReadableMainFormTest, TheRollWindowReadsItsNoteAndItsButtons) {
+  ASSERT_NE(window_, nullptr);
+  RollCoveredCall();
+  HWND roll = FindWindowW(L"KsvForm", L"Roll Option");
+  ASSERT_NE(roll, nullptr);
+  const std::vector<ReadNode> tree = ReadTree(roll);
+  if (std::getenv("KSV_PRINT_TREE")) {
+    std::printf("%s\n", ksv::win32::ToUtf8(Printed(tree)).c_str());
+  }
+  // A button is a push button to Windows' reader; Wine's oleacc gives it the client's role.
+  struct Expected {
+    std::vector<long> roles;
+    std::wstring name;
+  };
+  const std::vector<long> button = {ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_CLIENT};
+  for (const Expected& e :
+       std::vector<Expected>{{{ROLE_SYSTEM_STATICTEXT}, L"Juneteenth: options expire on Thursday"},
+                             {{ROLE_SYSTEM_TEXT}, L"New Expiration Date"},
+                             {button, L"Print"},
+                             {button, L"Chart"}}) {
+    const auto node = std::find_if(tree.begin(), tree.end(), [&](const ReadNode& n) {
+      return std::find(e.roles.begin(), e.roles.end(), n.role) != e.roles.end() && n.name == e.name;
+    });
+    ASSERT_NE(node, tree.end()) << ksv::win32::ToUtf8(e.name) << "\n"
+                                << ksv::win32::ToUtf8(Printed(tree));
+    EXPECT_EQ(node->state & STATE_SYSTEM_UNAVAILABLE, 0) << ksv::win32::ToUtf8(e.name);
+  }
+}
+
 // The about box, the chart and the history window, each walked once after what opens it, as
 // the main window is; each shows with its own caption from the first.
 TEST_F(ReadableMainFormTest, TheSmallerWindowsAreReadToo) {

@@ -116,7 +116,9 @@ struct Layout {
 Layout ChooseLayout(HDC dc, const std::vector<std::wstring>& lines) {
   wchar_t face[LF_FACESIZE] = {};
   GetTextFaceW(dc, LF_FACESIZE, face);
-  const int width = GetDeviceCaps(dc, HORZRES);
+  // A sixty-fourth to spare: on a PDF printer under Wine a line that GDI measured at the full
+  // printable width came out a few points beyond the paper.
+  const int width = GetDeviceCaps(dc, HORZRES) - GetDeviceCaps(dc, HORZRES) / 64;
   const int height = GetDeviceCaps(dc, VERTRES);
   for (int size = kLargestHalfPoints; size > 0; --size) {
     UniqueFont font = MakeFont(dc, face, size);

@@ -35,8 +35,8 @@ ROWS = [
 # A calculation leaves the roll's columns empty.
 ROWS = [row + [''] * 7 for row in ROWS]
 # The last call rolled: its cash 0 + 478.75 - 71.25 = 407.50; expiring with the shares at 49,
-# + 500; called at 50, + 1000 - 28.75; break-even 48 - 407.50 / 500; loss 24010 - 407.50.
-ROWS.append(['Roll option', 'Roll 1: sold 5 Feb 20, 1998 call strike $50.00 for $1.00, roll $407.50, if exercised $1,378.75'] + [''] * 26 + ['5', '1', '407.5', '907.5', '1378.75', '47.185', '23602.5'])
+# + 500; called at 50, + 1000 - 28.75; break-even 48 + (10 - 407.50) / 500; loss 24010 - 407.50.
+ROWS.append(['Roll option', 'Roll 1: sold 5 Feb 20, 1998 call strike $50.00 for $1.00, roll $407.50, if exercised $1,378.75'] + [''] * 26 + ['5', '1', '407.5', '907.5', '1378.75', '47.205', '23602.5'])
 
 
 def fail(message):

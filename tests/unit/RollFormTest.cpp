@@ -112,6 +112,53 @@ TEST(RollFormTest, ShowsTheCampaignOfTheRoll) {
   EXPECT_TRUE(s.Roll()["Command2"].Enabled());
 }
 
+// Print has nothing to print before a roll; then it prints the window's texts, line by line,
+// and a printer's failure is told as every printout's is.
+TEST(RollFormTest, PrintPrintsTheRollShown) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["mnuRoll"].UserClick();
+  EXPECT_FALSE(s.Roll()["Command4"].Enabled());
+  s.TypeRoll();
+  s.Roll()["Command1"].UserClick();
+  ASSERT_TRUE(s.Roll()["Command4"].Enabled());
+  s.Roll()["Command4"].UserClick();
+  ASSERT_TRUE(s.services.printer.last.has_value());
+  const std::vector<std::string>& page = s.services.printer.last->pages.at(0);
+  ASSERT_GE(page.size(), 4u);
+  EXPECT_EQ(page[2], s.Roll()["lblRolling"].Text());
+  EXPECT_EQ(page[4], "Option closed: received $252.00, bought back for $620.00, profit -$368.00");
+  EXPECT_EQ(page.back(),
+            "Roll 1: sold 1 Mar 19, 2027 call strike $125.00 for $4.10, roll -$210.00, if "
+            "exercised $506.00");
+  s.services.printer.failure = "The printer is out of paper.";
+  s.Roll()["Command4"].UserClick();
+  ASSERT_EQ(s.host.Messages().size(), 1u);
+  EXPECT_EQ(s.host.Messages().back().box.title, "Printing Error");
+}
+
+// Chart waits for a roll, then shows the campaign in the chart window; Roll Again leaves it
+// nothing to chart until the next roll, and the next Calculate charts its own run.
+TEST(RollFormTest, ChartShowsTheCampaignOfTheLastRoll) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["mnuRoll"].UserClick();
+  EXPECT_FALSE(s.Roll()["Command5"].Enabled());
+  s.TypeRoll();
+  s.Roll()["Command1"].UserClick();
+  ASSERT_TRUE(s.Roll()["Command5"].Enabled());
+  s.Roll()["Command5"].UserClick();
+  ui::Form* chart = s.mainForm.Payoff().Form();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->Visible());
+  EXPECT_TRUE(Holds((*chart)["lblLegend"].Text(), "campaign after roll 1"));
+  EXPECT_TRUE(Holds((*chart)["lblLegend"].Text(), "break-even $119.94"));
+  s.Roll()["Command2"].UserClick();
+  EXPECT_FALSE(s.Roll()["Command5"].Enabled());
+  s.Main()["Command1"].UserClick();
+  EXPECT_FALSE(Holds((*chart)["lblLegend"].Text(), "campaign"));
+}
+
 TEST(RollFormTest, FeesAreThoseOfTheCalculation) {
   Started s;
   s.state.commissions = {M(10).value(), M(15).value(), M(1.25).value(), M(15).value(),
@@ -171,6 +218,7 @@ TEST(RollFormTest, ThePickersGiveTheThursdayWhereTheFridayIsAHoliday) {
   s.Roll()["Combo1"].UserChoseEntry(0);
   s.Roll()["Combo2"].UserChoseEntry(5);
   EXPECT_EQ(s.Roll()["Text7"].Text(), "Jun 18, 2026");
+  EXPECT_EQ(s.Roll()["lblDateNote"].Text(), "Juneteenth: options expire on Thursday");
 }
 
 // A screen reader names each box by the label on its left, as a user reads the window.
