@@ -1,9 +1,11 @@
-// StartupBench.exe [--against OTHER] [KSV.exe [Reference.exe]]: how long KSV.exe takes to open
-// its window, against the least program that opens one (apps/reference). They run from one
-// temporary program folder, alternately, so that the disk cache and the machine's load treat
-// them alike. With --against, the KSV.exe of another build (OTHER) runs in the same rounds, and
+// StartupBench.exe [--rounds N] [--against OTHER] [KSV.exe [Reference.exe]]: how long KSV.exe
+// takes to open its window, against the least program that opens one (apps/reference). They
+// run from one temporary program folder, alternately, so that the disk cache and the machine's
+// load treat them alike. With --against, the KSV.exe of another build (OTHER) runs in the same rounds, and
 // its figures print first, each line marked "[against] ", then this build's, then the ratio of
 // the two KSV.exe round by round (tools/bench --against sets them side by side).
+//
+// --rounds N measures N rounds instead of 31 (tools/bench runs a few under Wine's server trace).
 //
 // Each run is timed from CreateProcessW to the event "Local\KsvIdle-<process id>" (IdleStart).
 // The figure is the median of the ratios of runs made one after the other, so that a change of
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,14 @@
 namespace {
 
 constexpr int kRounds = 31;  // after one unmeasured round
+
+// The leading "--rounds N", taken off the arguments; kRounds without it.
+int TakeRounds(std::vector<std::wstring>& arguments) {
+  if (arguments.size() < 2 || arguments[0] != L"--rounds") return kRounds;
+  const int rounds = std::max(1, _wtoi(arguments[1].c_str()));
+  arguments.erase(arguments.begin(), arguments.begin() + 2);
+  return rounds;
+}
 constexpr double kTargetRatio = 1.5;
 
 // One program's starts, and their ratios to the reference's of the same round.
@@ -62,6 +73,7 @@ void Print(const char* mark, const Starts& ksv, const Starts& reference) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the Linux side
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
+  const int rounds = TakeRounds(arguments);
   const std::wstring otherFile = ksv::bench::TakeAgainst(arguments);
   const std::wstring build = ksv::bench::BuildFolder();
   const std::wstring ksvFile = arguments.size() > 0 ? arguments[0] : build + L"\\apps\\ksv\\KSV.exe";
@@ -81,7 +93,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<Starts*> programs = {&ksv, &reference};
   if (!otherFile.empty()) programs.push_back(&other);
   std::vector<double> againstRatios;  // this KSV.exe to the other, round by round
-  for (int round = 0; round <= kRounds; ++round) {
+  for (int round = 0; round <= rounds; ++round) {
     // Which goes first turns too: each order in turn.
     std::vector<Starts*> order = programs;
     std::rotate(order.begin(), order.begin() + round % order.size(), order.end());

@@ -7,8 +7,7 @@ namespace ksv::ui {
 void CenterForm(Form& form) {
   const Rect work = form.GetHost().WorkArea(form);
   const Position place = CenteredPosition(work.width, work.height, form.Width(), form.Height());
-  form.SetLeft(work.left + place.left);
-  form.SetTop(work.top + place.top);
+  form.SetPlace(work.left + place.left, work.top + place.top);
 }
 
 }  // namespace ksv::ui

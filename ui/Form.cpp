@@ -64,6 +64,12 @@ void Form::SetTop(int top) {
   Changed();
 }
 
+void Form::SetPlace(int left, int top) {
+  left_ = left;
+  top_ = top;
+  Changed();
+}
+
 void Form::SetOuterSize(Size outer) {
   size_ = outer;
   Changed();

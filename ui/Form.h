@@ -76,6 +76,8 @@ class Form {
   int Dpi() const { return dpi_; }
   void SetLeft(int left);
   void SetTop(int top);
+  // Both at once: the window moves once.
+  void SetPlace(int left, int top);
   // A new outer size, frame included; a host applies it once the window has shown (its outer
   // size known) and reports the inside it has then through HostResized.
   void SetOuterSize(Size outer);

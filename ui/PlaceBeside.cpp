@@ -139,8 +139,7 @@ void PlaceBeside(Form& form, Form& owner, Size least) {
   const Rect ownerRect{owner.Left(), owner.Top(), owner.Width(), owner.Height()};
   const Rect place = BesidePlace(form.GetHost().WorkArea(owner), ownerRect,
                                  ControlsOnScreen(owner), {form.Width(), form.Height()}, least);
-  form.SetLeft(place.left);
-  form.SetTop(place.top);
+  form.SetPlace(place.left, place.top);
   if (place.width != form.Width() || place.height != form.Height()) {
     form.SetOuterSize({place.width, place.height});
   }

@@ -167,6 +167,11 @@ void DrawnLayer::InvalidateLater(const RECT& area) {
 
 void DrawnLayer::InvalidateSaved() {
   if (unpainted_.empty() || !window_) return;
+  // A hidden window is painted whole when it shows.
+  if (!IsWindowVisible(window_)) {
+    unpainted_.clear();
+    return;
+  }
   HRGN all = CreateRectRgnIndirect(&unpainted_.front());
   HRGN one = CreateRectRgn(0, 0, 0, 0);
   for (auto area = unpainted_.begin() + 1; area != unpainted_.end(); ++area) {

@@ -131,6 +131,9 @@ class FormWindow final : public ReadableItems {
   void ApplyFonts();
   void UpdateVisibility(const Control& changed);
   void RebuildMenu();
+  // A command's enabled state set on the bar as it is, without making the bar again (which
+  // makes Windows lay out the frame anew); false when the bar has no such command.
+  bool EnableMenuCommand(size_t index);
   // What the drawn controls need repainted is handed to Windows in one piece when the
   // outermost message ends: each InvalidateRect is a trip to the Wine server.
   void RefreshDrawnWithin(const Control& container);

@@ -138,6 +138,19 @@ void FormWindow::RebuildMenu() {
   if (old) DestroyMenu(old);
 }
 
+bool FormWindow::EnableMenuCommand(size_t index) {
+  HMENU bar = GetMenu(hwnd_);
+  const Control& item = ControlAt(index);
+  const UINT state = item.Enabled() ? MF_ENABLED : MF_GRAYED;
+  // -1: no command of that id on the bar, as a drop-down menu has none.
+  if (!bar || EnableMenuItem(bar, CommandId(index), MF_BYCOMMAND | state) == static_cast<BOOL>(-1)) {
+    return false;
+  }
+  // A command on the bar itself is drawn with the frame; one in a drop-down menu when it opens.
+  if (!item.Parent() && IsWindowVisible(hwnd_)) DrawMenuBar(hwnd_);
+  return true;
+}
+
 void FormWindow::RefreshDrawnWithin(const Control& container) {
   drawn_.RefreshWithin(container, Dpi());
   if (!InMessage()) drawn_.InvalidateSaved();
@@ -181,6 +194,7 @@ void FormWindow::SyncControl(const Control& control, Change change) {
     const std::optional<size_t> index = IndexOf(control);
     if (!index) return;
     if (IsMenuKind(control.Kind())) {
+      if (change == Change::kEnabled && EnableMenuCommand(*index)) return;
       if (change == Change::kText || change == Change::kVisible || change == Change::kEnabled) {
         RebuildMenu();
       }

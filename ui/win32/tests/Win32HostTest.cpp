@@ -285,6 +285,34 @@ TEST_F(HostTest, MenuItemsAnswerTheirCommandIds) {
   EXPECT_EQ(commandId(L"mnuOpen"), 0u);
 }
 
+TEST_F(HostTest, MenuCommandsGrayOutAndComeBack) {
+  auto grayed = [&](const wchar_t* name) {
+    const ATOM atom = GlobalAddAtomW(name);
+    const auto id = static_cast<UINT>(SendMessageW(FormHwnd(), MenuCommandMessage(), atom, 0));
+    GlobalDeleteAtom(atom);
+    return (GetMenuState(GetMenu(FormHwnd()), id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  };
+  EXPECT_FALSE(grayed(L"mnuOpen"));
+  EXPECT_FALSE(grayed(L"mnuQuick"));
+  (*this)["mnuOpen"].SetEnabled(false);   // in a drop-down menu
+  (*this)["mnuQuick"].SetEnabled(false);  // on the bar itself
+  EXPECT_TRUE(grayed(L"mnuOpen"));
+  EXPECT_TRUE(grayed(L"mnuQuick"));
+  // Made again for another reason, the bar keeps what was disabled.
+  (*this)["mnuQuick"].SetText("Qu&icker");
+  EXPECT_TRUE(grayed(L"mnuOpen"));
+  EXPECT_TRUE(grayed(L"mnuQuick"));
+  (*this)["mnuOpen"].SetEnabled(true);
+  (*this)["mnuQuick"].SetEnabled(true);
+  EXPECT_FALSE(grayed(L"mnuOpen"));
+  EXPECT_FALSE(grayed(L"mnuQuick"));
+  // One disabled while hidden is grayed when it shows again.
+  (*this)["mnuOpen"].SetVisible(false);
+  (*this)["mnuOpen"].SetEnabled(false);
+  (*this)["mnuOpen"].SetVisible(true);
+  EXPECT_TRUE(grayed(L"mnuOpen"));
+}
+
 TEST_F(HostTest, MenuItemsTellTheirCaptionAndWhetherTheyShow) {
   TextReceiver receiver;
   auto ask = [&](const wchar_t* name) {
@@ -316,6 +344,10 @@ TEST_F(HostTest, FormFollowsCaptionPlaceAndVisibility) {
   EXPECT_EQ(outer.left, TwipsToPixels(1500, WindowDpi(hwnd)));
   EXPECT_EQ(outer.top, TwipsToPixels(750, WindowDpi(hwnd)));
   EXPECT_EQ(form_.Left(), 1500);  // a move by the program is not reported back
+  form_.SetPlace(300, 450);
+  GetWindowRect(hwnd, &outer);
+  EXPECT_EQ(outer.left, TwipsToPixels(300, WindowDpi(hwnd)));
+  EXPECT_EQ(outer.top, TwipsToPixels(450, WindowDpi(hwnd)));
   form_.Hide();
   EXPECT_FALSE(IsWindowVisible(hwnd));
 }
