@@ -70,7 +70,8 @@ TEST_P(CampaignPayoffTest, TheBreakEvenAndLossAreTheRollWindows) {
   const Charted charted = ChartOf(GetParam());
   ASSERT_TRUE(charted.facts.has_value());
   ASSERT_EQ(charted.facts->breakEvens.size(), 1u);
-  EXPECT_EQ(Dollars(charted.facts->breakEvens[0]), Dollars(charted.roll.breakEven));
+  ASSERT_TRUE(charted.roll.breakEven.has_value());
+  EXPECT_EQ(Dollars(charted.facts->breakEvens[0]), Dollars(*charted.roll.breakEven));
   if (charted.roll.potentialLoss) {
     EXPECT_EQ(charted.facts->largestLoss.amount, *charted.roll.potentialLoss);
   } else {

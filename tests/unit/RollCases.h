@@ -56,7 +56,8 @@ struct RollCase {
   Commissions fees;
   // Figured by hand, in dollars.
   double received, buyBackCost, closedProfit, rollNet;
-  double expires, exercised, breakEven;
+  double expires, exercised;
+  std::optional<double> breakEven;  // none: a loss at every price
   std::optional<double> potentialLoss;
   std::optional<float> protection;  // percent
 };
