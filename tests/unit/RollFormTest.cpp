@@ -264,6 +264,21 @@ TEST(RollFormTest, APrintoutWithoutABreakEvenSaysWhy) {
   EXPECT_EQ(page[9], line);
 }
 
+// A new call sold for more than the shares cost keeps a profit at every price: 252 - 1 + 13000
+// against the 12036 the shares can lose.
+TEST(RollFormTest, ACampaignWithoutALossSaysSo) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["mnuRoll"].UserClick();
+  s.TypeRoll();
+  s.Roll()["Text2"].UserEditedText("0.01");
+  s.Roll()["Text4"].UserEditedText("130");
+  s.Roll()["Command1"].UserClick();
+  EXPECT_TRUE(s.host.Messages().empty()) << s.LastMessage();
+  EXPECT_TRUE(Holds(s.Roll()["lblResults"].Text(),
+                    "New break-even: none, no loss at any price, potential loss -$1,215.00"));
+}
+
 // Each roll is a block of the history of its own, saying which campaign it belongs to.
 TEST(RollFormTest, EachRollGoesIntoTheHistory) {
   Started s;
