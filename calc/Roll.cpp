@@ -1,6 +1,7 @@
 #include "calc/Roll.h"
 
 #include "calc/Kinds.h"
+#include "calc/RollBreakEven.h"
 #include "calc/Run.h"
 
 namespace ksv {
@@ -24,16 +25,9 @@ CheckedMoney ForOptions(CheckedMoney perShare, CheckedMoney n) {
   return 100 * (perShare * n);
 }
 
-// amount / (100 · n), per share, for a break-even price.
-CheckedMoney PerShare(CheckedMoney amount, CheckedMoney n) {
-  const CheckedMoney shares = 100 * n;
-  if (!amount.ok()) return amount;
-  if (!shares.ok()) return shares;
-  if (shares.value().IsZero()) {
-    return CheckedMoney::Failed(amount.value().IsZero() ? Fault::kZeroByZero
-                                                        : Fault::kDivideByZero);
-  }
-  return M(Dbl(amount).value() / Dbl(shares).value());
+// A call is exercised from a tick above its strike on.
+CheckedMoney AboveTheStrike(Money strike) {
+  return CheckedMoney(strike) + Money::FromUnits(1);
 }
 
 std::optional<RollRefusal> Refusal(const Campaign& campaign, const RollTrades& trades) {
@@ -61,14 +55,15 @@ struct Ends {
   CheckedMoney exercised;
   CheckedMoney expiresBase;  // what the percent relates to
   CheckedMoney exercisedBase;
-  CheckedMoney breakEven;
+  RollBreakEven breakEven;
   CheckedMoney loss;
   CheckedSingle protection;
 };
 
 // Shares held: those not called away are marked at the expected price, and one stock trade
 // sells those that are, at the strike. The break-even and the potential loss sell them all in
-// one stock trade, as the payoff chart does.
+// one stock trade, as the payoff chart does: up to the strike every share slopes, beyond it
+// only those the new calls leave uncovered, the exercise's fees charged.
 Ends CoveredCallEnds(const Campaign& c, const RollTrades& t, CheckedMoney cash,
                      CheckedMoney optionFees, const Commissions& fees) {
   const SoldOption& next = t.next;
@@ -77,31 +72,39 @@ Ends CoveredCallEnds(const Campaign& c, const RollTrades& t, CheckedMoney cash,
   const CheckedMoney shareValue = ForOptions(c.sharePrice, nc);
   const CheckedMoney held = ForOptions(CheckedMoney(t.expectedPrice) - c.sharePrice, nc);
   const CheckedMoney callFees = fees.stockTrade + ExerciseFees(fees, n);
-  const CheckedMoney called = ForOptions(CheckedMoney(next.strike) - c.sharePrice, n) - callFees +
-                              ForOptions(CheckedMoney(t.expectedPrice) - c.sharePrice, nc - n);
+  const CheckedMoney calledAway =
+      ForOptions(CheckedMoney(next.strike) - c.sharePrice, n) - callFees;
+  const CheckedMoney called =
+      calledAway + ForOptions(CheckedMoney(t.expectedPrice) - c.sharePrice, nc - n);
+  const TwoPieceProfit curve{{nc, c.sharePrice, cash - fees.stockTrade},
+                             AboveTheStrike(next.strike),
+                             {nc - n, c.sharePrice, calledAway + cash}};
   CheckedMoney kept = cash;
   if (!(c.sharePrice < next.strike)) kept = kept - ForOptions(c.sharePrice - next.strike, n);
   return {cash + held,
           cash + called,
           shareValue + optionFees,
           shareValue + callFees + optionFees,
-          c.sharePrice + PerShare(CheckedMoney(fees.stockTrade) - cash, nc),
+          FindRollBreakEven(curve),
           shareValue + fees.stockTrade - cash,
           Percent(kept, (100 * CheckedMoney(c.sharePrice)) * nc)};
 }
 
-// Assigned, the put buys the shares at the strike; they are worth the expected price.
+// Assigned, the put buys the shares at the strike; they are worth the expected price. It is
+// assigned below the strike, and from the strike on it expires.
 Ends PutEnds(const RollTrades& t, CheckedMoney cash, CheckedMoney optionFees,
              const Commissions& fees) {
   const SoldOption& next = t.next;
   const CheckedMoney n = Options(next.count);
   const CheckedMoney obligation = ForOptions(next.strike, n);
   const CheckedMoney assignFees = ExerciseFees(fees, n);
+  const TwoPieceProfit curve{
+      {n, next.strike, cash - assignFees}, next.strike, {Money(), next.strike, cash}};
   return {cash,
           cash - ForOptions(CheckedMoney(next.strike) - t.expectedPrice, n) - assignFees,
           obligation + optionFees,
           obligation + optionFees + assignFees,
-          next.strike - PerShare(cash - assignFees, n),
+          FindRollBreakEven(curve),
           obligation + assignFees - cash,
           0.0f};
 }
@@ -111,11 +114,14 @@ Ends NakedCallEnds(const RollTrades& t, CheckedMoney cash, const Commissions& fe
   const SoldOption& next = t.next;
   const CheckedMoney n = Options(next.count);
   const CheckedMoney assignFees = ExerciseFees(fees, n) + fees.stockTrade;
+  const TwoPieceProfit curve{{Money(), next.strike, cash},
+                             AboveTheStrike(next.strike),
+                             {Money() - n, next.strike, cash - assignFees}};
   return {cash,
           cash - ForOptions(CheckedMoney(t.expectedPrice) - next.strike, n) - assignFees,
           Money(),
           Money(),
-          next.strike + PerShare(cash - assignFees, n),
+          FindRollBreakEven(curve),
           Money(),
           0.0f};
 }
@@ -215,10 +221,10 @@ RollOutcome ComputeRoll(const Campaign& campaign, const RollTrades& trades,
   const CheckedSingle exercisedPercent =
       hasBase ? Percent(exercisedYear, ends.exercisedBase) : 0.0f;
 
-  outcome.end = EndOf(FirstFault(received, cost, closed, newReceived, rollNet, cash, carried,
-                                 optionFees, ends.expires, ends.exercised, ends.expiresBase,
-                                 ends.exercisedBase, ends.breakEven, ends.loss, ends.protection, mA,
-                                 expiresYear, exercisedYear, expiresPercent, exercisedPercent));
+  outcome.end = EndOf(FirstFault(
+      received, cost, closed, newReceived, rollNet, cash, carried, optionFees, ends.expires,
+      ends.exercised, ends.expiresBase, ends.exercisedBase, ends.breakEven.price, ends.loss,
+      ends.protection, mA, expiresYear, exercisedYear, expiresPercent, exercisedPercent));
   if (outcome.end != RollEnd::kDone) return outcome;
 
   RollResult& r = outcome.result;
@@ -236,7 +242,8 @@ RollOutcome ComputeRoll(const Campaign& campaign, const RollTrades& trades,
     r.potentialLoss = ends.loss.value();
   }
   if (campaign.position == RollPosition::kCoveredCall) r.protection = ends.protection.value();
-  r.breakEven = ends.breakEven.value();
+  if (ends.breakEven.found) r.breakEven = ends.breakEven.price.value();
+  r.lossAtAnyPrice = ends.breakEven.lossAtAnyPrice;
 
   r.after = campaign;
   r.after.open = next;

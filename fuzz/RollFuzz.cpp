@@ -1,8 +1,11 @@
 // The roll's arithmetic against 128-bit integers, for whole numbers of options (where every
 // amount of the roll is exact): a roll that computes matches the model to the unit, one whose
 // amounts all fit well inside Money computes, one that refuses names the check the dates and
-// counts fail, and a campaign rolled again carries its cash along. Anything beyond Money must
-// end as "too large", never as a wrapped amount (UBSan watches the rest).
+// counts fail, and a campaign rolled again carries its cash along. The break-even is where
+// the model's profit at the new expiration changes sides within a tick, with no change below
+// it; none, the profit keeps to the side it says at the strike, around it, and far beyond.
+// Anything beyond Money must end as "too large", never as a wrapped amount (UBSan watches the
+// rest).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -73,6 +76,57 @@ Int128 Bound(const Commissions& fees, std::initializer_list<Money> prices, int n
     each += Magnitude(fee);
   }
   return 100 * each * (Int128{n0 < 0 ? -n0 : n0} + (n < 0 ? -n : n) + 1) * 4;
+}
+
+// The campaign's profit at a price at the new expiration, as the payoff chart draws it: a
+// call exercised above its strike, a put below it, a covered call's shares sold in one trade.
+struct ModelCurve {
+  RollPosition position;
+  Int128 cash, strike, sharePrice, n0, n, stockTrade, exerciseFees;
+
+  Int128 At(Int128 price) const {
+    switch (position) {
+      case RollPosition::kCoveredCall:
+        if (price <= strike) return cash - stockTrade + 100 * (price - sharePrice) * n0;
+        return cash + 100 * (strike - sharePrice) * n - stockTrade - exerciseFees +
+               100 * (price - sharePrice) * (n0 - n);
+      case RollPosition::kPut:
+        if (price >= strike) return cash;
+        return cash - 100 * (strike - price) * n - exerciseFees;
+      case RollPosition::kNakedCall:
+        break;
+    }
+    if (price <= strike) return cash;
+    return cash - 100 * (price - strike) * n - exerciseFees - stockTrade;
+  }
+  bool NotLosing(Int128 price) const { return At(price) >= 0; }
+};
+
+void CheckBreakEven(const ModelCurve& curve, const ksv::RollResult& r) {
+  if (r.breakEven) {
+    const Int128 at = U(*r.breakEven);
+    Require(at >= 0, [&] { return "the break-even " + Text(at) + " is below 0"; });
+    const bool turns = curve.NotLosing(at - 1) != curve.NotLosing(at) ||
+                       curve.NotLosing(at) != curve.NotLosing(at + 1);
+    Require(turns, [&] { return "the profit keeps its side around the break-even " + Text(at); });
+    // Below it the side is the one at 0, across the strike's jump too.
+    for (const Int128 price : {at - 2, curve.strike - 1, curve.strike, curve.strike + 1}) {
+      if (price < 0 || price > at - 2) continue;
+      Require(curve.NotLosing(0) == curve.NotLosing(price), [&] {
+        return "the profit turns at " + Text(price) + ", below the break-even " + Text(at);
+      });
+    }
+    return;
+  }
+  const bool side = !r.lossAtAnyPrice;
+  const Int128 strike = curve.strike < 0 ? 0 : curve.strike;
+  for (const Int128 price :
+       {Int128{0}, strike - 1, strike, strike + 1, strike + (Int128{1} << 45)}) {
+    if (price < 0) continue;
+    Require(curve.NotLosing(price) == side, [&] {
+      return "no break-even, yet the profit at " + Text(price) + " is " + Text(curve.At(price));
+    });
+  }
 }
 
 }  // namespace
@@ -156,6 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       return "expiring " + Text(U(r.expires.profit)) + " (" + Text(expires) + "), exercised " +
              Text(U(r.exercised.profit)) + " (" + Text(exercised) + ")";
     });
+    if (bound <= kComfortable) {
+      CheckBreakEven({position, cash, strike, price, n0, n, U(fees.stockTrade), exerciseFees}, r);
+    }
     Require(U(r.closedProfit) == U(r.received) - U(r.buyBackCost) &&
                 r.after.rolls == campaign->rolls + 1 && r.after.firstSale == firstSale,
             [] { return std::string("the closed leg or the campaign's count is off"); });

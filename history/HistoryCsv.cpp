@@ -82,9 +82,11 @@ void AppendRollFields(std::vector<std::string>& row, const std::optional<RollRec
   const RollResult& r = roll->result;
   row.push_back(std::to_string(roll->campaign));
   row.push_back(std::to_string(r.after.rolls));
-  for (Money amount : {r.rollNet, r.expires.profit, r.exercised.profit, r.breakEven}) {
+  for (Money amount : {r.rollNet, r.expires.profit, r.exercised.profit}) {
     row.push_back(amount.PlainText());
   }
+  // A campaign without a break-even leaves its field empty.
+  row.push_back(r.breakEven ? r.breakEven->PlainText() : "");
   row.push_back(r.potentialLoss ? r.potentialLoss->PlainText()
                                 : std::string(SpecialText(Special::kInfinite)));
 }

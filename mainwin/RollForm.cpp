@@ -284,13 +284,19 @@ std::string RollForm::ResultLines(const RollResult& r) const {
           .c_str(),
       r.exercised);
   text +=
-      "New break-even " + Money(r.breakEven) + ", potential loss " +
+      BreakEvenText(r) + ", potential loss " +
       (r.potentialLoss ? Money(*r.potentialLoss) : std::string(SpecialText(Special::kInfinite)));
   if (r.protection) {
     text +=
         ", protection " + FormattedResult(ResultFormat::kProtection, *r.protection, locale_.number);
   }
   return text;
+}
+
+std::string RollForm::BreakEvenText(const RollResult& r) const {
+  if (r.breakEven) return "New break-even " + Money(*r.breakEven);
+  return r.lossAtAnyPrice ? "New break-even: none, a loss at any price"
+                          : "New break-even: none, no loss at any price";
 }
 
 std::string RollForm::CampaignLine(const RollResult& r) const {

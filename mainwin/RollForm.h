@@ -63,6 +63,8 @@ class RollForm {
   NewOptionTexts ReadTexts() const;
   std::string Rolling() const;
   std::string ResultLines(const RollResult& result) const;
+  // The break-even, or why the campaign has none.
+  std::string BreakEvenText(const RollResult& result) const;
   std::string CampaignLine(const RollResult& result) const;
   std::string Money(ksv::Money amount) const;
 

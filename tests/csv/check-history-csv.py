@@ -37,6 +37,10 @@ ROWS = [row + [''] * 7 for row in ROWS]
 # The last call rolled: its cash 0 + 478.75 - 71.25 = 407.50; expiring with the shares at 49,
 # + 500; called at 50, + 1000 - 28.75; break-even 48 + (10 - 407.50) / 500; loss 24010 - 407.50.
 ROWS.append(['Roll option', 'Roll 1: sold 5 Feb 20, 1998 call strike $50.00 for $1.00, roll $407.50, if exercised $1,378.75'] + [''] * 26 + ['5', '1', '407.5', '907.5', '1378.75', '47.205', '23602.5'])
+# Rolled again: bought back for 2000 + 21.25, five calls sold for 50 - 21.25, cash 407.50 -
+# 1992.50 = -1585; expiring, + 500; called, + 1000 - 28.75, and at the strike + 1000 - 10: a
+# loss at every price, no break-even. Loss 24010 + 1585.
+ROWS.append(['Roll option', 'Roll 2: sold 5 Mar 20, 1998 call strike $50.00 for $0.10, roll -$1,992.50, if exercised -$613.75'] + [''] * 26 + ['5', '2', '-1992.5', '-1085', '-613.75', '', '25595'])
 
 
 def fail(message):

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/Kinds.h"
 #include "calc/ResultText.h"
@@ -66,11 +67,18 @@ std::vector<RollCase> ChartCases() {
 
 class CampaignPayoffTest : public testing::TestWithParam<RollCase> {};
 
+// The chart finds the roll's one break-even, or none where the roll has none.
 TEST_P(CampaignPayoffTest, TheBreakEvenAndLossAreTheRollWindows) {
   const Charted charted = ChartOf(GetParam());
   ASSERT_TRUE(charted.facts.has_value());
-  ASSERT_EQ(charted.facts->breakEvens.size(), 1u);
-  EXPECT_EQ(Dollars(charted.facts->breakEvens[0]), Dollars(charted.roll.breakEven));
+  if (charted.roll.breakEven) {
+    ASSERT_EQ(charted.facts->breakEvens.size(), 1u);
+    EXPECT_EQ(Dollars(charted.facts->breakEvens[0]), Dollars(*charted.roll.breakEven));
+  } else {
+    EXPECT_EQ(charted.facts->breakEvens, std::vector<Money>{});
+    EXPECT_TRUE(charted.roll.lossAtAnyPrice);
+    EXPECT_LT(charted.facts->highestProfit, Money());
+  }
   if (charted.roll.potentialLoss) {
     EXPECT_EQ(charted.facts->largestLoss.amount, *charted.roll.potentialLoss);
   } else {

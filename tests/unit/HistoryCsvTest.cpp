@@ -56,13 +56,16 @@ TEST(HistoryCsvTest, ARollFillsTheLastColumns) {
   HistoryRecord covered = {{}, "Roll option", {}, {}, roll};
   roll.result.potentialLoss = M(12052.75).value();
   HistoryRecord withLoss = {{}, "Roll option", {}, {}, roll};
-  const std::string csv = HistoryCsv({covered, withLoss});
+  roll.result.breakEven = std::nullopt;  // a loss at every price
+  HistoryRecord noBreakEven = {{}, "Roll option", {}, {}, roll};
+  const std::string csv = HistoryCsv({covered, withLoss, noBreakEven});
   EXPECT_NE(csv.find("Analysis: Expected profit,Roll: Campaign,Roll: Number,Roll: Net credit,"
                      "Roll: Campaign profit if it expires,Roll: Campaign profit if exercised,"
                      "Roll: Break-even,Roll: Potential loss\r\n"),
             std::string::npos);
   EXPECT_NE(csv.find(",,,,,2,3,-242.5,557.25,431.5,120.4275,Infinite\r\n"), std::string::npos);
   EXPECT_NE(csv.find(",,,,,2,3,-242.5,557.25,431.5,120.4275,12052.75\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(",,,,,2,3,-242.5,557.25,431.5,,12052.75\r\n"), std::string::npos);
 }
 
 // The history window on the headless host, with files that can be made to fail.

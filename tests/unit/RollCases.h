@@ -56,7 +56,8 @@ struct RollCase {
   Commissions fees;
   // Figured by hand, in dollars.
   double received, buyBackCost, closedProfit, rollNet;
-  double expires, exercised, breakEven;
+  double expires, exercised;
+  std::optional<double> breakEven;  // none: a loss at every price
   std::optional<double> potentialLoss;
   std::optional<float> protection;  // percent
 };
@@ -106,6 +107,46 @@ inline const std::vector<RollCase>& Cases() {
       {"TheSameCreditWithoutFees", kCoveredCall, 40, Option(1.00, 1, 40, kFirstSale, 30),
        Trades(2.00, 2.20, 1, 42, 41), kNoFees, 100, 200, -100, 20, 220, 320, 38.80, 3880,
        120.0f / 4000 * 100},
+      // A deep debit, every share covered: five 50 calls on shares at 48 bought back at 6, five
+      // 50 calls sold at 0.50. Cash 1228.75 - 3021.25 + 228.75 = -1563.75; called, + 1000 -
+      // 28.75 = -592.50, and at the strike, before the fees of being called, 1000 - 10 - 1563.75
+      // = -573.75: a loss at every price. Expiring with the shares at 53: + 2500.
+      {"CoveredCallDeepDebitAllCalled", kCoveredCall, 48, Option(2.50, 5, 50, kFirstSale, 30),
+       Trades(6.00, 0.50, 5, 50, 53), kBrokerFees, 1228.75, 3021.25, -1792.50, -2792.50, 936.25,
+       -592.50, std::nullopt, 25573.75, -1563.75f / 24000 * 100},
+      // The same debit with three calls sold: cash 1228.75 - 3021.25 + 131.25 = -1661.25. At the
+      // strike 1000 - 10 - 1661.25 < 0; beyond it the three called bring 600 - 27.25 and the
+      // 200 shares left slope on: 200 (P - 48) - 1088.50 meets zero at 48 + 1088.50 / 200.
+      // Called with the shares at 53: 1000 - 1088.50.
+      {"CoveredCallDeepDebitSharesUncovered", kCoveredCall, 48, Option(2.50, 5, 50, kFirstSale, 30),
+       Trades(6.00, 0.50, 3, 50, 53), kBrokerFees, 1228.75, 3021.25, -1792.50, -2890, 838.75,
+       -88.50, 53.4425, 25671.25, -1661.25f / 24000 * 100},
+      // Two 45 puts at 1.80 bought back at 5, two 42.50 puts sold at 1: cash 342.50 - 1017.50 +
+      // 182.50 = -492.50, all the put can keep: a loss at every price. Assigned with the shares
+      // at 41: - 300 - 16.50; at 0: - 8500 - 16.50.
+      {"PutNegativeCash", kPut, 0, Option(1.80, 2, 45, kFirstSale, 30),
+       Trades(5.00, 1.00, 2, 42.50, 41), kBrokerFees, 342.50, 1017.50, -675, -835, -492.50, -809,
+       std::nullopt, 9009, std::nullopt},
+      // Three 60 calls at 2 bought back at 4.50, three 65 calls sold at 1: cash 581.25 - 1368.75
+      // + 281.25 = -506.25, the most the naked call keeps. Assigned with the shares at 66:
+      // - 300 - (15 + 2.25 + 10).
+      {"NakedCallNegativeCash", kNakedCall, 0, Option(2.00, 3, 60, kFirstSale, 30),
+       Trades(4.50, 1.00, 3, 65, 66), kBrokerFees, 581.25, 1368.75, -787.50, -1087.50, -506.25,
+       -833.50, std::nullopt, std::nullopt, std::nullopt},
+      // Two 42.50 puts sold at 2 after the 45 puts are bought back at 3.50: cash 342.50 - 717.50
+      // + 382.50 = 7.50, less than the 16.50 of an assignment. From the strike on the puts
+      // expire and 7.50 is kept; a tick below it they are assigned for 7.50 - 0.02 - 16.50: the
+      // curve jumps out of its loss at the strike. With the shares at 41: 7.50 - 300 - 16.50.
+      {"PutCashBelowTheAssignmentFees", kPut, 0, Option(1.80, 2, 45, kFirstSale, 30),
+       Trades(3.50, 2.00, 2, 42.50, 41), kBrokerFees, 342.50, 717.50, -375, -335, 7.50, -309, 42.50,
+       8509, std::nullopt},
+      // Three 65 calls sold at 1.25 after the 60 calls are bought back at 3: cash 581.25 -
+      // 918.75 + 356.25 = 18.75, less than the 27.25 of an assignment: up to the strike 18.75
+      // is kept, a tick above it the calls cost 0.03 + 27.25. The strike is the last price
+      // without a loss. With the shares at 66: 18.75 - 300 - 27.25.
+      {"NakedCallCashBelowTheAssignmentFees", kNakedCall, 0, Option(2.00, 3, 60, kFirstSale, 30),
+       Trades(3.00, 1.25, 3, 65, 66), kBrokerFees, 581.25, 918.75, -337.50, -562.50, 18.75, -308.50,
+       65, std::nullopt, std::nullopt},
   };
   return cases;
 }

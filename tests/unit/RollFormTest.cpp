@@ -242,6 +242,43 @@ TEST(RollFormTest, EachBoxIsNamedByItsLabel) {
   }
 }
 
+// Rolled for a deep debit, bought back at 9 and the 125 call sold at 0.50, the campaign loses
+// at every price, without fees 464 + 252 - 900 + 50 at the strike and 12036 + 598 lost at 0:
+// the printout says so as the window does.
+TEST(RollFormTest, APrintoutWithoutABreakEvenSaysWhy) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["mnuRoll"].UserClick();
+  s.TypeRoll();
+  s.Roll()["Text2"].UserEditedText("9.00");
+  s.Roll()["Text4"].UserEditedText("0.50");
+  s.Roll()["Command1"].UserClick();
+  EXPECT_TRUE(s.host.Messages().empty()) << s.LastMessage();
+  const std::string line =
+      "New break-even: none, a loss at any price, potential loss $12,634.00, protection -5.0 %";
+  EXPECT_TRUE(Holds(s.Roll()["lblResults"].Text(), line));
+  s.Roll()["Command4"].UserClick();
+  ASSERT_TRUE(s.services.printer.last.has_value());
+  const std::vector<std::string>& page = s.services.printer.last->pages.at(0);
+  ASSERT_GE(page.size(), 10u);
+  EXPECT_EQ(page[9], line);
+}
+
+// A new call sold for more than the shares cost keeps a profit at every price: 252 - 1 + 13000
+// against the 12036 the shares can lose.
+TEST(RollFormTest, ACampaignWithoutALossSaysSo) {
+  Started s;
+  s.CalculateCoveredCall();
+  s.Main()["mnuRoll"].UserClick();
+  s.TypeRoll();
+  s.Roll()["Text2"].UserEditedText("0.01");
+  s.Roll()["Text4"].UserEditedText("130");
+  s.Roll()["Command1"].UserClick();
+  EXPECT_TRUE(s.host.Messages().empty()) << s.LastMessage();
+  EXPECT_TRUE(Holds(s.Roll()["lblResults"].Text(),
+                    "New break-even: none, no loss at any price, potential loss -$1,215.00"));
+}
+
 // Each roll is a block of the history of its own, saying which campaign it belongs to.
 TEST(RollFormTest, EachRollGoesIntoTheHistory) {
   Started s;

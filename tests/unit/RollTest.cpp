@@ -32,7 +32,8 @@ TEST_P(RollCaseTest, FiguresAsByHand) {
   EXPECT_EQ(r.days, kCampaignDays);
   EXPECT_EQ(r.expires.annualized, Amount(5 * c.expires));
   EXPECT_EQ(r.exercised.annualized, Amount(5 * c.exercised));
-  EXPECT_EQ(r.breakEven, Amount(c.breakEven));
+  EXPECT_EQ(r.breakEven, c.breakEven ? std::optional(Amount(*c.breakEven)) : std::nullopt);
+  EXPECT_EQ(r.lossAtAnyPrice, !c.breakEven.has_value());
   EXPECT_EQ(r.potentialLoss,
             c.potentialLoss ? std::optional(Amount(*c.potentialLoss)) : std::nullopt);
   ASSERT_EQ(r.protection.has_value(), c.protection.has_value());
