@@ -14,8 +14,10 @@ std::string UninstallKey(const std::string& name) {
 
 void RegisterUninstall(MachineRegistry& registry, const UninstallEntry& entry) {
   const std::string key = UninstallKey(entry.name);
-  const std::pair<const char*, const std::string&> texts[] = {{"DisplayName", entry.name},
-                                                              {"UninstallString", entry.command},
+  // The command first: the list of programs shows an entry by its name, and an installation
+  // killed between two of these writes must not leave one shown that nothing can remove.
+  const std::pair<const char*, const std::string&> texts[] = {{"UninstallString", entry.command},
+                                                              {"DisplayName", entry.name},
                                                               {"DisplayIcon", entry.icon},
                                                               {"DisplayVersion", entry.version},
                                                               {"InstallLocation", entry.folder}};

@@ -35,7 +35,7 @@ class FakeDisk final : public platform::Files, public SetupFiles {
   std::map<std::string, std::string> failingCopies;
   std::set<std::string> damagingCopies;
   std::optional<std::string> makeFolderFailure;
-  std::function<void(const std::string& to)> onCopy;  // called before each copy
+  std::function<void(const std::string& to)> onCopy;          // called before each copy
   std::function<void(const std::string& path)> onMakeFolder;  // called before each folder made
   // The renames that the next restart makes, from and to, in the order asked.
   std::vector<std::pair<std::string, std::string>> atRestart;
@@ -106,13 +106,16 @@ class FakeRegistry final : public MachineRegistry {
   using Value = std::variant<std::string, std::uint32_t>;
   // key → value name → value
   std::map<std::string, std::map<std::string, Value>> keys;
+  std::vector<std::string> written;  // the value names, in the order they were written
   void SetRegistryString(const std::string& subKey, const std::string& valueName,
                          const std::string& value) override {
     keys[subKey][valueName] = value;
+    written.push_back(valueName);
   }
   void SetRegistryNumber(const std::string& subKey, const std::string& valueName,
                          std::uint32_t value) override {
     keys[subKey][valueName] = value;
+    written.push_back(valueName);
   }
   void DeleteRegistryKey(const std::string& subKey) override { keys.erase(subKey); }
 };

@@ -37,6 +37,16 @@ TEST(RegistrationTest, TheEntryHoldsWhatTheListOfProgramsShows) {
   EXPECT_EQ(registry.keys, expected);
 }
 
+// A kill can stop the writes anywhere: the command comes before the name that shows the entry.
+TEST(RegistrationTest, TheCommandIsWrittenBeforeTheName) {
+  FakeRegistry registry;
+  RegisterUninstall(registry,
+                    {"Kestrova", "C:\\WINDOWS\\RKSVP.EXE", "C:\\Program Files\\Kestrova\\KSV.exe",
+                     "1.0.0", "C:\\Program Files\\Kestrova", 1500});
+  ASSERT_FALSE(registry.written.empty());
+  EXPECT_EQ(registry.written.front(), "UninstallString");
+}
+
 TEST(RegistrationTest, TheSizeCountsStartedKilobytes) {
   const std::pair<std::uint64_t, std::uint32_t> cases[] = {
       {0, 0}, {1, 1}, {1024, 1}, {1025, 2}, {std::uint64_t{1} << 50, 0xFFFFFFFFu}};
