@@ -33,5 +33,10 @@ CivilDate DateFromDayNumber(DayNumber day);
 
 // 1 for Sunday to 7 for Saturday.
 int Weekday(DayNumber day);
+inline constexpr int kSunday = 1;
+inline constexpr int kMonday = 2;
+inline constexpr int kThursday = 5;
+inline constexpr int kFriday = 6;
+inline constexpr int kSaturday = 7;
 
 }  // namespace ksv

@@ -5,12 +5,6 @@
 namespace ksv {
 namespace {
 
-constexpr int kSunday = 1;
-constexpr int kMonday = 2;
-constexpr int kThursday = 5;
-constexpr int kFriday = 6;
-constexpr int kSaturday = 7;
-
 DayNumber Day(int year, int month, int day) {
   return DayNumberFromDate({year, month, day});
 }

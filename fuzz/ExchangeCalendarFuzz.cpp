@@ -15,11 +15,11 @@
 namespace {
 
 using ksv::DayNumber;
+using ksv::kFriday;
+using ksv::kSaturday;
+using ksv::kSunday;
 using ksv::fuzz::Require;
 
-constexpr int kSunday = 1;
-constexpr int kFriday = 6;
-constexpr int kSaturday = 7;
 // The longest run of days without trading, a week of closures and its weekends, is far below.
 constexpr DayNumber kLongestGap = 14;
 

@@ -21,16 +21,21 @@ const TradeDays kDays{Day("Jan 5, 1998"), Day("Feb 4, 1998")};
 // Stock price, volatility, rate, valuation date, strike, dividends.
 const AnalysisTexts kGood = {"48", "25", "5", "Jan 5, 1998", "", "Jan 26, 1998  0.50"};
 
+// As typed, and with blanks around a number and a percent sign after one in a percent box,
+// which are no fault.
 TEST(AnalysisBoxes, ReadAsTypedInPercentAndDollars) {
-  const auto read = ReadAnalysisBoxes(kGood, kDays, kEnglish);
-  ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
-  const AnalysisInputs& in = std::get<AnalysisInputs>(read);
-  EXPECT_EQ(in.spot, M(48.0).value());
-  EXPECT_DOUBLE_EQ(in.volatility, 0.25);
-  EXPECT_DOUBLE_EQ(in.rate, 0.05);
-  EXPECT_EQ(in.dividends, (std::vector<Dividend>{{Day("Jan 26, 1998"), M(0.5).value()}}));
-  EXPECT_EQ(in.valuationDay, kDays.first);
-  EXPECT_FALSE(in.strike.has_value());
+  const AnalysisTexts spaced = {" 48 ", "25 %", " 5% ", "Jan 5, 1998", "", "Jan 26, 1998  0.50 "};
+  for (const AnalysisTexts& texts : {kGood, spaced}) {
+    const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish);
+    ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read)) << texts[0];
+    const AnalysisInputs& in = std::get<AnalysisInputs>(read);
+    EXPECT_EQ(in.spot, M(48.0).value());
+    EXPECT_DOUBLE_EQ(in.volatility, 0.25);
+    EXPECT_DOUBLE_EQ(in.rate, 0.05);
+    EXPECT_EQ(in.dividends, (std::vector<Dividend>{{Day("Jan 26, 1998"), M(0.5).value()}}));
+    EXPECT_EQ(in.valuationDay, kDays.first);
+    EXPECT_FALSE(in.strike.has_value());
+  }
 }
 
 TEST(AnalysisBoxes, TheDividendsAreOptionalAndZeroIsNone) {
@@ -113,18 +118,6 @@ TEST(AnalysisBoxes, EachBadInputNamesItsBox) {
     EXPECT_EQ(message.title, bad.title) << bad.message;
     EXPECT_EQ(message.box, bad.box) << bad.message;
   }
-}
-
-// Blanks around a number, and a percent sign after one in a percent box, are no fault.
-TEST(AnalysisBoxes, BlanksAndAPercentSignInAPercentBoxAreFine) {
-  const AnalysisTexts texts = {" 48 ", "25 %", " 5% ", "Jan 5, 1998", "", "Jan 26, 1998  0.50 "};
-  const auto read = ReadAnalysisBoxes(texts, kDays, kEnglish);
-  ASSERT_TRUE(std::holds_alternative<AnalysisInputs>(read));
-  const AnalysisInputs& in = std::get<AnalysisInputs>(read);
-  EXPECT_EQ(in.spot, M(48.0).value());
-  EXPECT_DOUBLE_EQ(in.volatility, 0.25);
-  EXPECT_DOUBLE_EQ(in.rate, 0.05);
-  EXPECT_EQ(in.dividends, (std::vector<Dividend>{{Day("Jan 26, 1998"), M(0.5).value()}}));
 }
 
 // Where the locale writes a decimal comma, as the volatility box is filled, it reads as one.

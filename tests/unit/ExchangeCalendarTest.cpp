@@ -161,7 +161,7 @@ TEST(ExchangeCalendarTest, ListedOptionsExpireTheTradingDayBeforeAClosedThirdFri
     const ListedExpiration expiration = ListedExpirationOf(c.year, c.month);
     EXPECT_EQ(expiration.day, DayNumberFromDate(c.expires)) << c.year << "-" << c.month;
     EXPECT_EQ(expiration.closure, c.closure) << c.year << "-" << c.month;
-    EXPECT_EQ(Weekday(expiration.thirdFriday), 6) << c.year << "-" << c.month;
+    EXPECT_EQ(Weekday(expiration.thirdFriday), kFriday) << c.year << "-" << c.month;
   }
 }
 
