@@ -107,11 +107,13 @@ struct RollResult {
   CampaignEnd expires;
   CampaignEnd exercised;
   int days = 0;  // first sale to the new expiration
+  // With no break-even (below), whether the side the profit keeps to is a loss. It sits beside
+  // days, in what would be padding: every history record holds a roll's result.
+  bool lossAtAnyPrice = false;
   // Where the campaign's profit at the new expiration turns between a loss and no loss, the
   // lowest such price as the payoff chart finds them; none where the profit keeps to one side,
   // a loss at every price or at none.
   std::optional<Money> breakEven;
-  bool lossAtAnyPrice = false;         // with no break-even: the side is a loss
   std::optional<Money> potentialLoss;  // none: without bound (a naked call)
   std::optional<float> protection;     // covered calls only
   // The campaign's cash besides the new option's sale: every earlier trade after its fees,
